@@ -49,7 +49,7 @@ function(drn_tests module)
     file(GLOB _uisrc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
     if(_uisrc)
       add_executable(test_${module}_ui ${_uisrc})
-      target_link_libraries(test_${module}_ui PRIVATE ${module}_ui ${T_UI_DEPS} GTest::gtest GTest::gtest_main)
+      target_link_libraries(test_${module}_ui PRIVATE ${module}_ui ${T_UI_DEPS} Qt6::Test GTest::gtest GTest::gtest_main)
       target_compile_definitions(test_${module}_ui PRIVATE DRN_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
       gtest_discover_tests(test_${module}_ui DISCOVERY_MODE PRE_TEST
         PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
