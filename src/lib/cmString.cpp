@@ -1,0 +1,1022 @@
+#include "cmString.h"
+
+#include "cmAnsi.h"
+#include "cmMathe.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Decimal separator
+// ---------------------------------------------------------------------------------------------
+
+// 0 until the first use, then "," or ".".
+char gDecSep = 0;
+
+char SepFromEnvironment()
+{
+    for (const char* var : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(var);
+        if (value && *value) return DecimalSeparatorOfLocale(value);
+    }
+    return ',';
+}
+
+char AsciiUpper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Decimal digits of a float
+// ---------------------------------------------------------------------------------------------
+
+// |x| as significant decimal digits: |x| = 0.d[0]d[1]...d[n-1] * 10^e, so e is the number of
+// digits in front of the decimal point (1 for 2.5, 0 for 0.1, -3 for 0.0001). No trailing zeros;
+// n = 0 for zero.
+struct TDigits {
+    char d[24];
+    int n = 0;
+    int e = 0;
+};
+
+// |x| (finite) correctly rounded to p significant digits (1..17).
+TDigits DigitsOf(double x, int p)
+{
+    TDigits r;
+    if (x == 0) return r;
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, p - 1);
+    const char* q = buf;
+    r.d[r.n++] = *q++;
+    if (*q == '.')
+        for (++q; *q != 'e'; ++q)
+            r.d[r.n++] = *q;
+    ++q; // 'e'
+    const bool negExp = *q++ == '-';
+    int ex = 0;
+    for (; q < res.ptr; ++q)
+        ex = ex * 10 + (*q - '0');
+    r.e = (negExp ? -ex : ex) + 1;
+    while (r.n > 0 && r.d[r.n - 1] == '0')
+        --r.n;
+    return r;
+}
+
+void AppendInt(std::string& out, long long v)
+{
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, res.ptr);
+}
+
+// NaN and the infinities; true when x was one of them.
+bool AppendNonFinite(std::string& out, double x)
+{
+    if (std::isnan(x))
+        out += "NAN";
+    else if (std::isinf(x))
+        out += x < 0 ? "-INF" : "INF";
+    else
+        return false;
+    return true;
+}
+
+// Longest general text: sign, "0", separator, three zeros and 17 digits, or a scientific text of
+// 17 digits with a three-digit exponent.
+constexpr std::size_t cGeneralMaxLen = 32;
+
+// Writes the general text of x with p significant digits to buf (at least cGeneralMaxLen chars);
+// returns its end. One pass into a stack buffer: this is the hot path of writing project files.
+char* FormatGeneral(char* buf, double x, int p, char sep)
+{
+    char* q = buf;
+    if (std::isnan(x) || std::isinf(x)) {
+        const std::string_view t = std::isnan(x) ? "NAN" : (x < 0 ? "-INF" : "INF");
+        return std::copy(t.begin(), t.end(), q);
+    }
+    if (x == 0) {
+        *q++ = '0';
+        return q;
+    }
+    const TDigits g = DigitsOf(x, p);
+    if (x < 0) *q++ = '-';
+    if (g.e > p || g.e < -3) {
+        *q++ = g.d[0];
+        if (g.n > 1) {
+            *q++ = sep;
+            q = std::copy(g.d + 1, g.d + g.n, q);
+        }
+        *q++ = 'E';
+        return std::to_chars(q, buf + cGeneralMaxLen, g.e - 1).ptr;
+    }
+    if (g.e <= 0) {
+        *q++ = '0';
+        *q++ = sep;
+        q = std::fill_n(q, -g.e, '0');
+        return std::copy(g.d, g.d + g.n, q);
+    }
+    if (g.n <= g.e) {
+        q = std::copy(g.d, g.d + g.n, q);
+        return std::fill_n(q, g.e - g.n, '0');
+    }
+    q = std::copy(g.d, g.d + g.e, q);
+    *q++ = sep;
+    return std::copy(g.d + g.e, g.d + g.n, q);
+}
+
+void AppendGeneral(std::string& out, double x, int p, char sep)
+{
+    char buf[cGeneralMaxLen];
+    out.append(buf, FormatGeneral(buf, x, p, sep));
+}
+
+// General texts of the fixed-text routines use the 15 digits of FloatToStr.
+constexpr int cGeneralPrecision = 15;
+// From this magnitude on a value has more than 17 integer digits and the fixed text becomes the
+// general text.
+constexpr double cFixedLimit = 1e17;
+// No double needs more decimals than this to be written out exactly.
+constexpr int cMaxDecimals = 1100;
+
+void AppendFixed(std::string& out, double x, int d, char sep)
+{
+    if (AppendNonFinite(out, x)) return;
+    if (std::fabs(x) >= cFixedLimit) {
+        AppendGeneral(out, x, cGeneralPrecision, sep);
+        return;
+    }
+    d = std::clamp(d, 0, cMaxDecimals);
+    // Rounded as RoundToDec rounds (halves away from zero on the stored value), so that fixed texts
+    // and FloatToStrDec agree digit for digit; the rounded value then prints exactly.
+    const double r = d <= 37 ? RoundToDec(x, d) : x;
+    const std::size_t start = out.size();
+    out.resize(start + 24 + d);
+    const auto res =
+        std::to_chars(out.data() + start, out.data() + out.size(), r, std::chars_format::fixed, d);
+    out.resize(res.ptr - out.data());
+    bool nonZero = false;
+    for (std::size_t i = start; i < out.size(); ++i) {
+        if (out[i] == '.')
+            out[i] = sep;
+        else if (out[i] >= '1' && out[i] <= '9')
+            nonZero = true;
+    }
+    // A value that rounds to zero carries no sign.
+    if (!nonZero && out[start] == '-') out.erase(start, 1);
+}
+
+std::string FixedText(double x, int d, char sep)
+{
+    std::string s;
+    AppendFixed(s, x, d, sep);
+    return s;
+}
+
+// Removes the zeros at the end of the decimals of a number text (decimals: digits behind the last
+// of `seps`) and then a bare separator of the kinds in `bare`. Texts whose last separator is not
+// followed by digits only (no decimals, an exponent, a unit) are left alone.
+void TrimDecimals(std::string& s, std::string_view seps, std::string_view bare)
+{
+    const auto p = s.find_last_of(seps);
+    if (p == std::string::npos) return;
+    if (!std::all_of(s.begin() + p + 1, s.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
+    while (s.size() > p + 1 && s.back() == '0')
+        s.pop_back();
+    if (s.size() == p + 1 && bare.find(s.back()) != std::string_view::npos) s.pop_back();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Characters
+// ---------------------------------------------------------------------------------------------
+
+std::string Utf8Of(char32_t c)
+{
+    std::string s;
+    AppendUtf8(s, c);
+    return s;
+}
+
+bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Removes the last character (a lead byte with its continuation bytes, or one stray byte).
+void PopLastChar(std::string& s)
+{
+    std::size_t i = s.size() - 1;
+    while (i > 0 && s.size() - i < 4 && IsContinuationByte(s[i]))
+        --i;
+    if (IsContinuationByte(s[i])) i = s.size() - 1;
+    s.erase(i);
+}
+
+// First code points of the blocks of ten decimal digits in the scripts of Unicode.
+constexpr char32_t cDigitZeros[] = {
+    0x0030,  0x0660,  0x06F0,  0x07C0,  0x0966,  0x09E6,  0x0A66,  0x0AE6,  0x0B66,  0x0BE6,  0x0C66,
+    0x0CE6,  0x0D66,  0x0DE6,  0x0E50,  0x0ED0,  0x0F20,  0x1040,  0x1090,  0x17E0,  0x1810,  0x1946,
+    0x19D0,  0x1A80,  0x1A90,  0x1B50,  0x1BB0,  0x1C40,  0x1C50,  0xA620,  0xA8D0,  0xA900,  0xA9D0,
+    0xA9F0,  0xAA50,  0xABF0,  0xFF10,  0x104A0, 0x10D30, 0x11066, 0x110F0, 0x11136, 0x111D0, 0x112F0,
+    0x11450, 0x114D0, 0x11650, 0x116C0, 0x11730, 0x118E0, 0x11950, 0x11C50, 0x11D50, 0x11DA0, 0x16A60,
+    0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8, 0x1D7E2, 0x1D7EC, 0x1D7F6, 0x1E140, 0x1E2F0, 0x1E950, 0x1FBF0,
+};
+
+bool IsDecimalDigit(char32_t c)
+{
+    for (const char32_t z : cDigitZeros)
+        if (c >= z && c < z + 10) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Case rules
+// ---------------------------------------------------------------------------------------------
+
+const TTextCase gBuiltinCase;
+const TTextCase* gCase = nullptr;
+
+// Upper (or lower) case of c by the rules in force; bytes of malformed UTF-8 stay as they are.
+char32_t UpperOf(const TTextCase& rules, char32_t c)
+{
+    return c >= cUtf8BadByte ? c : rules.Upper(c);
+}
+char32_t LowerOf(const TTextCase& rules, char32_t c)
+{
+    return c >= cUtf8BadByte ? c : rules.Lower(c);
+}
+
+std::string MapCase(std::string_view s, bool upper)
+{
+    const TTextCase& rules = TextCase();
+    const bool builtin = gCase == nullptr;
+    std::string out;
+    out.reserve(s.size());
+    std::size_t pos = 0;
+    while (pos < s.size()) {
+        const char b = s[pos];
+        if (builtin && static_cast<unsigned char>(b) < 0x80) {
+            if (upper)
+                out += (b >= 'a' && b <= 'z') ? char(b - 32) : b;
+            else
+                out += (b >= 'A' && b <= 'Z') ? char(b + 32) : b;
+            ++pos;
+            continue;
+        }
+        const char32_t c = Utf8Next(s, pos);
+        AppendUtf8(out, upper ? UpperOf(rules, c) : LowerOf(rules, c));
+    }
+    return out;
+}
+
+// Latin Extended-A (U+0100..U+017F): pairs of capital and small letter. For the ranges where the
+// capital sits on the even code point `evenUpper` is true.
+bool LatinExtAPair(char32_t c, bool& evenUpper)
+{
+    if ((c >= 0x0100 && c <= 0x012F) || (c >= 0x0132 && c <= 0x0137) || (c >= 0x014A && c <= 0x0177)) {
+        evenUpper = true;
+        return true;
+    }
+    if ((c >= 0x0139 && c <= 0x0148) || (c >= 0x0179 && c <= 0x017E)) {
+        evenUpper = false;
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Paths
+// ---------------------------------------------------------------------------------------------
+
+constexpr std::string_view cFolderDelims = "\\/";
+constexpr std::string_view cNameDelims = "\\/:";
+
+// The folder delimiter a path uses: the kind of its last delimiter; "\" behind a bare drive, and
+// "/" (the platform's own) when it has none at all.
+char PathDelimOf(std::string_view path)
+{
+    const auto p = path.find_last_of(cFolderDelims);
+    if (p != std::string_view::npos) return path[p];
+    return path.find(':') != std::string_view::npos ? '\\' : '/';
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Decimal separator
+// ---------------------------------------------------------------------------------------------
+
+char DecimalSeparator()
+{
+    if (gDecSep == 0) gDecSep = SepFromEnvironment();
+    return gDecSep;
+}
+
+bool SetDecimalSeparator(char sep)
+{
+    if (sep != ',' && sep != '.') return false;
+    gDecSep = sep;
+    return true;
+}
+
+char DetectDecimalSeparator()
+{
+    gDecSep = SepFromEnvironment();
+    return gDecSep;
+}
+
+char DecimalSeparatorOfLocale(std::string_view localeName)
+{
+    // "de_DE.UTF-8@euro" -> language "de", territory "DE".
+    std::string_view name = localeName.substr(0, localeName.find_first_of(".@"));
+    if (name.empty() || name == "C" || name == "POSIX") return ',';
+    const auto us = name.find_first_of("_-");
+    const std::string_view lang = name.substr(0, us);
+    const std::string_view terr = us == std::string_view::npos ? std::string_view{} : name.substr(us + 1);
+
+    // Territories whose use differs from the language's.
+    if ((EqualsNoCase(lang, "de") || EqualsNoCase(lang, "it") || EqualsNoCase(lang, "rm")) &&
+        (EqualsNoCase(terr, "CH") || EqualsNoCase(terr, "LI")))
+        return '.';
+    if (EqualsNoCase(lang, "es"))
+        for (const char* t : {"MX", "US", "PR", "DO", "GT", "HN", "NI", "PA", "SV", "PE"})
+            if (EqualsNoCase(terr, t)) return '.';
+    if (EqualsNoCase(lang, "en") && EqualsNoCase(terr, "DK")) return ',';
+
+    // Languages written with a decimal point; all others use the comma.
+    for (const char* l : {"en", "ja", "zh", "ko", "th", "he", "iw", "hi", "ga", "mt", "ms", "fil",
+                          "tl", "bn", "ta", "te", "ur", "sw", "cy", "gd", "am", "ne", "mr", "pa",
+                          "gu", "kn", "ml", "si", "my", "km", "lo", "yo", "ig", "ha", "zu", "ar"})
+        if (EqualsNoCase(lang, l)) return '.';
+    return ',';
+}
+
+// ---------------------------------------------------------------------------------------------
+// Floats to text
+// ---------------------------------------------------------------------------------------------
+
+std::string FloatToStr(double x)
+{
+    return FloatToStrGen(x, cGeneralPrecision);
+}
+
+std::string FloatToStrGen(double x, int precision)
+{
+    char buf[cGeneralMaxLen];
+    return std::string(buf, FormatGeneral(buf, x, std::clamp(precision, 1, 17), DecimalSeparator()));
+}
+
+std::string FloatToStrWD(double x, std::uint8_t w, std::int8_t d)
+{
+    std::string t = FixedText(x, d, '.');
+    if (t.size() < static_cast<std::size_t>(w)) t.insert(0, w - t.size(), ' ');
+    return t;
+}
+
+std::string FloatToStrLike(std::string_view sample, double x)
+{
+    auto p = sample.find('.');
+    if (p == std::string_view::npos) p = sample.find(',');
+    if (p == std::string_view::npos) return FloatToStr(x);
+    const int n = static_cast<int>(Utf8Length(sample.substr(0, p)));
+    const int w = static_cast<int>(Utf8Length(sample));
+    return FloatToStrFixW(x, n, w - n - 1, w);
+}
+
+std::string FloatToStrLikeTrim(std::string_view sample, double x, bool trim)
+{
+    std::string s = FloatToStrLike(sample, x);
+    const char sep = DecimalSeparator();
+    if (trim) TrimDecimals(s, std::string_view(&sep, 1), std::string_view(&sep, 1));
+    return s;
+}
+
+std::string IntToStrLike(std::string_view sample, std::int32_t i)
+{
+    return FloatToStrLike(sample, i);
+}
+
+std::string FloatToStrFixW(double x, int n, int d, int w)
+{
+    const char sep = DecimalSeparator();
+    const std::string t = FixedText(x, d, sep);
+    const auto p = t.find(sep);
+    const int c = static_cast<int>(p == std::string::npos ? t.size() : p);
+    std::string r;
+    if (c < n) {
+        r.assign(n - c, ' ');
+        r += t;
+    }
+    else if (c == n) {
+        r = t;
+    }
+    else {
+        r.assign(std::max(n, 0), '#');
+        r += '.';
+        r.append(std::max(d, 0), '#');
+    }
+    if (w > 0 && static_cast<int>(r.size()) < w) r.append(w - r.size(), ' ');
+    return r;
+}
+
+std::string FloatToStrFix(double x, int d, bool trim)
+{
+    const char sep = DecimalSeparator();
+    std::string s = FixedText(x, d, sep);
+    if (trim) TrimDecimals(s, std::string_view(&sep, 1), std::string_view(&sep, 1));
+    return s;
+}
+
+std::string FloatToStrDec(double x, int n)
+{
+    const char sep = DecimalSeparator();
+    const double v = RoundToDec(x, n);
+    const std::string s = FloatToStr(v);
+    if (n < 1 || !std::isfinite(v) || s.find('E') != std::string::npos) return s;
+    const auto p = s.find(sep);
+    if (p == std::string::npos) return s + sep + std::string(n, '0');
+    const int have = static_cast<int>(s.size() - p - 1);
+    return have >= n ? s : s + std::string(n - have, '0');
+}
+
+std::string OhneNullen(std::string_view s)
+{
+    std::string r(s);
+    TrimDecimals(r, ".,", ".");
+    const auto first = r.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return r.substr(first, r.find_last_not_of(' ') - first + 1);
+}
+
+int NachkommaStellen(double x, int n)
+{
+    if (std::fabs(x) <= 1e-12) return 0;
+    const std::string s = FloatToStr(x);
+    const auto p = s.find(DecimalSeparator());
+    const auto e = s.find('E');
+    int k = 0;
+    if (e != std::string::npos) {
+        // Scientific text: the decimals of the same value in fixed notation.
+        const int mantDecimals = p == std::string::npos ? 0 : static_cast<int>(e - p - 1);
+        int ex = 0;
+        std::from_chars(s.data() + e + 1, s.data() + s.size(), ex);
+        k = std::max(mantDecimals - ex, 0);
+    }
+    else if (p != std::string::npos) {
+        k = static_cast<int>(s.size() - p - 1);
+    }
+    return (n > 0 && k > n) ? n : k;
+}
+
+std::string FloatToStrE(double x, int n)
+{
+    if (istBad(x)) return {};
+    const std::string t = FloatToStrSci(x);
+    const auto ePos = t.find('E');
+    if (ePos == std::string::npos) return t; // NAN, INF
+    std::string mant = t.substr(0, ePos);
+    if (!mant.empty() && mant.front() == ' ') mant.erase(0, 1);
+    const auto dot = mant.find('.');
+    while (mant.size() >= 2 && mant.back() == '0' && mant[mant.size() - 2] != '.')
+        mant.pop_back();
+    if (n > 0 && dot != std::string::npos && mant.size() - dot - 1 > static_cast<std::size_t>(n))
+        mant.resize(dot + 1 + n);
+    std::string ex = t.substr(ePos + 1); // sign and four digits
+    while (ex.size() > 2 && ex[1] == '0')
+        ex.erase(1, 1);
+    return mant + " E" + ex;
+}
+
+std::string FloatToStrExp(double x)
+{
+    if (!std::isfinite(x)) return FloatToStr(x);
+    double m = 0;
+    int32_t e = 0;
+    MantExp(x, m, e);
+    std::string s = FloatToStr(m) + 'E';
+    AppendInt(s, e);
+    if (s.find("99999") == std::string::npos && s.find("000000") == std::string::npos &&
+        s.find("499999") == std::string::npos)
+        return s;
+    // The mantissa shows a rounding artefact: drop a last digit 1 and round to three decimals.
+    MantExp(x, m, e);
+    std::string t = FloatToStr(m);
+    if (!t.empty() && t.back() == '1') t.back() = '0';
+    m = RoundToDec(StrToFloat(t), 3);
+    if (std::fabs(m) == 10) {
+        m /= 10;
+        ++e;
+    }
+    s = FloatToStr(m) + 'E';
+    AppendInt(s, e);
+    return s;
+}
+
+std::string ByteToBinStr(std::uint8_t b)
+{
+    std::string s(8, '0');
+    for (int i = 0; i < 8; ++i)
+        if (b & (0x80 >> i)) s[i] = '1';
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text to numbers
+// ---------------------------------------------------------------------------------------------
+
+bool TryStrToFloat(std::string_view s, double& v)
+{
+    std::size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
+        --e;
+    s = s.substr(b, e - b);
+    if (s.empty()) return false;
+
+    bool neg = false;
+    std::string_view body = s;
+    if (body.front() == '+' || body.front() == '-') {
+        neg = body.front() == '-';
+        body.remove_prefix(1);
+    }
+    if (body.empty()) return false;
+    if (EqualsNoCase(body, "NAN")) {
+        v = std::nan("");
+        return true;
+    }
+    if (EqualsNoCase(body, "INF")) {
+        v = neg ? -HUGE_VAL : HUGE_VAL;
+        return true;
+    }
+
+    // Digits, one separator of either kind, an exponent; copied with "." as separator.
+    char small[64];
+    std::string big;
+    char* buf = small;
+    if (body.size() > sizeof small) {
+        big.resize(body.size());
+        buf = big.data();
+    }
+    int seps = 0;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i];
+        if (c == '.' || c == ',') {
+            if (++seps > 1) return false;
+            buf[i] = '.';
+        }
+        else if ((c >= '0' && c <= '9') || c == 'e' || c == 'E' || c == '+' || c == '-') {
+            buf[i] = c;
+        }
+        else {
+            return false;
+        }
+    }
+    if (buf[0] == '+' || buf[0] == '-') return false;
+
+    double value = 0;
+    const char* start = buf;
+    const char* end = buf + body.size();
+    const auto res = std::from_chars(start, end, value, std::chars_format::general);
+    if (res.ptr != end) return false;
+    if (res.ec == std::errc::result_out_of_range) {
+        // Beyond the range of a double: too large is no number, too small is zero.
+        const char* ePos = std::find_if(start, end, [](char c) { return c == 'e' || c == 'E'; });
+        long long ex = 0;
+        if (ePos != end) {
+            const char* q = ePos + 1;
+            const bool negEx = *q == '-';
+            if (*q == '+' || *q == '-') ++q;
+            for (; q < end && ex < 100000; ++q)
+                ex = ex * 10 + (*q - '0');
+            if (negEx) ex = -ex;
+        }
+        // Decimal position of the first significant digit.
+        const char* dot = std::find(start, ePos, '.');
+        const char* first = std::find_if(start, ePos, [](char c) { return c >= '1' && c <= '9'; });
+        const long long lead = first < dot ? dot - first : -(first - dot - 1);
+        if (lead + ex > 0) return false;
+        value = 0;
+    }
+    else if (res.ec != std::errc()) {
+        return false;
+    }
+    v = neg ? -value : value;
+    return true;
+}
+
+double StrToFloatDef(std::string_view s, double def)
+{
+    double v = def;
+    return TryStrToFloat(s, v) ? v : def;
+}
+
+double StrToFloat(std::string_view s)
+{
+    return StrToFloatDef(s, cUndef);
+}
+
+bool TryStrToInt(std::string_view s, std::int32_t& v)
+{
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
+    bool hex = false;
+    if (i < s.size() && s[i] == '$') {
+        hex = true;
+        ++i;
+    }
+    else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i >= s.size()) return false;
+    std::uint64_t acc = 0;
+    const std::uint64_t limit = hex ? 0xFFFFFFFFu : (neg ? 2147483648u : 2147483647u);
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return false;
+        acc = acc * (hex ? 16 : 10) + digit;
+        if (acc > limit) return false;
+    }
+    const auto bits = static_cast<std::uint32_t>(neg ? 0u - acc : acc);
+    v = static_cast<std::int32_t>(bits);
+    return true;
+}
+
+std::int32_t StrToIntDef(std::string_view s, std::int32_t def)
+{
+    std::int32_t v = def;
+    return TryStrToInt(s, v) ? v : def;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Upper and lower case
+// ---------------------------------------------------------------------------------------------
+
+char32_t TTextCase::Upper(char32_t c) const
+{
+    if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 32 : c;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    if (c == 0xFF) return 0x178;
+    bool evenUpper = false;
+    if (LatinExtAPair(c, evenUpper)) return ((c % 2 == 0) == evenUpper) ? c : c - 1;
+    if (c >= 0x3B1 && c <= 0x3C9) return c == 0x3C2 ? 0x3A3 : c - 0x20; // Greek, final sigma
+    if (c == 0x3AC) return 0x386;
+    if (c >= 0x3AD && c <= 0x3AF) return c - 0x25;
+    if (c == 0x3CC) return 0x38C;
+    if (c == 0x3CD || c == 0x3CE) return c - 0x3F;
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20; // Cyrillic
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    return c;
+}
+
+char32_t TTextCase::Lower(char32_t c) const
+{
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    if (c == 0x178) return 0xFF;
+    if (c == 0x1E9E) return 0xDF; // capital sharp s
+    bool evenUpper = false;
+    if (LatinExtAPair(c, evenUpper)) return ((c % 2 == 0) == evenUpper) ? c + 1 : c;
+    if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 0x20;
+    if (c == 0x386) return 0x3AC;
+    if (c >= 0x388 && c <= 0x38A) return c + 0x25;
+    if (c == 0x38C) return 0x3CC;
+    if (c == 0x38E || c == 0x38F) return c + 0x3F;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    return c;
+}
+
+void SetTextCase(const TTextCase* rules)
+{
+    gCase = rules;
+}
+
+const TTextCase& TextCase()
+{
+    return gCase ? *gCase : gBuiltinCase;
+}
+
+std::string GrossStr(std::string_view s)
+{
+    return MapCase(s, true);
+}
+
+std::string KleinStr(std::string_view s)
+{
+    return MapCase(s, false);
+}
+
+char32_t GrossChar(char32_t c)
+{
+    return UpperOf(TextCase(), c);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Padding
+// ---------------------------------------------------------------------------------------------
+
+std::string Chars(char32_t c, int n)
+{
+    std::string s;
+    if (n <= 0) return s;
+    const std::string one = Utf8Of(c);
+    s.reserve(one.size() * n);
+    for (int i = 0; i < n; ++i)
+        s += one;
+    return s;
+}
+
+std::string PadRChar(std::string_view s, char32_t c, int n)
+{
+    const auto len = static_cast<long long>(Utf8Length(s));
+    std::string r(s);
+    if (len < n) r += Chars(c, static_cast<int>(n - len));
+    return r;
+}
+
+std::string PadR(std::string_view s, int n)
+{
+    return PadRChar(s, ' ', n);
+}
+
+std::string PadRBlank(std::string_view s, int n)
+{
+    return PadRChar(s, ' ', n);
+}
+
+std::string PadPixChar(const TTextMeasure& canvas, std::string_view s, char32_t c, int w, bool right)
+{
+    const std::string one = Utf8Of(c);
+    const int cw = canvas.TextWidth(one);
+    const int diff = w - canvas.TextWidth(s);
+    std::string r(s);
+    if (diff > 0) {
+        if (cw <= 0) return r;
+        const std::string pad = Chars(c, static_cast<int>(Round(static_cast<double>(diff) / cw)));
+        return right ? pad + r : r + pad;
+    }
+    while (!r.empty() && canvas.TextWidth(r) > w)
+        PopLastChar(r);
+    return r;
+}
+
+std::string PadPix(const TTextMeasure& canvas, std::string_view s, int w, bool right)
+{
+    return PadPixChar(canvas, s, ' ', w, right);
+}
+
+// ---------------------------------------------------------------------------------------------
+// File names and paths
+// ---------------------------------------------------------------------------------------------
+
+bool HatExt(std::string_view name, std::size_t& pos)
+{
+    const auto dot = name.rfind('.');
+    pos = dot == std::string_view::npos ? 0 : dot + 1;
+    return pos > 0 && name.find_first_of(cFolderDelims, dot) == std::string_view::npos;
+}
+
+std::string ChangeExt(std::string_view name, std::string_view ext)
+{
+    if (name.empty()) return {};
+    std::size_t pos = 0;
+    const bool has = HatExt(name, pos);
+    if (ext.empty()) return std::string(has ? name.substr(0, pos - 1) : name);
+    std::string r(has ? name.substr(0, pos) : name);
+    if (!has) r += '.';
+    r += ext;
+    return r;
+}
+
+std::string RemoveExt(std::string_view name)
+{
+    return ChangeExt(name, {});
+}
+
+std::string FileNameOf(std::string_view name)
+{
+    const auto p = name.find_last_of(cNameDelims);
+    return std::string(p == std::string_view::npos ? name : name.substr(p + 1));
+}
+
+std::string FileNameNoExt(std::string_view name)
+{
+    return RemoveExt(FileNameOf(name));
+}
+
+std::string FilePathOf(std::string_view name)
+{
+    const auto p = name.find_last_of(cNameDelims);
+    return p == std::string_view::npos ? std::string() : std::string(name.substr(0, p + 1));
+}
+
+std::string FileExtNoDot(std::string_view name)
+{
+    const std::string file = FileNameOf(name);
+    const auto dot = file.rfind('.');
+    if (dot == std::string::npos || dot == 0) return {};
+    return file.substr(dot + 1);
+}
+
+std::string AddPathDelim(std::string_view path)
+{
+    std::string r(path);
+    if (r.empty() || cFolderDelims.find(r.back()) != std::string_view::npos) return r;
+    r += PathDelimOf(path);
+    return r;
+}
+
+std::string PathPlusFile(std::string_view path, std::string_view file)
+{
+    return AddPathDelim(path) + std::string(file);
+}
+
+std::string KurzPfad(std::string_view path, int n, bool keepDir)
+{
+    if (path.empty()) return {};
+    const auto len = static_cast<long long>(Utf8Length(path));
+    std::string dir = FilePathOf(path);
+    if (n >= len || n <= 9 || dir.empty()) return std::string(path);
+
+    const char delim = PathDelimOf(path);
+    const std::string up = std::string("..") + delim;
+    std::string file = FileNameOf(path);
+    std::string t;
+    bool firstRound = true;
+    do {
+        // The delimiter in front of the one that ends dir.
+        const auto k = dir.size() < 2 ? std::string::npos : dir.find_last_of(cFolderDelims, dir.size() - 2);
+        if (firstRound && keepDir) file = dir.substr(k == std::string::npos ? 0 : k + 1) + file;
+        firstRound = false;
+        dir = k == std::string::npos ? std::string() : dir.substr(0, k + 1);
+        t = dir + up + file;
+    } while (static_cast<long long>(Utf8Length(t)) > n && !dir.empty());
+    if (!dir.empty()) return t; // dir begins with the drive of the path, when it has one
+
+    // Every folder is gone: the drive (or root) stays in front.
+    std::string_view drive = path.substr(0, 3);
+    const auto d = drive.find_first_of(cFolderDelims);
+    if (d != std::string_view::npos) drive = drive.substr(0, d + 1);
+    return std::string(drive) + up + file;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plain strings
+// ---------------------------------------------------------------------------------------------
+
+const std::string& ReplaceAll(std::string& s, std::string_view old, std::string_view neu)
+{
+    if (old.empty() || s.empty()) return s;
+    std::string r;
+    r.reserve(s.size());
+    std::size_t from = 0;
+    for (auto p = s.find(old); p != std::string::npos; p = s.find(old, from)) {
+        r.append(s, from, p - from);
+        r += neu;
+        from = p + old.size();
+    }
+    r.append(s, from, std::string::npos);
+    s = std::move(r);
+    return s;
+}
+
+const std::string& DeleteAll(std::string& s, std::string_view sub, bool ignoreCase)
+{
+    if (sub.empty() || s.empty()) return s;
+    if (!ignoreCase) return ReplaceAll(s, sub, {});
+
+    const TTextCase& rules = TextCase();
+    std::vector<char32_t> subUpper;
+    for (std::size_t pos = 0; pos < sub.size();)
+        subUpper.push_back(UpperOf(rules, Utf8Next(sub, pos)));
+    std::string r;
+    r.reserve(s.size());
+    std::size_t pos = 0;
+    while (pos < s.size()) {
+        std::size_t q = pos;
+        std::size_t k = 0;
+        while (k < subUpper.size() && q < s.size() && UpperOf(rules, Utf8Next(s, q)) == subUpper[k])
+            ++k;
+        if (k == subUpper.size()) {
+            pos = q;
+            continue;
+        }
+        const std::size_t start = pos;
+        Utf8Next(s, pos);
+        r.append(s, start, pos - start);
+    }
+    s = std::move(r);
+    return s;
+}
+
+int CountChar(std::string_view s, char32_t c)
+{
+    const std::string one = Utf8Of(c);
+    int n = 0;
+    for (auto p = s.find(one); p != std::string_view::npos; p = s.find(one, p + one.size()))
+        ++n;
+    return n;
+}
+
+const std::string& FixDecSep(std::string& s)
+{
+    const char sep = DecimalSeparator();
+    for (char& c : s)
+        if (c == '.' || c == ',') c = sep;
+    return s;
+}
+
+bool StrInArray(std::string_view s, std::initializer_list<std::string_view> list)
+{
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+bool StrInArray(std::string_view s, const std::vector<std::string>& list)
+{
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+std::string DelTrailingChar(std::string_view s, char32_t c)
+{
+    const std::string one = Utf8Of(c);
+    while (s.ends_with(one))
+        s.remove_suffix(one.size());
+    return std::string(s);
+}
+
+std::string DigitsAndComma(std::string_view s)
+{
+    std::string r;
+    for (std::size_t pos = 0; pos < s.size();) {
+        const std::size_t start = pos;
+        const char32_t c = Utf8Next(s, pos);
+        if (c == ',' || IsDecimalDigit(c)) r.append(s, start, pos - start);
+    }
+    return r;
+}
+
+bool istIntStr(std::string_view s)
+{
+    std::int32_t v = 0;
+    return TryStrToInt(s, v);
+}
+
+void SplitAt(std::string_view s, std::string_view sep, std::string& before, std::string& after)
+{
+    const auto p = sep.empty() ? std::string_view::npos : s.find(sep);
+    if (p == std::string_view::npos) {
+        before.clear();
+        after.clear();
+        return;
+    }
+    // Both parts are copied first: s may be a view of before or after.
+    std::string b(s.substr(0, p));
+    std::string a(s.substr(p + sep.size()));
+    before = std::move(b);
+    after = std::move(a);
+}
+
+void SplitAtChar(std::string_view s, char32_t c, std::string& before, std::string& after)
+{
+    SplitAt(s, Utf8Of(c), before, after);
+}
+
+std::vector<std::string> SplitStr(std::string_view s, char32_t c)
+{
+    const std::string one = Utf8Of(c);
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (auto p = s.find(one); p != std::string_view::npos; p = s.find(one, from)) {
+        parts.emplace_back(s.substr(from, p - from));
+        from = p + one.size();
+    }
+    parts.emplace_back(s.substr(from));
+    return parts;
+}

@@ -1,0 +1,844 @@
+#include "cmString.h"
+
+#include "cmAnsi.h"
+#include "cmMathe.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <random>
+
+namespace {
+
+const double cNaN = std::numeric_limits<double>::quiet_NaN();
+const double cInf = std::numeric_limits<double>::infinity();
+
+// Sets the decimal separator for one test and restores the previous one.
+class TSepScope {
+  public:
+    explicit TSepScope(char sep) : FOld(DecimalSeparator()) { SetDecimalSeparator(sep); }
+    ~TSepScope() { SetDecimalSeparator(FOld); }
+
+  private:
+    char FOld;
+};
+
+// Sets or removes environment variables for one test and restores them.
+class TEnvScope {
+  public:
+    ~TEnvScope()
+    {
+        for (const auto& [name, value] : FSaved) {
+            if (value.has_value)
+                setenv(name.c_str(), value.text.c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+        DetectDecimalSeparator();
+    }
+    void Set(const char* name, const char* value)
+    {
+        Save(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+
+  private:
+    struct TValue {
+        bool has_value;
+        std::string text;
+    };
+    void Save(const char* name)
+    {
+        for (const auto& s : FSaved)
+            if (s.first == name) return;
+        const char* v = std::getenv(name);
+        FSaved.emplace_back(name, TValue{v != nullptr, v ? v : ""});
+    }
+    std::vector<std::pair<std::string, TValue>> FSaved;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Decimal separator
+// ---------------------------------------------------------------------------------------------
+
+TEST(CmStringDecSep, LocaleNames)
+{
+    const struct {
+        const char* name;
+        char sep;
+    } cases[] = {
+        {"de_DE.UTF-8", ','}, {"de_AT", ','},       {"en_US", '.'}, {"en_GB.UTF-8", '.'},
+        {"fr_FR@euro", ','},  {"de_CH.UTF-8", '.'}, {"es_ES", ','}, {"es_MX", '.'},
+        {"ja_JP.UTF-8", '.'}, {"en_DK", ','},       {"", ','},      {"C", ','},
+        {"POSIX", ','},       {"C.UTF-8", ','},     {"pt_BR", ','}, {"de", ','},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecimalSeparatorOfLocale(c.name), c.sep) << c.name;
+}
+
+TEST(CmStringDecSep, EnvironmentOrderAndSetter)
+{
+    TSepScope sep(',');
+    TEnvScope env;
+    // LC_ALL wins, an empty variable counts as not set, LANG comes last.
+    env.Set("LC_ALL", "");
+    env.Set("LC_NUMERIC", "en_US.UTF-8");
+    env.Set("LANG", "de_DE.UTF-8");
+    EXPECT_EQ(DetectDecimalSeparator(), '.');
+    env.Set("LC_ALL", "de_DE.UTF-8");
+    EXPECT_EQ(DetectDecimalSeparator(), ',');
+    env.Set("LC_ALL", nullptr);
+    env.Set("LC_NUMERIC", nullptr);
+    env.Set("LANG", "en_US");
+    EXPECT_EQ(DetectDecimalSeparator(), '.');
+    EXPECT_EQ(DecimalSeparator(), '.');
+    // No regional setting at all: the comma of the German users.
+    env.Set("LANG", nullptr);
+    EXPECT_EQ(DetectDecimalSeparator(), ',');
+    env.Set("LANG", "C");
+    EXPECT_EQ(DetectDecimalSeparator(), ',');
+
+    EXPECT_FALSE(SetDecimalSeparator(';'));
+    EXPECT_EQ(DecimalSeparator(), ',');
+    EXPECT_TRUE(SetDecimalSeparator('.'));
+    EXPECT_EQ(DecimalSeparator(), '.');
+}
+
+// ---------------------------------------------------------------------------------------------
+// General text
+// ---------------------------------------------------------------------------------------------
+
+TEST(CmStringGeneral, FifteenDigits)
+{
+    const struct {
+        double x;
+        const char* comma;
+        const char* point;
+    } cases[] = {
+        {0, "0", "0"},
+        {-0.0, "0", "0"},
+        {1.5, "1,5", "1.5"},
+        {-1.5, "-1,5", "-1.5"},
+        {100, "100", "100"},
+        {0.0001, "0,0001", "0.0001"},
+        {0.00005, "5E-5", "5E-5"},
+        {0.000001, "1E-6", "1E-6"},
+        {-0.000012345, "-1,2345E-5", "-1.2345E-5"},
+        {2.5e20, "2,5E20", "2.5E20"},
+        {0.1 + 0.2, "0,3", "0.3"},
+        {1.0 / 3, "0,333333333333333", "0.333333333333333"},
+        {2.0 / 3, "0,666666666666667", "0.666666666666667"},
+        {123456789012345.0, "123456789012345", "123456789012345"},
+        // 16 integer digits, also when rounding to 15 digits makes them.
+        {1e15, "1E15", "1E15"},
+        {999999999999999.9, "1E15", "1E15"},
+        // Rounds to 0.0001 and stays fixed.
+        {std::nextafter(1e-4, 0.0), "0,0001", "0.0001"},
+        {cUndef, "-1,7E308", "-1.7E308"},
+        {5e-324, "4,94065645841247E-324", "4.94065645841247E-324"},
+        {cNaN, "NAN", "NAN"},
+        {cInf, "INF", "INF"},
+        {-cInf, "-INF", "-INF"},
+    };
+    for (const auto& c : cases) {
+        TSepScope comma(',');
+        EXPECT_EQ(FloatToStr(c.x), c.comma) << c.comma;
+        SetDecimalSeparator('.');
+        EXPECT_EQ(FloatToStr(c.x), c.point) << c.point;
+    }
+}
+
+TEST(CmStringGeneral, SeventeenDigitsForFiles)
+{
+    TSepScope sep(',');
+    const struct {
+        double x;
+        const char* text;
+    } cases[] = {
+        {2.5, "2,5"},
+        {0.1, "0,10000000000000001"},
+        {0.0001, "0,0001"},
+        // 1e-5 is stored as 1.00000000000000008e-5: its 17th digit rounds up.
+        {0.00001, "1,0000000000000001E-5"},
+        {1.5e20, "1,5E20"},
+        {0, "0"},
+        {-3, "-3"},
+        {12345678901234567.0, "12345678901234568"},
+        {1e17, "1E17"},
+        {cUndef, "-1,6999999999999999E308"},
+        {cNaN, "NAN"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStrGen(c.x, 17), c.text) << c.text;
+}
+
+// Every float written with 17 digits reads back bit for bit, under either separator.
+TEST(CmStringGeneral, SeventeenDigitsRoundTripBitExact)
+{
+    std::vector<double> values = {0.1,        1.0 / 3,
+                                  cPi,        1e-300,
+                                  5e-324,     -2.2250738585072014e-308,
+                                  cUndef,     1.7976931348623157e308,
+                                  123456.789, 0.30000000000000004,
+                                  -0.0001,    99999999999999999.0};
+    std::mt19937_64 rnd(20240917);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = std::bit_cast<double>(rnd());
+        if (std::isfinite(v)) values.push_back(v);
+    }
+    for (const char s : {',', '.'}) {
+        TSepScope sep(s);
+        for (const double x : values) {
+            const std::string t = FloatToStrGen(x, 17);
+            double back = 0;
+            ASSERT_TRUE(TryStrToFloat(t, back)) << t;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(x)) << t;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fixed texts
+// ---------------------------------------------------------------------------------------------
+
+TEST(CmStringFixed, FloatToStrFix)
+{
+    TSepScope sep(',');
+    const struct {
+        double x;
+        int d;
+        bool trim;
+        const char* text;
+    } cases[] = {
+        {2.5, 3, true, "2,5"},
+        {0, 3, true, "0"},
+        {2.5, 3, false, "2,500"},
+        {12.5, 3, true, "12,5"},
+        {7, 3, true, "7"},
+        // Halves away from zero on the stored value, as RoundToDec rounds.
+        {2.345, 2, false, "2,35"}, // 2.34500000000000019
+        {-2.345, 2, false, "-2,35"},
+        {1.005, 2, false, "1,00"}, // 1.00499999999999989
+        {2.675, 2, false, "2,67"}, // 2.67499999999999982
+        {0.125, 2, false, "0,13"}, // exactly half
+        {-0.125, 2, false, "-0,13"},
+        {0.0005, 3, false, "0,001"},
+        {0.00049, 3, false, "0,000"},
+        {9.9996, 3, false, "10,000"},
+        {999.5, 0, false, "1000"},
+        {-0.4, 0, false, "0"},
+        {1e-30, 40, false, "0,0000000000000000000000000000010000000000"},
+        // A value that rounds to zero has no sign.
+        {-0.0001, 3, false, "0,000"},
+        // Trimming takes decimals only: whole numbers and exponents keep their zeros.
+        {100, 0, true, "100"},
+        {1.5e20, 2, true, "1,5E20"},
+        {1e20, 2, false, "1E20"},
+        // 17 integer digits stay fixed, 18 switch to the general text.
+        {12345678901234567.0, 1, false, "12345678901234568,0"},
+        {123456789012345678.0, 1, false, "1,23456789012346E17"},
+        {cUndef, 2, false, "-1,7E308"},
+        {cNaN, 2, true, "NAN"},
+        {-cInf, 2, false, "-INF"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStrFix(c.x, c.d, c.trim), c.text) << c.x << " " << c.d;
+
+    SetDecimalSeparator('.');
+    EXPECT_EQ(FloatToStrFix(2.5, 3, false), "2.500");
+    EXPECT_EQ(FloatToStrFix(2, 3, true), "2");
+    EXPECT_EQ(FloatToStrFix(2.25, 3, true), "2.25");
+}
+
+TEST(CmStringFixed, FloatToStrWDAlwaysPoint)
+{
+    for (const char s : {',', '.'}) {
+        TSepScope sep(s);
+        EXPECT_EQ(FloatToStrWD(12.345, 8, 2), "   12.35");
+        EXPECT_EQ(FloatToStrWD(-1.5, 0, 4), "-1.5000");
+        EXPECT_EQ(FloatToStrWD(1234.5, 3, 1), "1234.5");
+        EXPECT_EQ(FloatToStrWD(0, 5, 2), " 0.00");
+        EXPECT_EQ(FloatToStrWD(2.5, 4, 0), "   3");
+    }
+}
+
+TEST(CmStringFixed, LikeSample)
+{
+    TSepScope sep(',');
+    EXPECT_EQ(FloatToStrLike("####.##", 12.5), "  12,50");
+    EXPECT_EQ(FloatToStrLike("####.##", -12.5), " -12,50");
+    EXPECT_EQ(FloatToStrLike("####.##", 12345.6), "####.##");
+    // Rounding to the decimals can push the value out of its places.
+    EXPECT_EQ(FloatToStrLike("####.##", 9999.996), "####.##");
+    EXPECT_EQ(FloatToStrLike("####", 12.5), "12,5");
+    EXPECT_EQ(FloatToStrLike("##,####", 0.5), " 0,5000");
+    EXPECT_EQ(IntToStrLike("###.#", 7), "  7,0");
+    EXPECT_EQ(FloatToStrLikeTrim("#.########", 0.0005, true), "0,0005");
+    EXPECT_EQ(FloatToStrLikeTrim("#.########", 1.0, true), "1");
+    EXPECT_EQ(FloatToStrLikeTrim("#.########", 1.0, false), "1,00000000");
+    EXPECT_EQ(FloatToStrLikeTrim("####", 100, true), "100");
+
+    EXPECT_EQ(FloatToStrFixW(3.14159, 2, 3, 10), " 3,142    ");
+    EXPECT_EQ(FloatToStrFixW(123.4, 2, 1, 0), "##.#");
+    // Without decimals the whole text counts as places in front of the separator.
+    EXPECT_EQ(FloatToStrFixW(12, 4, 0, 0), "  12");
+
+    SetDecimalSeparator('.');
+    EXPECT_EQ(FloatToStrLike("####.##", 12.5), "  12.50");
+    EXPECT_EQ(FloatToStrLike("####,##", 12.5), "  12.50");
+    EXPECT_EQ(FloatToStrLikeTrim("#.########", 1.0, true), "1");
+}
+
+TEST(CmStringFixed, FloatToStrDec)
+{
+    TSepScope sep(',');
+    const struct {
+        double x;
+        int n;
+        const char* text;
+    } cases[] = {
+        {2, 2, "2,00"},
+        {1.005, 1, "1,0"},
+        {1e-7, 3, "0,000"},
+        {1e20, 2, "1E20"},
+        {1.25, 3, "1,250"},
+        // Rounded on the stored value: 2.345 is 2.34500000000000019, 1.005 is 1.00499999999999989.
+        {2.345, 2, "2,35"},
+        {1.005, 2, "1,00"},
+        {12.5, 0, "13"},
+        {-2.5, 0, "-3"},
+        {-0.125, 2, "-0,13"},
+        {cUndef, 2, "-1,7E308"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStrDec(c.x, c.n), c.text) << c.x << " " << c.n;
+    SetDecimalSeparator('.');
+    EXPECT_EQ(FloatToStrDec(2, 2), "2.00");
+    EXPECT_EQ(FloatToStrDec(0.5, 3), "0.500");
+}
+
+TEST(CmStringFixed, OhneNullen)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"12.500", "12.5"},   {"12.000", "12"}, {"0", "0"},   {"100", "100"},      {"  3.0", "3"},
+        {"1.5E20", "1.5E20"}, {"7,000", "7,"},  {"0.0", "0"}, {"12.50 ", "12.50"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OhneNullen(c.in), c.out) << c.in;
+}
+
+TEST(CmStringFixed, NachkommaStellen)
+{
+    TSepScope sep(',');
+    const struct {
+        double x;
+        int n;
+        int decimals;
+    } cases[] = {
+        {1.25, 0, 2}, {1.25, 1, 1},   {3, 0, 0},    {0, 0, 0},      {1e-13, 0, 0},
+        {0.15, 5, 2}, {-2.125, 0, 3}, {5e-5, 0, 5}, {1.5e-5, 0, 6}, {2.5e20, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NachkommaStellen(c.x, c.n), c.decimals) << c.x << " " << c.n;
+    SetDecimalSeparator('.');
+    EXPECT_EQ(NachkommaStellen(1.25, 0), 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mantissa and exponent
+// ---------------------------------------------------------------------------------------------
+
+TEST(CmStringExp, FloatToStrE)
+{
+    TSepScope sep(',');
+    const struct {
+        double x;
+        int n;
+        const char* text;
+    } cases[] = {
+        {123.45, 0, "1.2345 E+2"}, {123.45, 2, "1.23 E+2"}, {0.001, 0, "1.0 E-3"},
+        {-2500, 0, "-2.5 E+3"},    {0, 0, "0.0 E+0"},       {1.23456789, 4, "1.2345 E+0"},
+        {1e-10, 4, "1.0 E-10"},    {1e100, 0, "1.0 E+100"}, {0.000123, 4, "1.23 E-4"},
+        {cUndef, 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStrE(c.x, c.n), c.text) << c.x << " " << c.n;
+}
+
+TEST(CmStringExp, FloatToStrExp)
+{
+    TSepScope sep(',');
+    const struct {
+        double x;
+        const char* text;
+    } cases[] = {
+        {0.00015, "1,5E-4"},
+        {0.0001, "1E-4"},
+        {1.2e-3, "1,2E-3"},
+        {2.0000001e-5, "2E-5"},
+        // "1,99999E-4" shows "99999": re-rounded to three decimals.
+        {1.99999e-4, "2E-4"},
+        // 9,99999 rounds to 10: the mantissa becomes 1 and the exponent grows.
+        {9.99999e-5, "1E-4"},
+        {3.00000001e-6, "3E-6"},
+        {2500, "2,5E3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStrExp(c.x), c.text) << c.text;
+    SetDecimalSeparator('.');
+    EXPECT_EQ(FloatToStrExp(0.00015), "1.5E-4");
+    EXPECT_EQ(FloatToStrExp(2.0000001e-5), "2E-5");
+}
+
+// NaN, the infinities and the undefined value through every number-to-text routine.
+TEST(CmStringExp, NonNumbersThroughEveryRoutine)
+{
+    TSepScope sep(',');
+    const struct {
+        double x;
+        const char* general;
+        const char* fix2;
+        const char* dec2;
+        const char* wd;
+        const char* like;
+        const char* e;
+        const char* exp;
+    } cases[] = {
+        {cNaN, "NAN", "NAN", "NAN", "   NAN", " NAN   ", "NAN", "NAN"},
+        {cInf, "INF", "INF", "INF", "   INF", " INF   ", "INF", "INF"},
+        {-cInf, "-INF", "-INF", "-INF", "  -INF", "-INF   ", "-INF", "-INF"},
+        {cUndef, "-1,7E308", "-1,7E308", "-1,7E308", "-1.7E308", "  -1,7E308", "", "-1,7E308"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FloatToStr(c.x), c.general) << c.general;
+        EXPECT_EQ(FloatToStrFix(c.x, 2, true), c.fix2) << c.general;
+        EXPECT_EQ(FloatToStrDec(c.x, 2), c.dec2) << c.general;
+        EXPECT_EQ(FloatToStrWD(c.x, 6, 2), c.wd) << c.general;
+        EXPECT_EQ(FloatToStrLike("####.##", c.x), c.like) << c.general;
+        EXPECT_EQ(FloatToStrE(c.x, 0), c.e) << c.general;
+        EXPECT_EQ(FloatToStrExp(c.x), c.exp) << c.general;
+        EXPECT_EQ(NachkommaStellen(c.x, 0), 0) << c.general;
+    }
+}
+
+TEST(CmStringExp, ByteToBinStr)
+{
+    EXPECT_EQ(ByteToBinStr(5), "00000101");
+    EXPECT_EQ(ByteToBinStr(0), "00000000");
+    EXPECT_EQ(ByteToBinStr(128), "10000000");
+    EXPECT_EQ(ByteToBinStr(255), "11111111");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text to numbers
+// ---------------------------------------------------------------------------------------------
+
+TEST(CmStringParse, Floats)
+{
+    const struct {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"1,5", true, 1.5},
+        {"1.5", true, 1.5},
+        {" -2,5E3 ", true, -2500},
+        {"+3", true, 3},
+        {".5", true, 0.5},
+        {"5.", true, 5},
+        {"1,5e-3", true, 0.0015},
+        {"0,10000000000000001", true, 0.1},
+        {"-1,7E308", true, cUndef},
+        // Too small for a double reads as zero; too large is no number.
+        {"1e-400", true, 0.0},
+        {"1e400", false, 0},
+        {"-1E309", false, 0},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"abc", false, 0},
+        {"1.234,5", false, 0},
+        {"1,5e", false, 0},
+        {"+-1", false, 0},
+        {"1 2", false, 0},
+        {"0x10", false, 0},
+        {"-", false, 0},
+        {"12,5 m", false, 0},
+        {"infinity", false, 0},
+    };
+    for (const char s : {',', '.'}) {
+        TSepScope sep(s);
+        for (const auto& c : cases) {
+            double v = 42;
+            EXPECT_EQ(TryStrToFloat(c.text, v), c.ok) << c.text;
+            EXPECT_EQ(v, c.ok ? c.value : 42) << c.text;
+            EXPECT_EQ(StrToFloat(c.text), c.ok ? c.value : cUndef) << c.text;
+            EXPECT_EQ(StrToFloatDef(c.text, 7), c.ok ? c.value : 7) << c.text;
+        }
+    }
+}
+
+TEST(CmStringParse, NanAndInfinities)
+{
+    double v = 0;
+    ASSERT_TRUE(TryStrToFloat("NAN", v));
+    EXPECT_TRUE(std::isnan(v));
+    ASSERT_TRUE(TryStrToFloat("nan", v));
+    EXPECT_TRUE(std::isnan(v));
+    ASSERT_TRUE(TryStrToFloat("INF", v));
+    EXPECT_EQ(v, cInf);
+    ASSERT_TRUE(TryStrToFloat(" -INF", v));
+    EXPECT_EQ(v, -cInf);
+    // What the writer produces for them reads back.
+    EXPECT_EQ(StrToFloat(FloatToStr(-cInf)), -cInf);
+    EXPECT_TRUE(std::isnan(StrToFloat(FloatToStrGen(cNaN, 17))));
+}
+
+TEST(CmStringParse, Integers)
+{
+    const struct {
+        const char* text;
+        bool ok;
+        std::int32_t value;
+    } cases[] = {
+        {"12", true, 12},
+        {"-12", true, -12},
+        {"+7", true, 7},
+        {"  42", true, 42},
+        {"$FF", true, 255},
+        {"$ffffffff", true, -1},
+        {"-$10", true, -16},
+        {"0x1A", true, 26},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, std::numeric_limits<std::int32_t>::min()},
+        {"2147483648", false, 0},
+        {"$100000000", false, 0},
+        {"42 ", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {"$", false, 0},
+        {"1.5", false, 0},
+        {"12a", false, 0},
+        {"99999999999999999999999", false, 0},
+    };
+    for (const auto& c : cases) {
+        std::int32_t v = 99;
+        EXPECT_EQ(TryStrToInt(c.text, v), c.ok) << c.text;
+        EXPECT_EQ(v, c.ok ? c.value : 99) << c.text;
+        EXPECT_EQ(istIntStr(c.text), c.ok) << c.text;
+        EXPECT_EQ(StrToIntDef(c.text, -5), c.ok ? c.value : -5) << c.text;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Upper and lower case
+// ---------------------------------------------------------------------------------------------
+
+TEST(CmStringCase, BuiltinRules)
+{
+    const struct {
+        const char* lower;
+        const char* upper;
+    } pairs[] = {
+        {"größe äöü", "GRÖßE ÄÖÜ"}, {"œ š ž ÿ é ñ", "Œ Š Ž Ÿ É Ñ"}, {"ł ő ę ğ", "Ł Ő Ę Ğ"},
+        {"αβγ άώ", "ΑΒΓ ΆΏ"},       {"привет ё", "ПРИВЕТ Ё"},       {"key = 12,5", "KEY = 12,5"},
+    };
+    for (const auto& p : pairs) {
+        EXPECT_EQ(GrossStr(p.lower), p.upper) << p.lower;
+        EXPECT_EQ(KleinStr(p.upper), p.lower) << p.upper;
+    }
+    // ß has no single upper-case letter; the capital ẞ lowers to ß. Final sigma uppers to Σ.
+    EXPECT_EQ(GrossStr("straße"), "STRAßE");
+    EXPECT_EQ(KleinStr("STRAẞE"), "straße");
+    EXPECT_EQ(GrossStr("ς"), "Σ");
+    EXPECT_EQ(GrossChar(U'ä'), U'Ä');
+    EXPECT_EQ(GrossChar(U'x'), U'X');
+    EXPECT_EQ(GrossChar(U'ß'), U'ß');
+    // Bytes of malformed UTF-8 pass unchanged.
+    EXPECT_EQ(GrossStr("a\xFF"
+                       "b\xC3"),
+              "A\xFF"
+              "B\xC3");
+}
+
+TEST(CmStringCase, ReplaceableRules)
+{
+    struct TTurkish : TTextCase {
+        char32_t Upper(char32_t c) const override { return c == U'i' ? U'İ' : TTextCase::Upper(c); }
+    } turkish;
+    SetTextCase(&turkish);
+    EXPECT_EQ(GrossStr("istanbul"), "İSTANBUL");
+    EXPECT_EQ(GrossChar(U'i'), U'İ');
+    SetTextCase(nullptr);
+    EXPECT_EQ(GrossStr("istanbul"), "ISTANBUL");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Padding
+// ---------------------------------------------------------------------------------------------
+
+TEST(CmStringPad, Characters)
+{
+    EXPECT_EQ(Chars('-', 3), "---");
+    EXPECT_EQ(Chars('x', 0), "");
+    EXPECT_EQ(Chars('x', -2), "");
+    EXPECT_EQ(Chars(U'─', 2), "──");
+    // Widths count characters, so umlauts line up.
+    EXPECT_EQ(PadRChar("Länge", '.', 7), "Länge..");
+    EXPECT_EQ(PadR("abc", 2), "abc");
+    EXPECT_EQ(PadRBlank("ab", 4), "ab  ");
+    EXPECT_EQ(PadR("Höhe", 4), "Höhe");
+}
+
+// A surface on which "W" is 20 pixels wide, a blank 5 and every other character 10.
+struct TFakeCanvas : TTextMeasure {
+    int TextWidth(std::string_view s) const override
+    {
+        int w = 0;
+        for (std::size_t pos = 0; pos < s.size();) {
+            const char32_t c = Utf8Next(s, pos);
+            w += c == U'W' ? 20 : c == U' ' ? 5 : 10;
+        }
+        return w;
+    }
+};
+
+TEST(CmStringPad, Pixels)
+{
+    const TFakeCanvas canvas;
+    const struct {
+        const char* s;
+        char32_t c;
+        int w;
+        bool right;
+        const char* out;
+    } cases[] = {
+        {"12", ' ', 40, true, "    12"}, // 20 px missing, 4 blanks
+        {"12", ' ', 40, false, "12    "},
+        {"ab", '.', 45, false, "ab.."},   // 2.5 dots: halves to even
+        {"ab", '.', 55, false, "ab...."}, // 3.5 dots
+        {"ab", '.', 44, true, "..ab"},    // 2.4 dots
+        {"ab", '.', 20, true, "ab"},
+        {"WWäb", ' ', 35, false, "W"}, // cut character by character: 60, 50, 40, 20
+        {"äöü", ' ', 15, false, "ä"},
+        {"abc", ' ', -5, false, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PadPixChar(canvas, c.s, c.c, c.w, c.right), c.out) << c.s << c.w;
+    EXPECT_EQ(PadPix(canvas, "1", 30, true), "    1");
+
+    struct TNoWidth : TTextMeasure {
+        int TextWidth(std::string_view s) const override { return s == " " ? 0 : 10; }
+    } noWidth;
+    EXPECT_EQ(PadPix(noWidth, "x", 100, true), "x");
+}
+
+// ---------------------------------------------------------------------------------------------
+// File names and paths
+// ---------------------------------------------------------------------------------------------
+
+TEST(CmStringPath, NamesAndExtensions)
+{
+    const struct {
+        const char* name;
+        bool hasExt;
+        std::size_t pos;
+        const char* fileName;
+        const char* path;
+        const char* noExt;
+        const char* ext;
+        const char* changed; // ChangeExt(name, "dnp")
+        const char* removed;
+    } cases[] = {
+        {"C:\\a.b\\file", false, 5, "file", "C:\\a.b\\", "file", "", "C:\\a.b\\file.dnp", "C:\\a.b\\file"},
+        {"x.txt", true, 2, "x.txt", "", "x", "txt", "x.dnp", "x"},
+        {"x.tar.gz", true, 6, "x.tar.gz", "", "x.tar", "gz", "x.tar.dnp", "x.tar"},
+        {"C:\\Daten\\Projekt.dnp", true, 17, "Projekt.dnp", "C:\\Daten\\", "Projekt", "dnp",
+         "C:\\Daten\\Projekt.dnp", "C:\\Daten\\Projekt"},
+        {"/home/a.b/file", false, 8, "file", "/home/a.b/", "file", "", "/home/a.b/file.dnp",
+         "/home/a.b/file"},
+        {"/home/me/p.flx", true, 11, "p.flx", "/home/me/", "p", "flx", "/home/me/p.dnp", "/home/me/p"},
+        {"C:p.dnp", true, 4, "p.dnp", "C:", "p", "dnp", "C:p.dnp", "C:p"},
+        {".dnp", true, 1, ".dnp", "", "", "", ".dnp", ""},
+        {"C:\\d\\.dnp", true, 6, ".dnp", "C:\\d\\", "", "", "C:\\d\\.dnp", "C:\\d\\"},
+        {"noext", false, 0, "noext", "", "noext", "", "noext.dnp", "noext"},
+        {"", false, 0, "", "", "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        std::size_t pos = 99;
+        EXPECT_EQ(HatExt(c.name, pos), c.hasExt) << c.name;
+        EXPECT_EQ(pos, c.pos) << c.name;
+        EXPECT_EQ(FileNameOf(c.name), c.fileName) << c.name;
+        EXPECT_EQ(FilePathOf(c.name), c.path) << c.name;
+        EXPECT_EQ(FileNameNoExt(c.name), c.noExt) << c.name;
+        EXPECT_EQ(FileExtNoDot(c.name), c.ext) << c.name;
+        EXPECT_EQ(ChangeExt(c.name, "dnp"), c.changed) << c.name;
+        EXPECT_EQ(RemoveExt(c.name), c.removed) << c.name;
+    }
+}
+
+TEST(CmStringPath, Delimiters)
+{
+    EXPECT_EQ(AddPathDelim("C:\\Daten"), "C:\\Daten\\");
+    EXPECT_EQ(AddPathDelim("C:\\Daten\\"), "C:\\Daten\\");
+    EXPECT_EQ(AddPathDelim("C:"), "C:\\");
+    EXPECT_EQ(AddPathDelim("/home/me"), "/home/me/");
+    EXPECT_EQ(AddPathDelim("/home/me/"), "/home/me/");
+    EXPECT_EQ(AddPathDelim("docs"), "docs/");
+    EXPECT_EQ(AddPathDelim(""), "");
+    EXPECT_EQ(PathPlusFile("C:\\Daten", "x.dnp"), "C:\\Daten\\x.dnp");
+    EXPECT_EQ(PathPlusFile("/tmp", "x.dnp"), "/tmp/x.dnp");
+    // An empty folder never turns the name into one in the root folder.
+    EXPECT_EQ(PathPlusFile("", "x.dnp"), "x.dnp");
+}
+
+TEST(CmStringPath, KurzPfad)
+{
+    const std::string p39 = "C:\\Users\\me\\Documents\\Projects\\file.dnp";
+    ASSERT_EQ(p39.size(), 39u);
+    const struct {
+        std::string path;
+        int n;
+        bool keepDir;
+        const char* out;
+    } cases[] = {
+        {p39, 30, true, "C:\\Users\\..\\Projects\\file.dnp"},
+        {p39, 30, false, "C:\\Users\\me\\..\\file.dnp"},
+        {p39, 9, false, p39.c_str()},
+        {p39, 39, false, p39.c_str()},
+        {p39, 38, false, "C:\\Users\\me\\Documents\\..\\file.dnp"},
+        // Every folder removed: the drive stays.
+        {"C:\\Verzeichnis\\Unterverzeichnis\\datei.dnp", 12, false, "C:\\..\\datei.dnp"},
+        {"/home/me/Documents/Projects/file.dnp", 30, false, "/home/me/Documents/../file.dnp"},
+        {"/home/me/Documents/Projects/file.dnp", 30, true, "/home/me/../Projects/file.dnp"},
+        {"/aaaaaaaa/bbbbbbbbbb/f.dnp", 10, false, "/../f.dnp"},
+        // A name without folders has nothing to shorten.
+        {"sehr_langer_dateiname.dnp", 10, false, "sehr_langer_dateiname.dnp"},
+        {"", 20, false, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KurzPfad(c.path, c.n, c.keepDir), c.out) << c.path << " " << c.n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plain strings
+// ---------------------------------------------------------------------------------------------
+
+TEST(CmStringPlain, ReplaceAndDelete)
+{
+    const struct {
+        const char* s;
+        const char* old;
+        const char* neu;
+        const char* out;
+    } replaces[] = {
+        {"a.b.c", ".", ",", "a,b,c"}, {"aaa", "aa", "b", "ba"}, {"abc", "", "x", "abc"},
+        {"Maß", "ß", "ss", "Mass"},   {"", "a", "b", ""},       {"xyx", "x", "xx", "xxyxx"},
+    };
+    for (const auto& c : replaces) {
+        std::string s = c.s;
+        EXPECT_EQ(ReplaceAll(s, c.old, c.neu), c.out) << c.s;
+        EXPECT_EQ(s, c.out) << c.s;
+    }
+
+    const struct {
+        const char* s;
+        const char* sub;
+        bool ignoreCase;
+        const char* out;
+    } deletes[] = {
+        {"Hallo Welt", "l", false, "Hao Wet"},
+        {"Hallo Welt", "L", false, "Hallo Welt"},
+        {"Hallo Welt", "L", true, "Hao Wet"},
+        {"ÄPFEL äpfel Äp", "äp", true, "FEL fel "},
+        {"abc", "", true, "abc"},
+        {"", "x", false, ""},
+    };
+    for (const auto& c : deletes) {
+        std::string s = c.s;
+        EXPECT_EQ(DeleteAll(s, c.sub, c.ignoreCase), c.out) << c.s;
+        EXPECT_EQ(s, c.out) << c.s;
+    }
+}
+
+TEST(CmStringPlain, SmallHelpers)
+{
+    EXPECT_EQ(CountChar("a|b||c", '|'), 3);
+    EXPECT_EQ(CountChar("", 'x'), 0);
+    EXPECT_EQ(CountChar("äää", U'ä'), 3);
+
+    EXPECT_TRUE(StrInArray("b", {"a", "b"}));
+    EXPECT_FALSE(StrInArray("B", {"a", "b"}));
+    EXPECT_FALSE(StrInArray("a", std::initializer_list<std::string_view>{}));
+    EXPECT_TRUE(StrInArray("Höhe", std::vector<std::string>{"Tiefe", "Höhe"}));
+
+    EXPECT_EQ(DelTrailingChar("1.000", '0'), "1.");
+    EXPECT_EQ(DelTrailingChar("000", '0'), "");
+    EXPECT_EQ(DelTrailingChar("abc", '0'), "abc");
+
+    EXPECT_EQ(DigitsAndComma("Nr. 12,5 m"), "12,5");
+    EXPECT_EQ(DigitsAndComma("a1b2,"), "12,");
+    EXPECT_EQ(DigitsAndComma("٣٤ ＷＸ１"), "٣٤１");
+    EXPECT_EQ(DigitsAndComma("\xFF"
+                             "7"),
+              "7");
+}
+
+TEST(CmStringPlain, FixDecSep)
+{
+    TSepScope sep(',');
+    std::string s = "1.5";
+    EXPECT_EQ(FixDecSep(s), "1,5");
+    EXPECT_EQ(s, "1,5");
+    SetDecimalSeparator('.');
+    s = "1,5;2.5";
+    EXPECT_EQ(FixDecSep(s), "1.5;2.5");
+    s.clear();
+    EXPECT_EQ(FixDecSep(s), "");
+}
+
+TEST(CmStringPlain, Splitting)
+{
+    const struct {
+        const char* s;
+        const char* sep;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"a=b=c", "=", "a", "b=c"}, {"abc", "=", "", ""}, {"key = value", " = ", "key", "value"},
+        {"=x", "=", "", "x"},       {"x=", "=", "x", ""}, {"abc", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        std::string before = "old", after = "old";
+        SplitAt(c.s, c.sep, before, after);
+        EXPECT_EQ(before, c.before) << c.s;
+        EXPECT_EQ(after, c.after) << c.s;
+    }
+    // The source may be one of the results.
+    std::string s = "Anzahl = 12", rest;
+    SplitAt(s, " = ", s, rest);
+    EXPECT_EQ(s, "Anzahl");
+    EXPECT_EQ(rest, "12");
+
+    std::string before, after;
+    SplitAtChar("Mittelsand|mS|0,0003", '|', before, after);
+    EXPECT_EQ(before, "Mittelsand");
+    EXPECT_EQ(after, "mS|0,0003");
+
+    EXPECT_EQ(SplitStr("Mittelsand|mS|0,0003", '|'),
+              (std::vector<std::string>{"Mittelsand", "mS", "0,0003"}));
+    EXPECT_EQ(SplitStr("a||b|", '|'), (std::vector<std::string>{"a", "", "b", ""}));
+    EXPECT_EQ(SplitStr("abc", '|'), (std::vector<std::string>{"abc"}));
+    EXPECT_EQ(SplitStr("", '|'), (std::vector<std::string>{""}));
+    EXPECT_EQ(SplitStr("1·2", U'·'), (std::vector<std::string>{"1", "2"}));
+}
+
+} // namespace
