@@ -1,0 +1,38 @@
+// Shared helpers of the formula-library tests.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <string>
+
+#include "dnMathe.h"
+
+#include <gtest/gtest.h>
+
+// Expects exactly the undefined value (by bit pattern: no tolerance, NaN does not count).
+#define EXPECT_UNDEF(x)                                                                                      \
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(x)), std::bit_cast<std::uint64_t>(cUndef))
+
+// A row's expected value: cUndef is compared exactly, anything else within tol.
+inline void ExpectWert(double ist, double soll, double tol, const std::string& name)
+{
+    SCOPED_TRACE(name);
+    if (istBad(soll))
+        EXPECT_UNDEF(ist);
+    else {
+        EXPECT_FALSE(istBad(ist));
+        EXPECT_NEAR(ist, soll, tol);
+    }
+}
+
+// Sets the ln(R/ARe) check for one test and restores the previous state.
+class TPruefeLnRAReSetzen {
+  public:
+    explicit TPruefeLnRAReSetzen(bool v) : FAlt(PruefeLnRARe) { PruefeLnRARe = v; }
+    ~TPruefeLnRAReSetzen() { PruefeLnRARe = FAlt; }
+    TPruefeLnRAReSetzen(const TPruefeLnRAReSetzen&) = delete;
+    TPruefeLnRAReSetzen& operator=(const TPruefeLnRAReSetzen&) = delete;
+
+  private:
+    bool FAlt;
+};
