@@ -1,0 +1,113 @@
+#include "dnEdit.h"
+
+#include "cmMathe.h"
+#include "cmString.h"
+
+namespace {
+
+void SetValue(TOvcBaseEntryField* f, double x)
+{
+    if (!f) return;
+    // The value first: setting it clears the uninitialised state, which is then set for cUndef.
+    f->SetAsExtended(istBad(x) ? 0.0 : x);
+    f->SetUninitialized(istBad(x));
+}
+
+void GetValue(const TOvcBaseEntryField* f, double& x)
+{
+    if (f && !f->Uninitialized()) x = f->AsExtended();
+}
+
+void GetValueDef(const TOvcBaseEntryField* f, double& x, double def)
+{
+    if (!f) return;
+    x = f->Uninitialized() ? def : f->AsExtended();
+}
+
+void ClearIfEqual(TOvcBaseEntryField* f, double& x, double value)
+{
+    if (x != value) return;
+    x = cUndef;
+    SetValue(f, cUndef);
+}
+
+} // namespace
+
+void SetPFValue(TOvcPictureField* Field, double x)
+{
+    SetValue(Field, x);
+}
+void GetPFValue(const TOvcPictureField* Field, double& x)
+{
+    GetValue(Field, x);
+}
+void GetPFValueDef(const TOvcPictureField* Field, double& x, double Default)
+{
+    GetValueDef(Field, x, Default);
+}
+
+void SetSFValue(TOvcSimpleField* Field, double x)
+{
+    SetValue(Field, x);
+}
+void GetSFValue(const TOvcSimpleField* Field, double& x)
+{
+    GetValue(Field, x);
+}
+void GetSFValueDef(const TOvcSimpleField* Field, double& x, double Default)
+{
+    GetValueDef(Field, x, Default);
+}
+
+void ClearPFIfEqual(TOvcPictureField* Field, double& x, double Value)
+{
+    ClearIfEqual(Field, x, Value);
+}
+void ClearSFIfEqual(TOvcSimpleField* Field, double& x, double Value)
+{
+    ClearIfEqual(Field, x, Value);
+}
+
+void SetPFInt(TOvcPictureField* Field, int n)
+{
+    if (!Field) return;
+    Field->SetUninitialized(false);
+    Field->SetAsInteger(n);
+}
+
+void GetPFInt(const TOvcPictureField* Field, int& n)
+{
+    if (Field && !Field->Uninitialized()) n = Field->AsInteger();
+}
+
+QString PictMask(int Digits, int Decimals)
+{
+    QString m(std::max(0, Digits), '#');
+    if (Decimals > 0) m += '.' + QString(Decimals, '#');
+    return m;
+}
+
+double MaskMaxValue(const QString& Mask)
+{
+    return OvcMaskMaxValue(Mask.toStdString());
+}
+
+void SetFieldRange(TOvcBaseEntryField* Field, double Lo, double Hi)
+{
+    if (!Field) return;
+    if (Hi < Lo) std::swap(Lo, Hi);
+    Field->SetRangeLo(QString::fromStdString(FloatToStrWD(Lo, 0, 4)));
+    Field->SetRangeHi(QString::fromStdString(FloatToStrWD(Hi, 0, 4)));
+}
+
+void SetSFExpMask(TOvcSimpleField* Field, bool Exp)
+{
+    if (Field) Field->SetPictureChar(Exp ? 'E' : '#');
+}
+
+void SetFieldReadOnly(TOvcBaseEntryField* Field, bool ReadOnly)
+{
+    if (!Field) return;
+    Field->SetReadOnly(ReadOnly);
+    Field->SetTabStop(!ReadOnly);
+}

@@ -1,0 +1,430 @@
+#include "ovcEntry.h"
+
+#include "cmMathe.h"
+#include "plPrompt.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QValidator>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// The field that was refused leaving and is about to take the focus back. While it is set, the
+// control that briefly got the focus is not checked, so that two fields never fight over it.
+QPointer<TOvcBaseEntryField> gRefocusPending;
+
+int ClampInt(double v)
+{
+    const int64_t r = Round(v);
+    return static_cast<int>(
+        std::clamp<int64_t>(r, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// Brings the pages that hold w to the front (tab pages and stacked pages).
+void BringToFront(QWidget* w, const QWidget* form)
+{
+    for (; w && w != form; w = w->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (!stack) continue;
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+            tabs->setCurrentWidget(w);
+        else
+            stack->setCurrentWidget(w);
+    }
+}
+
+} // namespace
+
+// Checks every edit that does not come through a typed character (deleting, pasting, dropping).
+class TOvcBaseEntryField::TValidator : public QValidator {
+  public:
+    explicit TValidator(TOvcBaseEntryField* field) : QValidator(field), FField(field) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        std::string s = input.toStdString();
+        if (!OvcAcceptEdit(FField->Rules(), FField->FShown.toStdString(), s)) return Invalid;
+        const QString out = QString::fromStdString(s);
+        if (out != input) {
+            qsizetype lead = 0;
+            while (lead < input.size() && (input[lead] == ' ' || input[lead] == '\t'))
+                ++lead;
+            pos = static_cast<int>(std::clamp<qsizetype>(pos - lead, 0, out.size()));
+            input = out;
+        }
+        return Acceptable;
+    }
+
+  private:
+    TOvcBaseEntryField* FField;
+};
+
+// ---------------------------------------------------------------------------------------------
+// TOvcBaseEntryField
+// ---------------------------------------------------------------------------------------------
+
+TOvcBaseEntryField::TOvcBaseEntryField(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new TValidator(this));
+    connect(this, &QLineEdit::textChanged, this, &TOvcBaseEntryField::OnTextChanged);
+    connect(this, &QLineEdit::textEdited, this, [this] { UserEdited(); });
+}
+
+void TOvcBaseEntryField::SetDataType(TOvcDataType type)
+{
+    if (type == FDataType) return;
+    if (FDataType == TOvcDataType::String) {
+        double v = 0;
+        FValue = OvcTextToValue(TOvcNumRules{}, OvcNormalize(TOvcNumRules{}, FStr.toStdString()), v) ? v : 0;
+    }
+    else if (type == TOvcDataType::String) {
+        FStr = text();
+    }
+    FDataType = type;
+    if (type == TOvcDataType::Integer) FValue = ClampInt(FValue);
+    // A text field leaves the length to the line edit; numbers are checked as a whole.
+    QLineEdit::setMaxLength(type == TOvcDataType::String && FMaxLength > 0 ? FMaxLength : 32767);
+    FTextOk = true;
+    Show();
+}
+
+void TOvcBaseEntryField::SetUninitialized(bool on)
+{
+    if (on == FUninit) return;
+    FUninit = on;
+    FTextOk = true;
+    Show();
+}
+
+double TOvcBaseEntryField::AsExtended() const
+{
+    if (FDataType != TOvcDataType::String) return FValue;
+    const TOvcNumRules rules;
+    double v = 0;
+    return OvcTextToValue(rules, OvcNormalize(rules, FStr.toStdString()), v) ? v : 0;
+}
+
+void TOvcBaseEntryField::SetAsExtended(double x)
+{
+    if (FDataType == TOvcDataType::String)
+        FStr = QString::fromStdString(OvcValueToText(TOvcNumRules{}, x));
+    else
+        FValue = FDataType == TOvcDataType::Integer ? ClampInt(x) : x;
+    FUninit = false;
+    FTextOk = true;
+    Show();
+}
+
+int TOvcBaseEntryField::AsInteger() const
+{
+    return ClampInt(AsExtended());
+}
+
+void TOvcBaseEntryField::SetAsInteger(int n)
+{
+    SetAsExtended(n);
+}
+
+void TOvcBaseEntryField::SetAsString(const QString& s)
+{
+    FTextOk = true;
+    if (FDataType == TOvcDataType::String) {
+        FStr = s;
+        FUninit = s.isEmpty();
+        Show();
+        return;
+    }
+    const TOvcNumRules rules = Rules();
+    const std::string t = OvcNormalize(rules, s.toStdString());
+    double v = 0;
+    if (t.empty()) {
+        FUninit = true;
+        FValue = 0;
+    }
+    else if (OvcTextToValue(rules, t, v)) {
+        FUninit = false;
+        FValue = FDataType == TOvcDataType::Integer ? ClampInt(v) : v;
+    }
+    else {
+        // Not a number: shown as given and refused by the validation until corrected.
+        FUninit = false;
+        FValue = 0;
+        FTextOk = false;
+        setText(QString::fromStdString(t));
+        emit Changed();
+        return;
+    }
+    Show();
+}
+
+void TOvcBaseEntryField::SetDecimalPlaces(int n)
+{
+    FDecimalPlaces = std::max(0, n);
+    RulesChanged();
+}
+
+void TOvcBaseEntryField::SetMaxLength(int n)
+{
+    FMaxLength = std::max(0, n);
+    QLineEdit::setMaxLength(FDataType == TOvcDataType::String && FMaxLength > 0 ? FMaxLength : 32767);
+}
+
+int TOvcBaseEntryField::ErrorCode() const
+{
+    if (FUninit || FDataType == TOvcDataType::String) return 0;
+    if (!FTextOk) return cOvcErrNumber;
+    return OvcCheckRange(FValue, FRangeLo.toStdString(), FRangeHi.toStdString());
+}
+
+QString TOvcBaseEntryField::ErrorMessage() const
+{
+    const int code = ErrorCode();
+    if (code == 0) return {};
+    return QString::fromStdString(OvcErrorMessage(code, FRangeLo.toStdString(), FRangeHi.toStdString()));
+}
+
+TOvcController* TOvcBaseEntryField::Controller() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* c = w->findChild<TOvcController*>(QString(), Qt::FindDirectChildrenOnly)) return c;
+    return nullptr;
+}
+
+void TOvcBaseEntryField::RulesChanged()
+{
+    if (FDataType == TOvcDataType::Integer) FValue = ClampInt(FValue);
+    if (FTextOk) Show();
+}
+
+void TOvcBaseEntryField::Show(bool notify)
+{
+    QString s;
+    if (FUninit)
+        s = QString();
+    else if (FDataType == TOvcDataType::String)
+        s = FStr;
+    else
+        s = QString::fromStdString(OvcValueToText(Rules(), FValue));
+    if (s == text()) return;
+    setText(s);
+    if (notify) emit Changed();
+}
+
+void TOvcBaseEntryField::OnTextChanged(const QString& s)
+{
+    FShown = s;
+}
+
+void TOvcBaseEntryField::UserEdited()
+{
+    FModified = true;
+    FEverModified = true;
+    FEditedSinceEnter = true;
+    const QString s = text();
+    FTextOk = true;
+    if (FDataType == TOvcDataType::String) {
+        FStr = s;
+        FUninit = s.isEmpty();
+    }
+    else if (s.isEmpty()) {
+        // An emptied field means "not given", as one never filled.
+        FUninit = true;
+        FValue = 0;
+    }
+    else {
+        FUninit = false;
+        double v = 0;
+        FTextOk = OvcTextToValue(Rules(), s.toStdString(), v);
+        FValue = FTextOk ? v : 0;
+    }
+    emit Changed();
+}
+
+void TOvcBaseEntryField::keyPressEvent(QKeyEvent* e)
+{
+    const QString t = e->text();
+    const bool plainKey = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (FDataType != TOvcDataType::String && !isReadOnly() && plainKey && t.size() == 1 && t[0].isPrint()) {
+        const QString cur = text();
+        const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+        const int len = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
+        const TOvcEdit r = OvcApplyKey(Rules(), cur.toStdString(), start, len, t[0].unicode());
+        if (r.Accepted) {
+            setText(QString::fromStdString(r.Text));
+            setCursorPosition(r.Cursor);
+            UserEdited();
+        }
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TOvcBaseEntryField::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    // Back from another window, or after a refused exit: for the form the field never lost the
+    // focus.
+    if (FInside) return;
+    FInside = true;
+    FEditedSinceEnter = false;
+    emit Entered();
+}
+
+void TOvcBaseEntryField::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    // Another window or a popup menu takes the focus only for a while.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    if ((FEditedSinceEnter || FMustFix) && !isReadOnly() && !gRefocusPending) {
+        const int code = ErrorCode();
+        if (code != 0) {
+            RefuseExit(code);
+            return;
+        }
+        // The entry in the field's own form ("0,5" in "##.##" shows as 0,50); the value stays.
+        Show(false);
+    }
+    FInside = false;
+    FEditedSinceEnter = false;
+    FMustFix = false;
+    emit Exited();
+}
+
+void TOvcBaseEntryField::RefuseExit(int code)
+{
+    gRefocusPending = this;
+    QTimer::singleShot(0, this, [this, code] {
+        if (isVisible() && isEnabled() && window()->isVisible()) {
+            setFocus(Qt::OtherFocusReason);
+            selectAll();
+        }
+        gRefocusPending = nullptr;
+        if (!hasFocus()) {
+            // Hidden meanwhile (its page or its form): the check of the form finds it again.
+            FInside = false;
+            FMustFix = true;
+            return;
+        }
+        Report(code);
+    });
+}
+
+void TOvcBaseEntryField::Report(int code)
+{
+    if (TOvcController* c = Controller())
+        c->DoOnError(this, code);
+    else
+        Prompt().Error(OvcErrorMessage(code, FRangeLo.toStdString(), FRangeHi.toStdString()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// TOvcPictureField
+// ---------------------------------------------------------------------------------------------
+
+TOvcPictureField::TOvcPictureField(QWidget* parent) : TOvcBaseEntryField(parent)
+{
+    SetMaxLength(static_cast<int>(FMask.size()));
+    Show();
+}
+
+void TOvcPictureField::SetPictureMask(const QString& mask)
+{
+    FMask = mask;
+    SetMaxLength(static_cast<int>(mask.size()));
+    RulesChanged();
+}
+
+int TOvcPictureField::DecimalPlaces() const
+{
+    return OvcParseMask(FMask.toStdString()).Decimals;
+}
+
+void TOvcPictureField::SetDecimalPlaces(int n)
+{
+    const TOvcMask m = OvcParseMask(FMask.toStdString());
+    if (!m.Valid) return;
+    QString mask(m.IntPlaces, '#');
+    if (n > 0) mask += '.' + QString(n, '#');
+    SetPictureMask(mask);
+}
+
+TOvcNumRules TOvcPictureField::Rules() const
+{
+    return OvcPictureRules(DataType(), FMask.toStdString(), MaxLength(),
+                           OvcAllowsNegative(RangeLo().toStdString()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// TOvcSimpleField
+// ---------------------------------------------------------------------------------------------
+
+TOvcSimpleField::TOvcSimpleField(QWidget* parent) : TOvcBaseEntryField(parent)
+{
+    Show();
+}
+
+void TOvcSimpleField::SetPictureChar(QChar c)
+{
+    FPicture = c;
+    RulesChanged();
+}
+
+TOvcNumRules TOvcSimpleField::Rules() const
+{
+    return OvcSimpleRules(DataType(), FPicture.toLatin1(), DecimalPlaces(), MaxLength(),
+                          OvcAllowsNegative(RangeLo().toStdString()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// TOvcController
+// ---------------------------------------------------------------------------------------------
+
+TOvcController::TOvcController(QWidget* form) : QObject(form), FForm(form) {}
+
+QList<TOvcBaseEntryField*> TOvcController::EntryFields() const
+{
+    QList<TOvcBaseEntryField*> list;
+    if (!FForm) return list;
+    for (TOvcBaseEntryField* f : FForm->findChildren<TOvcBaseEntryField*>())
+        if (f->Controller() == this) list.append(f);
+    return list;
+}
+
+void TOvcController::MarkAsUninitialized(bool on)
+{
+    for (TOvcBaseEntryField* f : EntryFields())
+        f->SetUninitialized(on);
+}
+
+TOvcBaseEntryField* TOvcController::ValidateEntryFields()
+{
+    for (TOvcBaseEntryField* f : EntryFields()) {
+        if (!f->isEnabled() || f->isReadOnly() || f->isHidden()) continue;
+        const int code = f->ErrorCode();
+        if (code == 0) continue;
+        BringToFront(f, FForm);
+        f->FMustFix = true;
+        f->setFocus(Qt::OtherFocusReason);
+        f->selectAll();
+        DoOnError(f, code);
+        return f;
+    }
+    return nullptr;
+}
+
+void TOvcController::DoOnError(TOvcBaseEntryField* field, int code)
+{
+    if (OnError)
+        OnError(field, code, QString::fromStdString(OvcErrorText(code)));
+    else if (field)
+        Prompt().Error(field->ErrorMessage().toStdString());
+}

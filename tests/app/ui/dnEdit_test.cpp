@@ -1,0 +1,279 @@
+#include "dnEdit.h"
+
+#include "cmMathe.h"
+#include "cmString.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+
+// Readable texts in failure messages (internal to this test file).
+[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+void EnsureApp()
+{
+    if (QApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_app_ui";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// Key strokes as the window system delivers them: press and release, with the character typed.
+void KeyClick(QWidget* w, int key, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void KeyClicks(QWidget* w, const QString& s)
+{
+    for (QChar c : s)
+        KeyClick(w, c.toUpper().unicode(), QString(c));
+}
+
+bool ShowActive(QWidget* form)
+{
+    form->show();
+    QApplication::setActiveWindow(form);
+    for (int i = 0; i < 200 && !form->isActiveWindow(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return form->isActiveWindow();
+}
+
+// A form with a "####.##" picture field P, a simple field S (8 decimals) and its controller.
+class DnEdit : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { EnsureApp(); }
+
+    void SetUp() override
+    {
+        FOldSep = DecimalSeparator();
+        SetDecimalSeparator(',');
+        Form = std::make_unique<QWidget>();
+        Ctrl = new TOvcController(Form.get());
+        auto* lay = new QVBoxLayout(Form.get());
+        P = new TOvcPictureField(Form.get());
+        P->SetPictureMask("####.##");
+        S = new TOvcSimpleField(Form.get());
+        S->SetDecimalPlaces(8);
+        S->SetMaxLength(12);
+        Other = new TOvcPictureField(Form.get());
+        lay->addWidget(P);
+        lay->addWidget(S);
+        lay->addWidget(Other);
+        Ctrl->MarkAsUninitialized(true);
+    }
+
+    void TearDown() override
+    {
+        Form.reset();
+        SetDecimalSeparator(FOldSep);
+    }
+
+    void ShowForm() { ASSERT_TRUE(ShowActive(Form.get())); }
+
+    std::unique_ptr<QWidget> Form;
+    TOvcController* Ctrl = nullptr;
+    TOvcPictureField* P = nullptr;
+    TOvcSimpleField* S = nullptr;
+    TOvcPictureField* Other = nullptr;
+
+  private:
+    char FOldSep = ',';
+};
+
+} // namespace
+
+TEST_F(DnEdit, UndefinedShowsEmptyAndReadsBackUnchanged)
+{
+    struct Case {
+        double x;
+        const char* pictureText;
+        const char* simpleText;
+    };
+    const Case cases[] = {
+        {cUndef, "", ""},
+        {0, "0,00", "0"},
+        {12.5, "12,50", "12,5"},
+        {-3.25, "-3,25", "-3,25"},
+        // A value finer than the mask shows rounded but reads back exactly while untouched.
+        {0.123456, "0,12", "0,123456"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pictureText);
+        SetPFValue(P, c.x);
+        SetSFValue(S, c.x);
+        EXPECT_EQ(P->text(), c.pictureText);
+        EXPECT_EQ(S->text(), c.simpleText);
+        EXPECT_EQ(P->Uninitialized(), istBad(c.x));
+        EXPECT_EQ(S->Uninitialized(), istBad(c.x));
+
+        double xp = c.x, xs = c.x;
+        GetPFValue(P, xp);
+        GetSFValue(S, xs);
+        EXPECT_EQ(std::bit_cast<uint64_t>(xp), std::bit_cast<uint64_t>(c.x));
+        EXPECT_EQ(std::bit_cast<uint64_t>(xs), std::bit_cast<uint64_t>(c.x));
+    }
+
+    // An empty field leaves the caller's variable alone, whatever it holds.
+    SetPFValue(P, cUndef);
+    double x = 7;
+    GetPFValue(P, x);
+    EXPECT_EQ(x, 7);
+}
+
+TEST_F(DnEdit, DefaultForAnUntouchedEmptyField)
+{
+    double x = 5;
+    GetPFValueDef(P, x, 0.2);
+    EXPECT_EQ(x, 0.2);
+    x = 5;
+    GetSFValueDef(S, x, cUndef);
+    EXPECT_EQ(x, cUndef);
+
+    SetPFValue(P, 3000);
+    x = 5;
+    GetPFValueDef(P, x, 0.2);
+    EXPECT_EQ(x, 3000);
+}
+
+TEST_F(DnEdit, UserEntriesReachTheRecord)
+{
+    ShowForm();
+    double x = cUndef;
+    SetPFValue(P, x);
+    P->setFocus();
+    KeyClicks(P, "0,5");
+    KeyClick(P, Qt::Key_Tab);
+    GetPFValue(P, x);
+    EXPECT_EQ(x, 0.5);
+
+    // Emptied by the user: not given, the record keeps its value; a default applies.
+    P->setFocus();
+    P->selectAll();
+    KeyClick(P, Qt::Key_Delete);
+    KeyClick(P, Qt::Key_Tab);
+    x = 8;
+    GetPFValue(P, x);
+    EXPECT_EQ(x, 8);
+    GetPFValueDef(P, x, 0.2);
+    EXPECT_EQ(x, 0.2);
+}
+
+TEST_F(DnEdit, ClearIfEqual)
+{
+    struct Case {
+        double x;
+        bool cleared;
+    };
+    const Case cases[] = {{0, true}, {1e-12, false}, {-0.0, true}, {2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        double xp = c.x, xs = c.x;
+        SetPFValue(P, c.x);
+        SetSFValue(S, c.x);
+        ClearPFIfEqual(P, xp, 0);
+        ClearSFIfEqual(S, xs, 0);
+        EXPECT_EQ(istBad(xp), c.cleared);
+        EXPECT_EQ(istBad(xs), c.cleared);
+        EXPECT_EQ(P->Uninitialized(), c.cleared);
+        EXPECT_EQ(S->Uninitialized(), c.cleared);
+        EXPECT_EQ(P->text().isEmpty(), c.cleared);
+        if (!c.cleared) {
+            EXPECT_EQ(xp, c.x);
+        }
+    }
+}
+
+TEST_F(DnEdit, Integers)
+{
+    P->SetDataType(TOvcDataType::Integer);
+    P->SetPictureMask("###");
+    SetPFInt(P, 0);
+    EXPECT_FALSE(P->Uninitialized());
+    EXPECT_EQ(P->text(), "0");
+    int n = 9;
+    GetPFInt(P, n);
+    EXPECT_EQ(n, 0);
+    SetPFInt(P, 42);
+    GetPFInt(P, n);
+    EXPECT_EQ(n, 42);
+
+    P->SetUninitialized(true);
+    n = 9;
+    GetPFInt(P, n);
+    EXPECT_EQ(n, 9);
+}
+
+TEST_F(DnEdit, MasksAndRanges)
+{
+    EXPECT_EQ(PictMask(3, 2), "###.##");
+    EXPECT_EQ(PictMask(4, 0), "####");
+    EXPECT_EQ(PictMask(1, 5), "#.#####");
+
+    for (char sep : {',', '.'}) {
+        SetDecimalSeparator(sep);
+        EXPECT_EQ(MaskMaxValue("###"), 999);
+        EXPECT_EQ(MaskMaxValue("##.#"), 99.9);
+        EXPECT_EQ(MaskMaxValue("####.##"), 9999.99);
+        EXPECT_EQ(MaskMaxValue(PictMask(3, 2)), 999.99);
+    }
+    SetDecimalSeparator(',');
+
+    SetFieldRange(P, 5, 2);
+    EXPECT_EQ(P->RangeLo(), "2.0000");
+    EXPECT_EQ(P->RangeHi(), "5.0000");
+    SetFieldRange(S, -999.99, 9999.99);
+    EXPECT_EQ(S->RangeLo(), "-999.9900");
+    EXPECT_EQ(S->RangeHi(), "9999.9900");
+    SetFieldRange(P, 0.00005, 1);
+    EXPECT_EQ(P->RangeLo(), "0.0001");
+
+    // The range set here is the one the field checks.
+    SetFieldRange(P, 5, 2);
+    SetPFValue(P, 7);
+    EXPECT_EQ(P->ErrorCode(), cOvcErrRange);
+    SetPFValue(P, 5);
+    EXPECT_EQ(P->ErrorCode(), 0);
+}
+
+TEST_F(DnEdit, ExponentMaskAndReadOnly)
+{
+    SetSFValue(S, 0.00015);
+    EXPECT_EQ(S->text(), "0,00015");
+    SetSFExpMask(S, true);
+    EXPECT_EQ(S->PictureChar(), 'E');
+    EXPECT_EQ(S->text(), "1,5E-4");
+    SetSFExpMask(S, false);
+    EXPECT_EQ(S->PictureChar(), '#');
+    EXPECT_EQ(S->text(), "0,00015");
+
+    SetFieldReadOnly(P, true);
+    EXPECT_TRUE(P->ReadOnly());
+    EXPECT_FALSE(P->TabStop());
+    SetFieldReadOnly(P, false);
+    EXPECT_FALSE(P->ReadOnly());
+    EXPECT_TRUE(P->TabStop());
+
+    // A read-only field is passed over by Tab.
+    SetFieldReadOnly(S, true);
+    ShowForm();
+    P->setFocus();
+    KeyClick(P, Qt::Key_Tab);
+    EXPECT_TRUE(Other->hasFocus());
+}
