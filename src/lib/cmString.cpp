@@ -1020,3 +1020,25 @@ std::vector<std::string> SplitStr(std::string_view s, char32_t c)
     parts.emplace_back(s.substr(from));
     return parts;
 }
+
+namespace {
+bool IsTrimChar(char c) { return static_cast<unsigned char>(c) <= ' '; }
+} // namespace
+
+std::string_view TrimLeftView(std::string_view s)
+{
+    size_t a = 0;
+    while (a < s.size() && IsTrimChar(s[a]))
+        ++a;
+    return s.substr(a);
+}
+
+std::string_view TrimRightView(std::string_view s)
+{
+    size_t b = s.size();
+    while (b > 0 && IsTrimChar(s[b - 1]))
+        --b;
+    return s.substr(0, b);
+}
+
+std::string_view TrimView(std::string_view s) { return TrimRightView(TrimLeftView(s)); }

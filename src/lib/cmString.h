@@ -209,3 +209,10 @@ void SplitAt(std::string_view s, std::string_view sep, std::string& before, std:
 void SplitAtChar(std::string_view s, char32_t c, std::string& before, std::string& after);
 // The parts of s between the occurrences of c, empty parts kept; a text without c is one part.
 std::vector<std::string> SplitStr(std::string_view s, char32_t c);
+
+// s without leading and trailing blanks and control characters (every byte up to " "), as
+// Delphi's Trim, TrimLeft and TrimRight.
+std::string_view TrimView(std::string_view s);
+std::string_view TrimLeftView(std::string_view s);
+std::string_view TrimRightView(std::string_view s);
+inline std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
