@@ -9,19 +9,6 @@ namespace {
 
 const double U = cUndef;
 
-struct TWertFall {
-    const char* name;
-    std::function<double()> f;
-    double soll;
-    double tol;
-};
-
-void PruefeTabelle(const std::vector<TWertFall>& faelle)
-{
-    for (const auto& c : faelle)
-        ExpectWert(c.f(), c.soll, c.tol, c.name);
-}
-
 } // namespace
 
 TEST(DnMatheBrunnen, FassungUndZusatzabsenkung)

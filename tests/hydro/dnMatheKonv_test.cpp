@@ -7,19 +7,6 @@
 
 namespace {
 
-struct TWertFall {
-    const char* name;
-    std::function<double()> f;
-    double soll;
-    double tol;
-};
-
-void PruefeTabelle(const std::vector<TWertFall>& faelle)
-{
-    for (const auto& c : faelle)
-        ExpectWert(c.f(), c.soll, c.tol, c.name);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------

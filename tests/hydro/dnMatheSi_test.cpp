@@ -9,19 +9,6 @@
 
 namespace {
 
-struct TFall {
-    const char* name;
-    std::function<double()> f;
-    double soll;
-    double tol;
-};
-
-void PruefeTabelle(const std::vector<TFall>& faelle)
-{
-    for (const auto& c : faelle)
-        ExpectWert(c.f(), c.soll, c.tol, c.name);
-}
-
 constexpr double U = cUndef;
 
 // Transition aquifer beside a slot: m = 6, H = 10, h = 5, R = 50, so m' = H - m = 4 and

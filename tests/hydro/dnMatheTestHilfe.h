@@ -3,7 +3,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "dnMathe.h"
 
@@ -36,3 +38,17 @@ class TPruefeLnRAReSetzen {
   private:
     bool FAlt;
 };
+
+// One row of a table of values: the routine call, the expected value and its tolerance.
+struct TWertFall {
+    const char* name;
+    std::function<double()> f;
+    double soll;
+    double tol;
+};
+
+inline void PruefeTabelle(const std::vector<TWertFall>& faelle)
+{
+    for (const auto& c : faelle)
+        ExpectWert(c.f(), c.soll, c.tol, c.name);
+}

@@ -10,19 +10,6 @@
 
 namespace {
 
-struct TFall {
-    const char* name;
-    std::function<double()> f;
-    double soll;
-    double tol;
-};
-
-void PruefeTabelle(const std::vector<TFall>& faelle)
-{
-    for (const auto& c : faelle)
-        ExpectWert(c.f(), c.soll, c.tol, c.name);
-}
-
 constexpr double U = cUndef;
 constexpr long double cGamma = 0.57721566490153286060651209008240243L;
 

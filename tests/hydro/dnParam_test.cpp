@@ -60,19 +60,6 @@ const double cBreitF[9][6] = {
 // A knot is met up to the rounding of the spline coefficients.
 constexpr double cKnotenTol = 1e-12;
 
-struct TFall {
-    const char* name;
-    std::function<double()> f;
-    double soll;
-    double tol;
-};
-
-void PruefeTabelle(const std::vector<TFall>& faelle)
-{
-    for (const auto& c : faelle)
-        ExpectWert(c.f(), c.soll, c.tol, c.name);
-}
-
 bool KurvenLeer()
 {
     return Kurven.Kopf == nullptr && Kurven.Kurve(0) == nullptr;
