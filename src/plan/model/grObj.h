@@ -1,0 +1,727 @@
+// grObj: the objects of the plan view and the lists that own them, with their storage in the
+// project file.
+//
+// Every object of the plan view (pit lines, auxiliary lines, wells, wellpoints, slots,
+// dimensioning, control and time points, section and distance lines) descends from TGraphicObj,
+// and so do the lists that own them. Objects are stored as blocks of "key = value" lines:
+//
+//   Name = TTBrLst          header: class name, 2 x (Level - 1) blanks in front
+//   BrAbst = 10             own keys of a list, no indentation
+//   Anzahl = 2              member count of a list, 2 x (Level - 1) blanks
+//   Name = TBrPnt           each member through SchreibeObj at the same level
+//     P1x = 0               keys of a leaf object, 2 x Level blanks
+//     ...
+//   end                     closing line of a leaf object, 2 x (Level - 1) blanks
+//
+// The reader (LeseObj) creates an object by its class name through a registry of factories and
+// lets it read itself. It expects the closing lines normalised to exactly "END", as the project
+// file's section reader hands them over. A leaf object searches its keys only down to its own
+// "END" line, a list only down to its "Anzahl" line, so that a key missing from one block is
+// never taken from the next.
+//
+// Drawing, hit testing and the recalculation are added to these classes by the plan-view
+// window and the recalculation; the classes keep the corresponding operations virtual.
+#pragma once
+
+#include "cmGeo.h"
+#include "dnFile0.h"
+#include "grTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TGraphicObj;
+class TGraphicLst;
+
+// Pixel offset of a label from its object's anchor point that objects start with.
+inline constexpr TPlPoint StdLabelPos{6, 6};
+
+// ---------------------------------------------------------------------------------------------
+// Root of the plan objects
+// ---------------------------------------------------------------------------------------------
+
+class TGraphicObj {
+  public:
+    TGraphicObj() = default;
+    virtual ~TGraphicObj() = default;
+    TGraphicObj(const TGraphicObj&) = delete;
+    TGraphicObj& operator=(const TGraphicObj&) = delete;
+
+    // Name under which the class is registered and stored.
+    virtual std::string_view ClassName() const { return "TGraphicObj"; }
+    // Copies this object's data into Obj, an object of the same class; nothing for nullptr.
+    virtual void CopyData(TGraphicObj* Obj) const;
+    // Appends the object's key lines (see the file head); true when written.
+    virtual bool WriteFile(TLineList& StrLst, std::uint8_t Level);
+    // Reads the object's keys from the top of StrLst and removes its lines; true when read.
+    virtual bool ReadFile(TLineList& StrLst);
+    // Recomputes the derived values (drawdowns, required lengths, inflows).
+    virtual void Update() {}
+
+    virtual std::string GetLabelStr() const { return FLabelStr; }
+    virtual void SetLabelStr(const std::string& s) { FLabelStr = s; }
+    virtual TPlPoint GetLabelPos() const { return FLabelPos; }
+    virtual void SetLabelPos(TPlPoint Pnt) { FLabelPos = Pnt; }
+
+  protected:
+    std::string FLabelStr;
+    TPlPoint FLabelPos = StdLabelPos;
+};
+
+// A plan object with one point: x and y in metres, z a depth below the rest water level.
+class TGraphicPnt : public TGraphicObj {
+  public:
+    TVector3 P1{0, 0, 0};
+
+    void CopyData(TGraphicObj* Obj) const override;
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+
+    void Init(const TVector3& Pnt1) { P1 = Pnt1; }
+    void Init2D(const TVector2& Pnt1) { Init(TVector3(Pnt1.x, Pnt1.y, P1.z)); }
+    TVector2 GetPP1() const { return TVector2(P1.x, P1.y); }
+    void SetPP1(const TVector2& Pnt1);
+};
+
+// ---------------------------------------------------------------------------------------------
+// Curves: lines and circles
+// ---------------------------------------------------------------------------------------------
+
+class TCurveObj : public TGraphicPnt {
+  public:
+    std::int32_t Id = 0;    // group number; for pit lines the pit, -1 for none
+    std::int32_t Farbe = 0; // colour $00BBGGRR
+    std::int32_t Stift = 0; // pen width, pixels
+
+    // Length along the curve with and without the change of depth, and the point at distance d
+    // from its start.
+    virtual double getLength3() const = 0;
+    virtual double getLength2() const = 0;
+    virtual TVector3 GetPos(double d) const = 0;
+};
+
+class TLineArc : public TCurveObj {
+  public:
+    TVector3 P2{0, 0, 0};
+    bool Turned = false;
+
+    TLineArc();
+    void CopyData(TGraphicObj* Obj) const override;
+
+    virtual void Init(const TVector3& Pnt1, const TVector3& Pnt2);
+    void Init2D(const TVector2& Pnt1, const TVector2& Pnt2);
+    TVector2 GetPP2() const { return TVector2(P2.x, P2.y); }
+    void SetPP2(const TVector2& Pnt2);
+    // Exchanges the end points and inverts Turned.
+    void Turn();
+    // P1 lies to the right of P2 (from the points, not from Turned).
+    bool IsTurned() const { return P1.x > P2.x; }
+};
+
+// Straight segment from P1 to P2.
+class TLine : public TLineArc {
+  public:
+    std::string_view ClassName() const override { return "TLine"; }
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+
+    double getLength3() const override;
+    double getLength2() const override;
+    TVector3 GetPos(double d) const override;
+};
+
+// Auxiliary construction line.
+class THlLine : public TLine {
+  public:
+    THlLine();
+    std::string_view ClassName() const override { return "THlLine"; }
+};
+
+// Line of a pit outline.
+class TGrLine : public TLine {
+  public:
+    TGrLine();
+    std::string_view ClassName() const override { return "TGrLine"; }
+};
+
+// Segment of the offset line around the pits on which wells are placed.
+class TDistLine : public TLine {
+  public:
+    TDistLine();
+    std::string_view ClassName() const override { return "TDistLine"; }
+};
+
+// Reference line of the vertical section with a text at its start (never stored with the
+// project, but readable like any line).
+class TTxtLinie : public TLine {
+  public:
+    TTxtPos TxtPos = tpUnterLinie;
+
+    std::string_view ClassName() const override { return "TTxtLinie"; }
+};
+
+// Quarter of the axis-parallel ellipse with centre M that joins P1 and P2; M is one of the two
+// other corners of the rectangle spanned by P1 and P2. M is not stored: it is derived from the end
+// points and the orientation of the plan coordinate system. Colour, pen and Id are not stored
+// either: an arc reads back with those of its class.
+class TArc : public TLineArc {
+  public:
+    TVector2 M{0, 0};
+
+    std::string_view ClassName() const override { return "TArc"; }
+    void CopyData(TGraphicObj* Obj) const override;
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+
+    void Init(const TVector3& Pnt1, const TVector3& Pnt2) override;
+    double getLength3() const override;
+    double getLength2() const override;
+    TVector3 GetPos(double d) const override;
+};
+
+class THlArc : public TArc {
+  public:
+    THlArc();
+    std::string_view ClassName() const override { return "THlArc"; }
+};
+
+class TGrArc : public TArc {
+  public:
+    TGrArc();
+    std::string_view ClassName() const override { return "TGrArc"; }
+};
+
+// Circle with centre P1 and radius R.
+class TCircle : public TCurveObj {
+  public:
+    double R = 0;
+
+    std::string_view ClassName() const override { return "TCircle"; }
+    // Copies the centre and the label like every point, and also the radius, Id, colour and pen,
+    // so that a copy made for undo is the same circle.
+    void CopyData(TGraphicObj* Obj) const override;
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+
+    void Init(const TVector3& Pnt1, double Radius);
+    void Init2D(const TVector2& Pnt1, double Radius);
+    double getLength3() const override;
+    double getLength2() const override;
+    TVector3 GetPos(double d) const override;
+};
+
+class THlCircle : public TCircle {
+  public:
+    THlCircle();
+    std::string_view ClassName() const override { return "THlCircle"; }
+};
+
+class TGrCircle : public TCircle {
+  public:
+    TGrCircle();
+    std::string_view ClassName() const override { return "TGrCircle"; }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Drawdown points: wells, wellpoints, dimensioning, control and time points
+// ---------------------------------------------------------------------------------------------
+
+// A point that carries the steady drawdown at its position and the drawdown at the day of the
+// drawdown map. Not stored on its own: its descendants close the block.
+class TAbsPnt : public TGraphicPnt {
+  public:
+    double Absenk = cUndef;  // steady drawdown, m
+    double AbsZeit = cUndef; // drawdown at the map's day, m
+
+    void CopyData(TGraphicObj* Obj) const override;
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+
+    void Init(const TVector3& Pnt1, const std::string& LabelText);
+    void Init2D(const TVector2& Pnt1, const std::string& LabelText);
+};
+
+// A well; P1.z is its installation depth.
+class TBrPnt : public TAbsPnt {
+  public:
+    double FilErf = cUndef; // filter length needed for the well's share of the design flow, m
+    double FilLen = cUndef; // filter length, m
+    double dBr = cUndef;    // well diameter, m
+    double dFil = cUndef;   // filter diameter, m
+
+    TBrPnt();
+    std::string_view ClassName() const override { return "TBrPnt"; }
+    void CopyData(TGraphicObj* Obj) const override;
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+};
+
+// A single wellpoint filter; stored like a well.
+class TSpPnt : public TBrPnt {
+  public:
+    std::string_view ClassName() const override { return "TSpPnt"; }
+};
+
+// A dimensioning point; P1.z is the drawdown required there.
+class TDimPnt : public TAbsPnt {
+  public:
+    double ErsR = cUndef; // substitute radius of the wells seen from the point, m
+    double Rw = cUndef;   // radius of influence at the point, m
+    double Q = 0;         // inflow that lowers the water there to P1.z, m³/s
+
+    TDimPnt();
+    std::string_view ClassName() const override { return "TDimPnt"; }
+    void CopyData(TGraphicObj* Obj) const override;
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+};
+
+// A control point; P1.z is its control value (undefined when none).
+class TKPnt : public TAbsPnt {
+  public:
+    bool ZeigeAbsenk = false; // shows its drawdown instead of its label
+
+    TKPnt();
+    std::string_view ClassName() const override { return "TKPnt"; }
+    void CopyData(TGraphicObj* Obj) const override;
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+};
+
+// A time point with its drawdown over the days of the time-point list.
+class TZPnt : public TAbsPnt {
+  public:
+    // The recalculation never holds more values than this; a stored count above it is damage.
+    static constexpr int MaxWerte = 200;
+
+    std::vector<double> AbsenkArr;
+
+    std::string_view ClassName() const override { return "TZPnt"; }
+    void CopyData(TGraphicObj* Obj) const override;
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    // False (block consumed) when the stored count is above MaxWerte.
+    bool ReadFile(TLineList& StrLst) override;
+};
+
+// Free text in its own font; the text is the label.
+class TTextPnt : public TGraphicPnt {
+  public:
+    std::string FontName;
+    std::int32_t FontSize = 0;  // points
+    std::uint8_t FontStyle = 0; // TFontStyleBit bits
+    TColor FontColor = 0;
+
+    TTextPnt();
+    std::string_view ClassName() const override { return "TTextPnt"; }
+    void CopyData(TGraphicObj* Obj) const override;
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    // A font text that cannot be split throws EFontStrError to the caller.
+    bool ReadFile(TLineList& StrLst) override;
+
+    void Init(const TVector3& Pnt1, const std::string& LabelText);
+    void Init2D(const TVector2& Pnt1, const std::string& LabelText);
+};
+
+// ---------------------------------------------------------------------------------------------
+// Lines with data of their own: slots, section lines, wellpoint strings
+// ---------------------------------------------------------------------------------------------
+
+// An infiltration slot along its axis P1-P2, both ends at the slot depth.
+class TSiLine : public TLine {
+  public:
+    double BrS = cUndef;    // slot width, m
+    double SiStr = cUndef;  // seepage length in the slot, m (not stored)
+    double C1 = cUndef;     // Chapman coefficient C1
+    double C2 = cUndef;     // Chapman coefficient C2
+    double lB = cUndef;     // Barron length, m
+    double Lambda = cUndef; // lambda of the confined two-sided formula
+    double t0 = cUndef;     // water level in the slot above the aquiclude, m
+    double h0 = cUndef;     // wetted height in the slot, m (not stored)
+    double Q = cUndef;      // inflow, m³/s
+    double QPlus = cUndef;  // inflow with the partial-penetration surcharge, m³/s
+    double Absenk = cUndef; // drawdown in the middle of the slot, m
+
+    TSiLine();
+    std::string_view ClassName() const override { return "TSiLine"; }
+    void CopyData(TGraphicObj* Obj) const override;
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+
+    void Init(const TVector3& Pnt1, const TVector3& Pnt2, const std::string& LabelText);
+    void Init(const TVector3& Pnt1, const TVector3& Pnt2) override { TLineArc::Init(Pnt1, Pnt2); }
+};
+
+// A section line with its optional row of control points (these are not stored: they are
+// generated again from the spacing when the line is read).
+class TSlLine : public TLine {
+  public:
+    bool ZeigeKPnts = false;
+    double KPntAbst = 0; // spacing of the control points, m; 0 for none
+    std::unique_ptr<TGraphicLst> KPntLst;
+
+    TSlLine();
+    ~TSlLine() override;
+    std::string_view ClassName() const override { return "TSlLine"; }
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+    void Update() override;
+
+    // Control points every Abst metres from P1, labelled 1, 2, ...; Abst 0 hides them.
+    void ErzeugeKPnts(double Abst);
+};
+
+// A wellpoint string: a line carrying its own filters at the spacing SpFDist.
+class TSpLine : public TLine {
+  public:
+    double SpFDist = cUndef; // filter spacing along the string, m
+    std::unique_ptr<TGraphicLst> SpFPntLst;
+
+    TSpLine();
+    ~TSpLine() override;
+    std::string_view ClassName() const override { return "TSpLine"; }
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+    void Update() override;
+
+    int FilterZahl() const;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Object lists
+// ---------------------------------------------------------------------------------------------
+
+// Owning, ordered list of plan objects; itself a plan object. It never holds a null entry.
+class TGraphicLst : public TGraphicObj {
+  public:
+    TGraphicLst() = default;
+    ~TGraphicLst() override; // frees the members from the last to the first
+
+    std::string_view ClassName() const override { return "TGraphicLst"; }
+    // "Anzahl" and every member through SchreibeObj at the same level.
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    // "Anzahl", then that many members through LeseObj, each handed to the virtual Insert. A
+    // member that fails is dropped and reading goes on; the result is that of the last member
+    // read (true for none).
+    bool ReadFile(TLineList& StrLst) override;
+    // Every member's Update.
+    void Update() override;
+
+    // Resets the list's own values; run at the end of Clear.
+    virtual void Init() {}
+    // Appends obj and runs its Update.
+    virtual void Add(std::unique_ptr<TGraphicObj> obj);
+    // Appends obj without Update (reader, undo).
+    virtual void Insert(std::unique_ptr<TGraphicObj> obj);
+    // Inserts obj before position Index (appends for Index >= Count).
+    virtual void InsertAt(std::unique_ptr<TGraphicObj> obj, int Index);
+    // Takes the member at Index out of the list and hands it to the caller; nullptr out of range.
+    virtual std::unique_ptr<TGraphicObj> Delete(int Index);
+    // Frees the member at Index.
+    virtual void DeleteAndFree(int Index);
+    // Frees every member in list order, then Init.
+    virtual void Clear();
+    // True for an empty list, else when every member's depth lies within 0.01 of the first's.
+    virtual bool TiefeGleich() const;
+
+    int Count() const { return static_cast<int>(List.size()); }
+    // Member at Index; nullptr out of range.
+    TGraphicObj* Get(int Index) const;
+    bool istLeer() const { return List.empty(); }
+    bool NichtLeer() const { return !List.empty(); }
+
+  protected:
+    // The member at Index as a T; nullptr out of range or for another class.
+    template <class T> T* GetAs(int Index) const { return dynamic_cast<T*>(Get(Index)); }
+    void InsertRaw(std::unique_ptr<TGraphicObj> obj) { List.push_back(std::move(obj)); }
+
+    std::vector<std::unique_ptr<TGraphicObj>> List;
+};
+
+// List of curves grouped by their Id (pit lines, auxiliary lines).
+class TLineLst : public TGraphicLst {
+  public:
+    std::string_view ClassName() const override { return "TLineLst"; }
+};
+
+// The distance lines around the pits.
+class TDistLineLst : public TLineLst {
+  public:
+    std::string_view ClassName() const override { return "TDistLineLst"; }
+};
+
+// Common base of the three well lists.
+class TBrLst : public TGraphicLst {
+  public:
+    std::int32_t BrZ = 0;    // wells counted by add, insert and delete (wellpoints: filters)
+    double BrAbst = 0;       // mean well spacing, m
+    double QGesamt = cUndef; // total discharge, m³/s
+    double mEff;             // effective aquifer thickness at the wells, m
+
+    TBrLst();
+    void Clear() override;
+
+    // Depth that stands for the wells: the installation depth of the list.
+    virtual double getMaxTiefe() const { return cUndef; }
+    // Sets the smallest distance of the water-level functions from a well (the well radius).
+    virtual void setWkdMinAbst();
+
+    TBrPnt* GetBrPnt(int Index) const { return GetAs<TBrPnt>(Index); }
+    TSiLine* GetSiSchl(int Index) const { return GetAs<TSiLine>(Index); }
+};
+
+// Deep wells (installation types 1, 2 and 7): TBrPnt members.
+class TTBrLst : public TBrLst {
+  public:
+    double BrAbstsEB = 0; // spacing stored for the single-well check, m
+    double sEB = 0;       // additional drawdown at the single well, m
+
+    std::string_view ClassName() const override { return "TTBrLst"; }
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+    void Add(std::unique_ptr<TGraphicObj> obj) override;
+    void Insert(std::unique_ptr<TGraphicObj> obj) override;
+    void InsertAt(std::unique_ptr<TGraphicObj> obj, int Index) override;
+    std::unique_ptr<TGraphicObj> Delete(int Index) override;
+    void DeleteAndFree(int Index) override;
+
+    double getMaxTiefe() const override;
+    void setWkdMinAbst() override;
+};
+
+// Wellpoints (installation type 3): single filters (TSpPnt) and strings (TSpLine). BrZ counts
+// the filters.
+class TSpBrLst : public TBrLst {
+  public:
+    std::int32_t SpFZMax = 2147483647; // highest filter number filter generation may reach
+    double BrAbstsEB = 0;              // spacing stored for the single-filter check, m
+    double sEB = 0;                    // additional drawdown at the single filter, m
+
+    std::string_view ClassName() const override { return "TSpBrLst"; }
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+    void Add(std::unique_ptr<TGraphicObj> obj) override;
+    void Insert(std::unique_ptr<TGraphicObj> obj) override;
+    std::unique_ptr<TGraphicObj> Delete(int Index) override;
+    void DeleteAndFree(int Index) override;
+
+    double getMaxTiefe() const override;
+    void setWkdMinAbst() override;
+
+    bool istFilterstrang(int i) const { return GetAs<TSpLine>(i) != nullptr; }
+    bool istEinzelfilter(int i) const { return GetAs<TSpPnt>(i) != nullptr; }
+    // Filters of the string at i; -1 when element i is no string.
+    int FilterAufStrang(int i) const;
+    int FilterstrangZahl() const;
+    int EinzelfilterZahl() const;
+    // Counts BrZ anew from the elements.
+    void BerechneBrZ();
+    // The first filter of the list (single or on a string); nullptr when none.
+    TSpPnt* FindeErstenFilter() const;
+
+  private:
+    int FilterVon(const TGraphicObj* obj) const;
+};
+
+// Infiltration slots (installation type 4): TSiLine members.
+class TSiBrLst : public TBrLst {
+  public:
+    bool SiParallel = false; // the slots are kept parallel to SiVector
+    TVector2 SiVector{1, 0}; // common slot direction
+    std::uint8_t Zustr;      // inflow mode of the slot system
+    double FaktZustr;        // inflow factor
+
+    TSiBrLst();
+    std::string_view ClassName() const override { return "TSiBrLst"; }
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+    void Add(std::unique_ptr<TGraphicObj> obj) override;
+    void Insert(std::unique_ptr<TGraphicObj> obj) override;
+    std::unique_ptr<TGraphicObj> Delete(int Index) override;
+    void DeleteAndFree(int Index) override;
+
+    double getMaxTiefe() const override;
+    void setWkdMinAbst() override;
+
+    // Slot spacing: distance of the two outermost slots across the slot direction, divided by
+    // BrZ - 1; stored in BrAbst. Undefined (BrAbst kept) for at most one slot.
+    double BerechneBrAbst();
+    // The pair of slots whose midpoints lie farthest apart; false (-1, -1) when there is none.
+    bool findeRandSchlitze(int& i1, int& i2) const;
+};
+
+// Dimensioning points and the design values of the graphic dimensioning.
+class TDpLst : public TGraphicLst {
+  public:
+    double QBem0;
+    double QBem;
+    TQBemArt QBemArt;
+    double QMax;
+    std::int32_t QMaxNr;
+    double QMittel;
+    double QEing;
+    std::int32_t QPktNr;
+    double AbsBem;
+    TAbsBemArt AbsBemArt;
+    double AbsMax;
+    double AbsMittel;
+    double AbsEing;
+    double cSohle = 0;
+    double RwBem;
+    std::uint8_t RwBemArt;
+    double RwBemWb;
+    double RwEing;
+    bool mitWeber;
+    double RwBemLn;
+    double AReBem;
+    TAReBemArt AReBemArt;
+    double AReEing;
+    std::int32_t ARePktNr;
+    bool mitWeyrauch;
+    std::uint8_t ZuschlagInfo;
+    TRandBed RandBed;
+
+    // Bits of ZuschlagInfo: the surcharges of the pit record applied to the design flow.
+    static constexpr std::uint8_t zuLeP = 1;
+    static constexpr std::uint8_t zuUnvk = 2;
+    static constexpr std::uint8_t zuVak = 4;
+    static constexpr std::uint8_t zuOGew = 8;
+    static constexpr std::uint8_t zuSpW = 16;
+
+    TDpLst();
+    std::string_view ClassName() const override { return "TDpLst"; }
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+    void Init() override;
+    void Add(std::unique_ptr<TGraphicObj> obj) override;
+    void Insert(std::unique_ptr<TGraphicObj> obj) override;
+    std::unique_ptr<TGraphicObj> Delete(int Index) override;
+    void DeleteAndFree(int Index) override;
+
+    // Keeps the point indices QPktNr, QMaxNr and ARePktNr on their points when point Index goes.
+    void DeletePnt(int Index);
+    // Frees all points and keeps the design values.
+    void LeereListe();
+    TDimPnt* GetDimPnt(int Index) const { return GetAs<TDimPnt>(Index); }
+    // Design radius of influence: the entered one for method 4, with the Weber correction when
+    // it is switched on; ln of it.
+    double getRwBem() const;
+    double getRwBemLN() const;
+};
+
+// Control points.
+class TKpLst : public TGraphicLst {
+  public:
+    std::string_view ClassName() const override { return "TKpLst"; }
+    void Add(std::unique_ptr<TGraphicObj> obj) override;
+    void Insert(std::unique_ptr<TGraphicObj> obj) override;
+    TKPnt* GetKPnt(int Index) const { return GetAs<TKPnt>(Index); }
+    // Some control point has a control value.
+    bool HatKontrollwerte() const;
+};
+
+// Time points and the time stepping of their drawdown curves.
+class TZpLst : public TGraphicLst {
+  public:
+    double StartTag;
+    double EndTag;
+    double DeltaTag;
+    bool bisAbsenk;
+    double MaxAbsenk;
+
+    TZpLst();
+    std::string_view ClassName() const override { return "TZpLst"; }
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+    void Init() override;
+    void Add(std::unique_ptr<TGraphicObj> obj) override;
+    void Insert(std::unique_ptr<TGraphicObj> obj) override;
+    TZPnt* GetZPnt(int Index) const { return GetAs<TZPnt>(Index); }
+    int getMaxAbsArrLen() const;
+};
+
+// Texts; a text object's label is its text.
+class TTxtLst : public TGraphicLst {
+  public:
+    std::string_view ClassName() const override { return "TTxtLst"; }
+    void Add(std::unique_ptr<TGraphicObj> obj) override;
+    void Insert(std::unique_ptr<TGraphicObj> obj) override;
+    TTextPnt* GetTxtPnt(int Index) const { return GetAs<TTextPnt>(Index); }
+};
+
+// Section lines, the active one and the time stepping of time-dependent sections.
+class TSlLst : public TGraphicLst {
+  public:
+    std::int64_t AktSlNr;
+    TSlLine* AktSl;
+    double StartTag;
+    double EndTag;
+    double DeltaTag;
+    bool SlZeitlich;
+
+    TSlLst();
+    ~TSlLst() override;
+    std::string_view ClassName() const override { return "TSlLst"; }
+    bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
+    bool ReadFile(TLineList& StrLst) override;
+    void Init() override;
+    // A section line is named by its position: count + 1.
+    void Add(std::unique_ptr<TGraphicObj> obj) override;
+    void Insert(std::unique_ptr<TGraphicObj> obj) override;
+    // The line now at Index becomes the active one.
+    std::unique_ptr<TGraphicObj> Delete(int Index) override;
+    void DeleteAndFree(int Index) override;
+    void Clear() override;
+
+    // Active line Index, clamped into the list; none for an empty list.
+    void SetAktSlNr(std::int64_t Index);
+    // As SetAktSlNr, but nothing for an empty list.
+    void SetSL(std::int64_t Index);
+    TSlLine* GetSlLine(int Index) const { return GetAs<TSlLine>(Index); }
+    // Control point j of section line i; nullptr when either is out of range.
+    TKPnt* GetKpnt(int i, int j) const;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Storage, class registry
+// ---------------------------------------------------------------------------------------------
+
+// Writes one object block at Level (1 for the outermost object of a section); the result of the
+// object's WriteFile, false for nullptr.
+bool SchreibeObj(TLineList& StrLst, TGraphicObj* Obj, std::uint8_t Level);
+
+// Reads one object block: the class named by the first "Name" line, created through the
+// registry, reads itself. Unknown or missing class name: false, no line removed, Obj untouched.
+// Otherwise the top line (the section header or the object's own "Name" line) is removed and the
+// new object reads its lines; on success it goes to Obj, on failure it is freed and Obj stays
+// untouched. A value that is no number throws EValueError to the caller.
+bool LeseObj(TLineList& StrLst, std::unique_ptr<TGraphicObj>& Obj);
+
+// Reads one object block as the list that replaces List: true when an object of class T (or a
+// descendant) was read; otherwise List stays as it was.
+template <class T> bool LeseListe(TLineList& StrLst, std::unique_ptr<T>& List)
+{
+    std::unique_ptr<TGraphicObj> obj;
+    if (!LeseObj(StrLst, obj) || dynamic_cast<T*>(obj.get()) == nullptr) return false;
+    List.reset(static_cast<T*>(obj.release()));
+    return true;
+}
+
+// Removes the top line and every further line down to and including the next "END" line (a top
+// line that is itself "END" ends the object alone); stops when the list runs empty.
+void UeberspringeObjekt(TLineList& StrLst);
+// Removes the lines down to and including the first "Anzahl" line (all lines when none).
+void UeberspringeBisAnzahl(TLineList& StrLst);
+
+using TGraphicFactory = std::unique_ptr<TGraphicObj> (*)();
+
+// Registers the storable plan-view classes under their class names; repeated calls change
+// nothing. Called once at program start, before any project is read.
+void RegistriereGrafikKlassen();
+// Empties the registry (program end).
+void EntferneGrafikKlassen();
+void RegistriereGrafikKlasse(std::string_view Name, TGraphicFactory Factory);
+// The factory of a registered class; nullptr when the name is unknown.
+TGraphicFactory FindeGrafikKlasse(std::string_view Name);

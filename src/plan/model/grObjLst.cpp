@@ -1,0 +1,834 @@
+// grObj: the object lists with their own values and their storage.
+#include "grObj.h"
+
+#include "cmMathe.h"
+#include "dnMathe.h"
+#include "dnTypes.h"
+#include "grObjIntern.h"
+
+#include <cmath>
+
+using namespace grDetail;
+
+// ---------------------------------------------------------------------------------------------
+// TGraphicLst
+// ---------------------------------------------------------------------------------------------
+
+TGraphicLst::~TGraphicLst()
+{
+    while (!List.empty())
+        List.pop_back();
+}
+
+bool TGraphicLst::WriteFile(TLineList& StrLst, std::uint8_t Level)
+{
+    WriteExt(StrLst, Blanks(Level - 1) + "Anzahl", static_cast<double>(List.size()));
+    for (auto& obj : List)
+        SchreibeObj(StrLst, obj.get(), Level);
+    return true;
+}
+
+bool TGraphicLst::ReadFile(TLineList& StrLst)
+{
+    int n = ReadInt(ListenKopf(StrLst), "Anzahl", 0);
+    UeberspringeBisAnzahl(StrLst);
+    bool ok = true;
+    for (int i = 0; i < n; ++i) {
+        int vorher = StrLst.Count();
+        std::unique_ptr<TGraphicObj> obj;
+        ok = LeseObj(StrLst, obj);
+        if (ok)
+            Insert(std::move(obj));
+        else if (StrLst.Count() == vorher)
+            break; // nothing was consumed: every further member would fail on the same lines
+    }
+    return ok;
+}
+
+void TGraphicLst::Update()
+{
+    for (auto& obj : List)
+        obj->Update();
+}
+
+void TGraphicLst::Add(std::unique_ptr<TGraphicObj> obj)
+{
+    if (obj == nullptr) return;
+    TGraphicObj* o = obj.get();
+    List.push_back(std::move(obj));
+    o->Update();
+}
+
+void TGraphicLst::Insert(std::unique_ptr<TGraphicObj> obj)
+{
+    if (obj != nullptr) List.push_back(std::move(obj));
+}
+
+void TGraphicLst::InsertAt(std::unique_ptr<TGraphicObj> obj, int Index)
+{
+    if (obj == nullptr) return;
+    Index = std::clamp(Index, 0, Count());
+    List.insert(List.begin() + Index, std::move(obj));
+}
+
+std::unique_ptr<TGraphicObj> TGraphicLst::Delete(int Index)
+{
+    if (Index < 0 || Index >= Count()) return nullptr;
+    std::unique_ptr<TGraphicObj> obj = std::move(List[static_cast<size_t>(Index)]);
+    List.erase(List.begin() + Index);
+    return obj;
+}
+
+void TGraphicLst::DeleteAndFree(int Index)
+{
+    Delete(Index).reset();
+}
+
+void TGraphicLst::Clear()
+{
+    for (auto& obj : List)
+        obj.reset();
+    List.clear();
+    Init();
+}
+
+bool TGraphicLst::TiefeGleich() const
+{
+    if (List.empty()) return true;
+    auto tiefe = [](const TGraphicObj* o) {
+        auto* p = dynamic_cast<const TGraphicPnt*>(o);
+        return p != nullptr ? p->P1.z : cUndef;
+    };
+    double z0 = tiefe(List.front().get());
+    for (auto& obj : List)
+        if (std::fabs(tiefe(obj.get()) - z0) > 0.01) return false;
+    return true;
+}
+
+TGraphicObj* TGraphicLst::Get(int Index) const
+{
+    if (Index < 0 || Index >= Count()) return nullptr;
+    return List[static_cast<size_t>(Index)].get();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Well lists
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// Half a diameter or width; undefined stays undefined.
+double Haelfte(double d)
+{
+    return istBad(d) ? cUndef : d * 0.5;
+}
+
+// Keys shared by the deep-well and the wellpoint list.
+void SchreibeBrKeys(TLineList& StrLst, const TBrLst& L, double BrAbstsEB, double sEB)
+{
+    WriteExt(StrLst, "BrAbst", L.BrAbst);
+    WriteExt(StrLst, "QGesamt", L.QGesamt);
+    WriteExt(StrLst, "BrAbstsEB", BrAbstsEB);
+    WriteExt(StrLst, "sEB", sEB);
+}
+
+void LeseBrKeys(const TLineList& StrLst, TBrLst& L, double& BrAbstsEB, double& sEB)
+{
+    TLineList kopf = ListenKopf(StrLst);
+    L.BrAbst = ReadExt(kopf, "BrAbst", L.BrAbst);
+    L.QGesamt = ReadExt(kopf, "QGesamt", L.QGesamt);
+    BrAbstsEB = ReadExt(kopf, "BrAbstsEB", BrAbstsEB);
+    if (BrAbstsEB == 0) BrAbstsEB = cUndef;
+    sEB = ReadExt(kopf, "sEB", sEB);
+}
+
+// After the wells were read: the smallest distance of the water-level functions, and the
+// effective thickness at the common depth of the wells.
+void NachLesen(TBrLst& L)
+{
+    L.setWkdMinAbst();
+    if (L.TiefeGleich()) L.mEff = Prj.GwL.get_mEff(L.getMaxTiefe());
+}
+
+} // namespace
+
+TBrLst::TBrLst() : mEff(Prj.GwL.mEff) {}
+
+void TBrLst::Clear()
+{
+    TGraphicLst::Clear();
+    BrZ = 0;
+}
+
+void TBrLst::setWkdMinAbst()
+{
+    GrfOpt.WkdMinAbst = cUndef;
+}
+
+bool TTBrLst::WriteFile(TLineList& StrLst, std::uint8_t Level)
+{
+    SchreibeBrKeys(StrLst, *this, BrAbstsEB, sEB);
+    return TGraphicLst::WriteFile(StrLst, Level);
+}
+
+bool TTBrLst::ReadFile(TLineList& StrLst)
+{
+    LeseBrKeys(StrLst, *this, BrAbstsEB, sEB);
+    bool ok = TGraphicLst::ReadFile(StrLst);
+    NachLesen(*this);
+    return ok;
+}
+
+void TTBrLst::Add(std::unique_ptr<TGraphicObj> obj)
+{
+    if (dynamic_cast<TBrPnt*>(obj.get()) == nullptr) return;
+    ++BrZ;
+    TGraphicLst::Add(std::move(obj));
+}
+
+void TTBrLst::Insert(std::unique_ptr<TGraphicObj> obj)
+{
+    if (dynamic_cast<TBrPnt*>(obj.get()) == nullptr) return;
+    ++BrZ;
+    TGraphicLst::Insert(std::move(obj));
+}
+
+void TTBrLst::InsertAt(std::unique_ptr<TGraphicObj> obj, int Index)
+{
+    if (dynamic_cast<TBrPnt*>(obj.get()) == nullptr) return;
+    ++BrZ;
+    TGraphicLst::InsertAt(std::move(obj), Index);
+}
+
+std::unique_ptr<TGraphicObj> TTBrLst::Delete(int Index)
+{
+    std::unique_ptr<TGraphicObj> obj = TGraphicLst::Delete(Index);
+    if (obj != nullptr) --BrZ;
+    return obj;
+}
+
+void TTBrLst::DeleteAndFree(int Index)
+{
+    Delete(Index).reset();
+}
+
+double TTBrLst::getMaxTiefe() const
+{
+    const TBrPnt* br = GetBrPnt(0);
+    return br != nullptr ? br->P1.z : GrfOpt.BrTiefe;
+}
+
+void TTBrLst::setWkdMinAbst()
+{
+    GrfOpt.WkdMinAbst = Haelfte(Prj.BrAnl.dBr);
+}
+
+int TSpBrLst::FilterVon(const TGraphicObj* obj) const
+{
+    if (auto* s = dynamic_cast<const TSpLine*>(obj)) return s->FilterZahl();
+    if (dynamic_cast<const TSpPnt*>(obj) != nullptr) return 1;
+    return 0;
+}
+
+bool TSpBrLst::WriteFile(TLineList& StrLst, std::uint8_t Level)
+{
+    SchreibeBrKeys(StrLst, *this, BrAbstsEB, sEB);
+    return TGraphicLst::WriteFile(StrLst, Level);
+}
+
+bool TSpBrLst::ReadFile(TLineList& StrLst)
+{
+    LeseBrKeys(StrLst, *this, BrAbstsEB, sEB);
+    bool ok = TGraphicLst::ReadFile(StrLst);
+    NachLesen(*this);
+    return ok;
+}
+
+void TSpBrLst::Add(std::unique_ptr<TGraphicObj> obj)
+{
+    if (dynamic_cast<TSpLine*>(obj.get()) == nullptr && dynamic_cast<TSpPnt*>(obj.get()) == nullptr) return;
+    BrZ += FilterVon(obj.get());
+    TGraphicLst::Add(std::move(obj));
+}
+
+void TSpBrLst::Insert(std::unique_ptr<TGraphicObj> obj)
+{
+    if (dynamic_cast<TSpLine*>(obj.get()) == nullptr && dynamic_cast<TSpPnt*>(obj.get()) == nullptr) return;
+    BrZ += FilterVon(obj.get());
+    TGraphicLst::Insert(std::move(obj));
+}
+
+std::unique_ptr<TGraphicObj> TSpBrLst::Delete(int Index)
+{
+    std::unique_ptr<TGraphicObj> obj = TGraphicLst::Delete(Index);
+    BrZ -= FilterVon(obj.get());
+    return obj;
+}
+
+void TSpBrLst::DeleteAndFree(int Index)
+{
+    Delete(Index).reset();
+}
+
+double TSpBrLst::getMaxTiefe() const
+{
+    const TSpPnt* f = FindeErstenFilter();
+    return f != nullptr ? f->P1.z : GrfOpt.BrTiefe;
+}
+
+void TSpBrLst::setWkdMinAbst()
+{
+    GrfOpt.WkdMinAbst = Haelfte(Prj.BrAnl.dBr);
+}
+
+int TSpBrLst::FilterAufStrang(int i) const
+{
+    const TSpLine* s = GetAs<TSpLine>(i);
+    return s != nullptr ? s->FilterZahl() : -1;
+}
+
+int TSpBrLst::FilterstrangZahl() const
+{
+    int n = 0;
+    for (int i = 0; i < Count(); ++i)
+        n += istFilterstrang(i) ? 1 : 0;
+    return n;
+}
+
+int TSpBrLst::EinzelfilterZahl() const
+{
+    int n = 0;
+    for (int i = 0; i < Count(); ++i)
+        n += istEinzelfilter(i) ? 1 : 0;
+    return n;
+}
+
+void TSpBrLst::BerechneBrZ()
+{
+    BrZ = 0;
+    for (auto& obj : List)
+        BrZ += FilterVon(obj.get());
+}
+
+TSpPnt* TSpBrLst::FindeErstenFilter() const
+{
+    for (auto& obj : List) {
+        if (auto* f = dynamic_cast<TSpPnt*>(obj.get())) return f;
+        if (auto* s = dynamic_cast<TSpLine*>(obj.get()))
+            for (int j = 0; j < s->SpFPntLst->Count(); ++j)
+                if (auto* f = dynamic_cast<TSpPnt*>(s->SpFPntLst->Get(j))) return f;
+    }
+    return nullptr;
+}
+
+TSiBrLst::TSiBrLst() : Zustr(Prj.SiAnl.Zustr), FaktZustr(Prj.SiAnl.FaktZustr) {}
+
+bool TSiBrLst::WriteFile(TLineList& StrLst, std::uint8_t Level)
+{
+    WriteBool(StrLst, "SiParallel", SiParallel);
+    WriteInt(StrLst, "Zustr", Zustr);
+    WriteExt(StrLst, "FaktZustr", FaktZustr);
+    WriteExt(StrLst, "SiVectorX", SiVector.x);
+    WriteExt(StrLst, "SiVectorY", SiVector.y);
+    return TGraphicLst::WriteFile(StrLst, Level);
+}
+
+bool TSiBrLst::ReadFile(TLineList& StrLst)
+{
+    TLineList kopf = ListenKopf(StrLst);
+    SiParallel = ReadBool(kopf, "SiParallel", SiParallel);
+    Zustr = static_cast<std::uint8_t>(ReadInt(kopf, "Zustr", Zustr));
+    FaktZustr = ReadExt(kopf, "FaktZustr", FaktZustr);
+    SiVector.x = ReadExt(kopf, "SiVectorX", SiVector.x);
+    SiVector.y = ReadExt(kopf, "SiVectorY", SiVector.y);
+    bool ok = TGraphicLst::ReadFile(StrLst);
+    setWkdMinAbst();
+    return ok;
+}
+
+void TSiBrLst::Add(std::unique_ptr<TGraphicObj> obj)
+{
+    // The spacing is worked out with the new slot in place, before the slot computes itself.
+    if (dynamic_cast<TSiLine*>(obj.get()) == nullptr) return;
+    TGraphicObj* o = obj.get();
+    TGraphicLst::Insert(std::move(obj));
+    ++BrZ;
+    BerechneBrAbst();
+    o->Update();
+}
+
+void TSiBrLst::Insert(std::unique_ptr<TGraphicObj> obj)
+{
+    if (dynamic_cast<TSiLine*>(obj.get()) == nullptr) return;
+    TGraphicLst::Insert(std::move(obj));
+    ++BrZ;
+    BerechneBrAbst();
+}
+
+std::unique_ptr<TGraphicObj> TSiBrLst::Delete(int Index)
+{
+    std::unique_ptr<TGraphicObj> obj = TGraphicLst::Delete(Index);
+    if (obj != nullptr) --BrZ;
+    return obj;
+}
+
+void TSiBrLst::DeleteAndFree(int Index)
+{
+    Delete(Index).reset();
+}
+
+double TSiBrLst::getMaxTiefe() const
+{
+    if (List.empty()) return GrfOpt.BrTiefe;
+    if (TiefeGleich()) return GetSiSchl(0)->P1.z;
+    double z = cUndef;
+    for (int i = 0; i < Count(); ++i)
+        if (const TSiLine* s = GetSiSchl(i)) z = std::max({z, s->P1.z, s->P2.z});
+    return z;
+}
+
+void TSiBrLst::setWkdMinAbst()
+{
+    GrfOpt.WkdMinAbst = Haelfte(Prj.SiAnl.BrS);
+}
+
+bool TSiBrLst::findeRandSchlitze(int& i1, int& i2) const
+{
+    i1 = -1;
+    i2 = -1;
+    auto mitte = [](const TSiLine* s) { return 0.5 * (s->GetPP1() + s->GetPP2()); };
+    double best = 0;
+    for (int i = 0; i < Count(); ++i)
+        for (int j = 0; j < Count(); ++j) {
+            const TSiLine* a = GetSiSchl(i);
+            const TSiLine* b = GetSiSchl(j);
+            if (i == j || a == nullptr || b == nullptr) continue;
+            double d = mitte(a).AbstandVon(mitte(b));
+            if (d > best) {
+                best = d;
+                i1 = i;
+                i2 = j;
+            }
+        }
+    return i1 >= 0;
+}
+
+double TSiBrLst::BerechneBrAbst()
+{
+    if (BrZ <= 1) return cUndef;
+    int i1 = -1;
+    int i2 = -1;
+    if (!findeRandSchlitze(i1, i2)) {
+        BrAbst = cUndef;
+        return cUndef;
+    }
+    const TSiLine* a = GetSiSchl(i1);
+    const TSiLine* b = GetSiSchl(i2);
+    TVector2 m = 0.5 * (a->GetPP1() + a->GetPP2());
+    double d = AbstandPktGerade(m, b->GetPP1(), b->GetPP2());
+    BrAbst = istBad(d) ? cUndef : d / (BrZ - 1);
+    return BrAbst;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dimensioning points
+// ---------------------------------------------------------------------------------------------
+
+TDpLst::TDpLst()
+{
+    Init();
+}
+
+void TDpLst::Init()
+{
+    QBem0 = 0;
+    QBem = 0;
+    QBemArt = qBemMax;
+    QMax = 0;
+    QMaxNr = -1;
+    QMittel = 0;
+    QEing = 0;
+    QPktNr = -1;
+    AbsBem = 0;
+    AbsBemArt = absBemMax;
+    AbsMax = 0;
+    AbsMittel = 0;
+    AbsEing = cUndef;
+    if (cSohle == 0) cSohle = Cfg.Konst.cSohle;
+    RwBem = 0;
+    RwBemArt = 1;
+    RwBemWb = 0;
+    RwEing = cUndef;
+    mitWeber = false;
+    RwBemLn = 0;
+    AReBem = 0;
+    AReBemArt = areBemMax;
+    AReEing = cUndef;
+    ARePktNr = -1;
+    mitWeyrauch = true;
+    ZuschlagInfo = 0;
+    RandBed = RB_ARe_s;
+}
+
+bool TDpLst::WriteFile(TLineList& StrLst, std::uint8_t Level)
+{
+    WriteExt(StrLst, "QBem0", QBem0);
+    WriteExt(StrLst, "QBem", QBem);
+    WriteInt(StrLst, "QBemArt", QBemArt);
+    WriteExt(StrLst, "QMax", QMax);
+    WriteInt(StrLst, "MaxPktNr", QMaxNr);
+    WriteExt(StrLst, "QMittel", QMittel);
+    WriteExt(StrLst, "QEingabe", QEing);
+    WriteInt(StrLst, "QPktNr", QPktNr);
+    WriteBool(StrLst, "mitWeyrauch", mitWeyrauch);
+    WriteInt(StrLst, "ZuschlagInfo", ZuschlagInfo);
+    WriteExt(StrLst, "AbsBem", AbsBem);
+    WriteInt(StrLst, "AbsBemArt", AbsBemArt);
+    WriteExt(StrLst, "AbsMax", AbsMax);
+    WriteExt(StrLst, "AbsMittel", AbsMittel);
+    WriteExt(StrLst, "AbsEingabe", AbsEing);
+    WriteExt(StrLst, "cSohle", cSohle);
+    WriteExt(StrLst, "RwBem", RwBem);
+    WriteInt(StrLst, "RwBemArt", RwBemArt);
+    WriteExt(StrLst, "RwBemWb", RwBemWb);
+    WriteExt(StrLst, "RwEingabe", RwEing);
+    WriteBool(StrLst, "mitWeber", mitWeber);
+    WriteExt(StrLst, "AreBem", AReBem);
+    WriteInt(StrLst, "AreBemArt", AReBemArt);
+    WriteExt(StrLst, "AreEin", AReEing);
+    WriteInt(StrLst, "ArePktNr", ARePktNr);
+    WriteInt(StrLst, "Bezugspunkt", RandBed);
+    return TGraphicLst::WriteFile(StrLst, Level);
+}
+
+namespace {
+
+// An enumeration ordinal from the file; false for a value outside 0 .. max (a damaged file).
+template <class E> bool LeseOrdinal(const TLineList& L, std::string_view key, int max, E& wert)
+{
+    int v = ReadInt(L, key, static_cast<int>(wert));
+    if (v < 0 || v > max) return false;
+    wert = static_cast<E>(v);
+    return true;
+}
+
+// The value of the first of two keys that is present (an old name before the current one).
+double LeseExtAlt(const TLineList& L, std::string_view alt, std::string_view neu, double def)
+{
+    if (HatKey(L, alt)) return ReadExt(L, alt, def);
+    return ReadExt(L, neu, def);
+}
+
+} // namespace
+
+bool TDpLst::ReadFile(TLineList& StrLst)
+{
+    const TLineList k = ListenKopf(StrLst);
+    const std::uint8_t BrT = Prj.Opt.BrT;
+    const TBauGr& BauGr = Prj.BauGr;
+
+    QBem0 = ReadExt(k, "QBem0", QBem0);
+    QBem = ReadExt(k, "QBem", QBem);
+    if (!LeseOrdinal(k, "QBemArt", qBemEing, QBemArt)) return false;
+    QMax = ReadExt(k, "QMax", QMax);
+    QMaxNr = ReadInt(k, "MaxPktNr", QMaxNr);
+    QMittel = ReadExt(k, "QMittel", QMittel);
+    if (HatKey(k, "QBeliebig"))
+        QEing = ReadExt(k, "QBeliebig", QEing);
+    else if (HatKey(k, "QEingabe"))
+        QEing = ReadExt(k, "QEingabe", QEing);
+    // An entered design flow is not kept from a file: the method falls back to the maximum.
+    if (QBemArt == qBemEing) {
+        QBemArt = qBemMax;
+        QEing = cUndef;
+    }
+    QPktNr = ReadInt(k, "QPktNr", QPktNr);
+    mitWeyrauch = ReadBool(k, "mitWeyrauch", mitWeyrauch);
+
+    ZuschlagInfo = static_cast<std::uint8_t>(ReadInt(k, "ZuschlagInfo", ZuschlagInfo));
+    if (ZuschlagInfo != 0) {
+        // Surcharges that the pit record no longer holds cannot apply; the partial-penetration
+        // bit stays, its surcharge is computed.
+        if (istBad(BauGr.zuLeP)) ZuschlagInfo &= static_cast<std::uint8_t>(~zuLeP);
+        if (istBad(BauGr.zuVak)) ZuschlagInfo &= static_cast<std::uint8_t>(~zuVak);
+        if (istBad(BauGr.zuOGew)) ZuschlagInfo &= static_cast<std::uint8_t>(~zuOGew);
+        if (istBad(BauGr.zuSpW)) ZuschlagInfo &= static_cast<std::uint8_t>(~zuSpW);
+    }
+
+    AbsBem = ReadExt(k, "AbsBem", AbsBem);
+    if (AbsBem == 0) AbsBem = BauGr.hAbs;
+    if (!LeseOrdinal(k, HatKey(k, "AbsArt") ? "AbsArt" : "AbsBemArt", absBemEing, AbsBemArt)) return false;
+    AbsMax = ReadExt(k, "AbsMax", AbsMax);
+    AbsMittel = ReadExt(k, "AbsMittel", AbsMittel);
+    if (HatKey(k, "AbsBeliebig"))
+        AbsEing = ReadExt(k, "AbsBeliebig", AbsEing);
+    else if (HatKey(k, "AbsEingabe"))
+        AbsEing = ReadExt(k, "AbsEingabe", AbsEing);
+    cSohle = ReadExt(k, "cSohle", cSohle);
+    if (BrT >= 1 && BrT <= 3 && AbsBemArt == absBemEing && istBad(AbsEing)) {
+        AbsBemArt = absBemMax;
+        AbsBem = AbsMax;
+    }
+
+    RwBemWb = LeseExtAlt(k, "RBemK", "RwBemWb", RwBemWb);
+    RwBem = LeseExtAlt(k, "RBemSi", "RwBem", RwBem);
+    int m = ReadInt(k, HatKey(k, "RwArt") ? "RwArt" : "RwBemArt", RwBemArt);
+    RwEing = ReadExt(k, "RwEingabe", RwEing);
+    RwBemArt = (m >= 1 && m <= 4) ? static_cast<std::uint8_t>(m) : BauGr.RwArt;
+    // Files up to version 4.1 marked an entered radius only by its value.
+    if (Prj.FileVer <= "4.1" && m == 1 && RwEing > 0) RwBemArt = 4;
+    if (!WeyrauchMoeglich(Prj.GwL.GwT, BrT, RwBemArt)) mitWeyrauch = false;
+    mitWeber = BrT == 4 ? false : ReadBool(k, "mitWeber", mitWeber);
+    RwBemLn = getRwBemLN();
+
+    AReBem = ReadExt(k, "AreBem", AReBem);
+    AReEing = ReadExt(k, "AreEin", AReEing);
+    if (!LeseOrdinal(k, HatKey(k, "AreArt") ? "AreArt" : "AreBemArt", areBemEing, AReBemArt)) return false;
+    ARePktNr = ReadInt(k, "ArePktNr", ARePktNr);
+    RandBed = RB_ARe_s;
+    if (!LeseOrdinal(k, "Bezugspunkt", RB_R_0, RandBed)) return false;
+
+    for (double* v : {&QEing, &AbsEing, &RwEing, &AReEing})
+        if (istNull(*v)) *v = cUndef;
+
+    return TGraphicLst::ReadFile(StrLst);
+}
+
+void TDpLst::Add(std::unique_ptr<TGraphicObj> obj)
+{
+    if (dynamic_cast<TDimPnt*>(obj.get()) != nullptr) TGraphicLst::Add(std::move(obj));
+}
+
+void TDpLst::Insert(std::unique_ptr<TGraphicObj> obj)
+{
+    if (dynamic_cast<TDimPnt*>(obj.get()) != nullptr) TGraphicLst::Insert(std::move(obj));
+}
+
+std::unique_ptr<TGraphicObj> TDpLst::Delete(int Index)
+{
+    if (Index < 0 || Index >= Count()) return nullptr;
+    DeletePnt(Index);
+    return TGraphicLst::Delete(Index);
+}
+
+void TDpLst::DeleteAndFree(int Index)
+{
+    Delete(Index).reset();
+}
+
+void TDpLst::DeletePnt(int Index)
+{
+    if (List.empty()) {
+        QPktNr = -1;
+        QMaxNr = -1;
+        ARePktNr = -1;
+        return;
+    }
+    for (std::int32_t* nr : {&QPktNr, &QMaxNr, &ARePktNr})
+        if (*nr > Index) --*nr;
+}
+
+void TDpLst::LeereListe()
+{
+    while (!List.empty())
+        List.pop_back();
+}
+
+double TDpLst::getRwBem() const
+{
+    double R = RwBemArt == 4 ? RwEing : RwBem;
+    if (mitWeber && notBad2(R, AReBem)) R = Hypot(R, AReBem);
+    return R;
+}
+
+double TDpLst::getRwBemLN() const
+{
+    double R = getRwBem();
+    return notBad(R) && R > 0 ? std::log(R) : cUndef;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Control points, time points, texts
+// ---------------------------------------------------------------------------------------------
+
+void TKpLst::Add(std::unique_ptr<TGraphicObj> obj)
+{
+    if (dynamic_cast<TKPnt*>(obj.get()) != nullptr) TGraphicLst::Add(std::move(obj));
+}
+
+void TKpLst::Insert(std::unique_ptr<TGraphicObj> obj)
+{
+    if (dynamic_cast<TKPnt*>(obj.get()) != nullptr) TGraphicLst::Insert(std::move(obj));
+}
+
+bool TKpLst::HatKontrollwerte() const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (const TKPnt* kp = GetKPnt(i); kp != nullptr && notBad(kp->P1.z)) return true;
+    return false;
+}
+
+TZpLst::TZpLst()
+{
+    Init();
+}
+
+void TZpLst::Init()
+{
+    StartTag = 1;
+    EndTag = (Prj.GwL.GwT == 1 || Prj.GwL.GwT == 5) ? 20 : 3;
+    DeltaTag = 1;
+    bisAbsenk = false;
+    MaxAbsenk = cUndef;
+}
+
+bool TZpLst::WriteFile(TLineList& StrLst, std::uint8_t Level)
+{
+    WriteExt(StrLst, "StartTag", StartTag);
+    WriteExt(StrLst, "EndTag", EndTag);
+    WriteExt(StrLst, "dTag", DeltaTag);
+    WriteBool(StrLst, "bisAbsenk", bisAbsenk);
+    WriteExt(StrLst, "MaxAbsenk", MaxAbsenk);
+    return TGraphicLst::WriteFile(StrLst, Level);
+}
+
+bool TZpLst::ReadFile(TLineList& StrLst)
+{
+    TLineList k = ListenKopf(StrLst);
+    StartTag = ReadExt(k, "StartTag", StartTag);
+    EndTag = ReadExt(k, "EndTag", EndTag);
+    DeltaTag = ReadExt(k, "dTag", DeltaTag);
+    bisAbsenk = ReadBool(k, "bisAbsenk", bisAbsenk);
+    MaxAbsenk = ReadExt(k, "MaxAbsenk", MaxAbsenk);
+    return TGraphicLst::ReadFile(StrLst);
+}
+
+void TZpLst::Add(std::unique_ptr<TGraphicObj> obj)
+{
+    if (dynamic_cast<TZPnt*>(obj.get()) != nullptr) TGraphicLst::Add(std::move(obj));
+}
+
+void TZpLst::Insert(std::unique_ptr<TGraphicObj> obj)
+{
+    if (dynamic_cast<TZPnt*>(obj.get()) != nullptr) TGraphicLst::Insert(std::move(obj));
+}
+
+int TZpLst::getMaxAbsArrLen() const
+{
+    size_t n = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TZPnt* zp = GetZPnt(i)) n = std::max(n, zp->AbsenkArr.size());
+    return static_cast<int>(n);
+}
+
+void TTxtLst::Add(std::unique_ptr<TGraphicObj> obj)
+{
+    if (dynamic_cast<TTextPnt*>(obj.get()) != nullptr) TGraphicLst::Add(std::move(obj));
+}
+
+void TTxtLst::Insert(std::unique_ptr<TGraphicObj> obj)
+{
+    if (dynamic_cast<TTextPnt*>(obj.get()) != nullptr) TGraphicLst::Insert(std::move(obj));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Section lines
+// ---------------------------------------------------------------------------------------------
+
+TSlLst::TSlLst()
+{
+    Init();
+}
+
+TSlLst::~TSlLst()
+{
+    AktSl = nullptr;
+}
+
+void TSlLst::Init()
+{
+    AktSlNr = -1;
+    AktSl = nullptr;
+    StartTag = 1;
+    EndTag = 20;
+    DeltaTag = 2;
+    SlZeitlich = false;
+}
+
+bool TSlLst::WriteFile(TLineList& StrLst, std::uint8_t Level)
+{
+    WriteExt(StrLst, "AktNr", static_cast<double>(AktSlNr));
+    WriteExt(StrLst, "Starttag", StartTag);
+    WriteExt(StrLst, "Endtag", EndTag);
+    WriteExt(StrLst, "dTag", DeltaTag);
+    WriteBool(StrLst, "SlZeitlich", SlZeitlich);
+    return TGraphicLst::WriteFile(StrLst, Level);
+}
+
+bool TSlLst::ReadFile(TLineList& StrLst)
+{
+    TLineList k = ListenKopf(StrLst);
+    AktSlNr = ReadInt(k, "AktNr", static_cast<std::int32_t>(AktSlNr));
+    StartTag = ReadExt(k, "Starttag", StartTag);
+    EndTag = ReadExt(k, "Endtag", EndTag);
+    DeltaTag = ReadExt(k, "dTag", DeltaTag);
+    SlZeitlich = ReadBool(k, "SlZeitlich", SlZeitlich);
+    bool ok = TGraphicLst::ReadFile(StrLst);
+    // The stored line becomes the active one (clamped into the list); without lines none is.
+    SetAktSlNr(AktSlNr);
+    return ok;
+}
+
+void TSlLst::Add(std::unique_ptr<TGraphicObj> obj)
+{
+    if (dynamic_cast<TSlLine*>(obj.get()) == nullptr) return;
+    obj->SetLabelStr(std::to_string(Count() + 1));
+    TGraphicLst::Add(std::move(obj));
+}
+
+void TSlLst::Insert(std::unique_ptr<TGraphicObj> obj)
+{
+    if (dynamic_cast<TSlLine*>(obj.get()) != nullptr) TGraphicLst::Insert(std::move(obj));
+}
+
+std::unique_ptr<TGraphicObj> TSlLst::Delete(int Index)
+{
+    std::unique_ptr<TGraphicObj> obj = TGraphicLst::Delete(Index);
+    SetAktSlNr(Index);
+    return obj;
+}
+
+void TSlLst::DeleteAndFree(int Index)
+{
+    Delete(Index).reset();
+}
+
+void TSlLst::Clear()
+{
+    AktSl = nullptr;
+    TGraphicLst::Clear();
+    Init();
+}
+
+void TSlLst::SetAktSlNr(std::int64_t Index)
+{
+    if (List.empty()) {
+        AktSlNr = -1;
+        AktSl = nullptr;
+        return;
+    }
+    AktSlNr = std::clamp<std::int64_t>(Index, 0, Count() - 1);
+    AktSl = GetSlLine(static_cast<int>(AktSlNr));
+}
+
+void TSlLst::SetSL(std::int64_t Index)
+{
+    if (NichtLeer()) SetAktSlNr(Index);
+}
+
+TKPnt* TSlLst::GetKpnt(int i, int j) const
+{
+    const TSlLine* sl = GetSlLine(i);
+    if (sl == nullptr) return nullptr;
+    return dynamic_cast<TKPnt*>(sl->KPntLst->Get(j));
+}

@@ -1,0 +1,605 @@
+#include "grTypes.h"
+
+#include "cmFormPos.h"
+#include "cmString.h"
+#include "dnFile0.h"
+#include "dnIniFile.h"
+#include "grKooSys.h"
+#include "plRecCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class GrTypes : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        SetDecimalSeparator(',');
+        ResetCfgGlobals();
+        ResetIniGlobals();
+        ResetPrjGlobals();
+        ResetGrfGlobals();
+    }
+    void TearDown() override { ResetGrfGlobals(); }
+};
+
+std::vector<std::string> Zeilen(const TLineList& L)
+{
+    return {L.begin(), L.end()};
+}
+
+// One field of a record against the value it must hold; floats compared exactly, so that an
+// undefined value must be exactly cUndef.
+struct TFeld {
+    const char* Name;
+    double Ist;
+    double Soll;
+};
+
+void PruefeFelder(const std::vector<TFeld>& Tabelle)
+{
+    for (const TFeld& f : Tabelle)
+        EXPECT_EQ(f.Ist, f.Soll) << f.Name;
+}
+
+TEST_F(GrTypes, SmallRecordsStartAsTheirInitSays)
+{
+    TSchnittPunkt s{1, 2, 3, 4};
+    s.Init();
+    TTeilungsPunkt t{{1, 2}, 5};
+    t.Init();
+    TGrube g;
+    g.Grube = {{1, 1}};
+    g.Id = 3;
+    g.Tiefe = 4;
+    g.Radius = 2;
+    g.Form = grFKreis;
+    g.Umlauf = usClock;
+    g.boolVar = true;
+    g.Flaeche = 12;
+    g.Init();
+    TBerBrAuswRec b;
+    b.AbsBr = 1;
+    b.Pumpzeit = 2;
+    b.Init();
+    PruefeFelder({{"TSchnittPunkt.x", s.x, cUndef},
+                  {"TSchnittPunkt.z", s.z, cUndef},
+                  {"TSchnittPunkt.grId", double(s.grId), -1},
+                  {"TSchnittPunkt.LstId", double(s.LstId), -1},
+                  {"TTeilungsPunkt.Pkt.x", t.Pkt.x, cUndef},
+                  {"TTeilungsPunkt.Pkt.y", t.Pkt.y, cUndef},
+                  {"TTeilungsPunkt.grId", double(t.grId), -1},
+                  {"TGrube.Punkte", double(g.Grube.size()), 0},
+                  {"TGrube.Id", double(g.Id), -1},
+                  {"TGrube.Tiefe", g.Tiefe, 0}, // 0, not undefined
+                  {"TGrube.Radius", g.Radius, cUndef},
+                  {"TGrube.Form", double(g.Form), grFUnbek},
+                  {"TGrube.Umlauf", double(g.Umlauf), usNone},
+                  {"TGrube.boolVar", double(g.boolVar), 0},
+                  {"TGrube.Flaeche", g.Flaeche, cUndef}});
+    for (double v : {b.AbsBrStd, b.AbsBr, b.AbsInXStd, b.AbsInXEntF, b.AbsInX, b.RwTStd, b.RwTsRest, b.RwTsR,
+                     b.PumpZEntf, b.PumpZAbs, b.Pumpzeit})
+        EXPECT_EQ(v, cUndef);
+}
+
+TEST_F(GrTypes, GraphicStateDefaults)
+{
+    Cfg.GrfAllg.dxGridLines = 15;
+    Cfg.GrfAllg.dyGridLines = 20;
+    GrfState.WKarte = true;
+    GrfState.KlickIdx = 4;
+    GrfState.Init(true);
+    const TGrfState& s = GrfState;
+    PruefeFelder({{"EditSchritt", double(s.EditSchritt), 0},
+                  {"Werkzeug", double(s.Werkzeug), 0},
+                  {"MausImBild", double(s.MausImBild), 0},
+                  {"FadenkreuzEin", double(s.FadenkreuzEin), 1},
+                  {"Ansicht", double(s.Ansicht), grAufsicht},
+                  {"PaintBox", double(s.PaintBox != nullptr), 0},
+                  {"TBAmpel", double(s.TBAmpel != nullptr), 0},
+                  {"WkLegende", double(s.WkLegende), 0},
+                  {"WkFertig", double(s.WkFertig), 0},
+                  {"ZeigeUndurchl", double(s.ZeigeUndurchl), 1},
+                  {"ZeigeNass", double(s.ZeigeNass), 0},
+                  {"AbsBerechenbar", double(s.AbsBerechenbar), 0},
+                  {"WKarte", double(s.WKarte), 0},
+                  {"ZeigeGitter", double(s.ZeigeGitter), 0},
+                  {"BrBlinken", double(s.BrBlinken), 0},
+                  {"Geaendert", double(s.Geaendert), 0},
+                  {"FilterPos", s.FilterPos, 0},
+                  {"AktObj", double(s.AktObj != nullptr), 0},
+                  {"TiefeVerschieben", double(s.TiefeVerschieben), 0},
+                  {"AktObjP1", double(s.AktObjP1), 0},
+                  {"SiWkGrenze", double(s.SiWkGrenze), 0},
+                  {"KlickIdx", double(s.KlickIdx), -1},
+                  {"GitterArt", double(s.GitterArt), gtLinien},
+                  {"Gitter_dx", double(s.Gitter_dx), 15},
+                  {"Gitter_dy", double(s.Gitter_dy), 20}});
+    EXPECT_TRUE(s.istAufsicht());
+    GrfState.MausImBild = true;
+    EXPECT_TRUE(GrfState.FadenkreuzAn());
+}
+
+TEST_F(GrTypes, GraphicOptionDefaults)
+{
+    Prj.Opt.BrT = 3;
+    GrfOpt.BrTiefe = 7;
+    GrfOpt.TxtFont = TPlFont{};
+    GrfOpt.Init();
+    const TGrfOpt& o = GrfOpt;
+    PruefeFelder({{"GrTiefe", o.GrTiefe, cUndef},
+                  {"BrTiefe", o.BrTiefe, cUndef},
+                  {"DpTiefe", o.DpTiefe, cUndef},
+                  {"HlTiefe", o.HlTiefe, cUndef},
+                  {"BemTiefe", double(o.BemTiefe), Tiefe_GrLine},
+                  {"minDPDist", o.minDPDist, 5.0},
+                  {"DpTiefeWieGrube", double(o.DpTiefeWieGrube), 1},
+                  {"dBrGrGrf", o.dBrGrGrf, 2.0}, // the settings' default installation type is 1
+                  {"BrAbstAufLinie", o.BrAbstAufLinie, cUndef},
+                  {"BrAnLinieAnpassen", double(o.BrAnLinieAnpassen), 1},
+                  {"Fangradius", double(o.Fangradius), 8},
+                  {"mitAbgleich", double(o.mitAbgleich), 1},
+                  {"WkdMinAbst", o.WkdMinAbst, cUndef},
+                  {"DistFarbe", double(o.DistFarbe), 0x808080},
+                  {"DistStift", double(o.DistStift), 1}});
+    EXPECT_EQ(FontToStr(o.UserFont), "Segoe UI,1,11,0");
+    EXPECT_EQ(FontToStr(o.SysFont), "Segoe UI,0,11,0");
+    EXPECT_FALSE(o.TxtFont.has_value());
+    EXPECT_EQ(o.brBrush, "brBrush");
+    // Layers for wellpoints (type 3): numbers of the wells off.
+    EXPECT_EQ(LayerToStr(o.Layer), "11111111101");
+    EXPECT_EQ(LayerToStr(o.Nummern), "10111111101");
+
+    Cfg.Prj.BrTGwT = 71;
+    GrfOpt.Init();
+    EXPECT_EQ(GrfOpt.dBrGrGrf, 0);
+}
+
+TEST_F(GrTypes, MapAnd3DOptionDefaults)
+{
+    Cfg.GrfAllg.KartenStil = msBlockGrf;
+    Cfg.GrfAllg.IsoLinienTxt = isoAbs;
+    Cfg.GrfAllg.RasterId = 3;
+    Wk2DOpt.Teilbereich = true;
+    Wk2DOpt.Init();
+    const TWk2DOpt& w = Wk2DOpt;
+    PruefeFelder({{"WkStil", double(w.WkStil), msBlockGrf},
+                  {"WkTxt", double(w.WkTxt), isoAbs},
+                  {"Teilbereich", double(w.Teilbereich), 0},
+                  {"mitRand", double(w.mitRand), 1},
+                  {"WkBeharr", double(w.WkBeharr), 1},
+                  {"WkTag", w.WkTag, 1.0},
+                  {"wkRectA.x", w.wkRectA.x, 0},
+                  {"wkRectA.y", w.wkRectA.y, 0},
+                  {"wkRectB.x", w.wkRectB.x, 0},
+                  {"wkRectB.y", w.wkRectB.y, 0},
+                  {"RasterId", double(w.RasterId), 3}});
+    EXPECT_FALSE(w.istWkZeit());
+
+    Wk3DOpt.Rotation = 5;
+    Wk3DOpt.Zeichnet = true;
+    Wk3DOpt.Init();
+    const TWk3DOpt& d = Wk3DOpt;
+    PruefeFelder({{"Rotation", d.Rotation, 30},
+                  {"Neigung", d.Neigung, 20},
+                  {"ProjFaktor", d.ProjFaktor, 3.0},
+                  {"Streckung", d.Streckung, cUndef},
+                  {"3DRaster", d.Raster3D, cUndef},
+                  {"zAchse", d.zAchse, cUndef},
+                  {"Darstellung", double(d.Darstellung), 1},
+                  {"UeberWasser", double(d.UeberWasser), 1},
+                  {"UnterWasser", double(d.UnterWasser), 1},
+                  {"GrenzLinie", double(d.GrenzLinie), 1},
+                  {"Baugrube", double(d.Baugrube), 1},
+                  {"HilfsLinien", double(d.HilfsLinien), 1},
+                  {"Zeichnet", double(d.Zeichnet), 0},
+                  {"Abbrechen", double(d.Abbrechen), 0}});
+    const std::array<TColor, 7> Farben = {16711680, 8421504, 16765337, 8388608, 0, 255, 128};
+    EXPECT_EQ(d.Farben, Farben);
+}
+
+TEST_F(GrTypes, ProjectValuesAndLayersByInstallationType)
+{
+    TBrAnl Br;
+    Br.hTa = 11;
+    Br.dBrGr = 1.25;
+    Br.BrAbst = 7.5; // rounded half to even: 8
+    Br.dBr = 0.6;
+    TSiAnl Si;
+    Si.hTa = 6;
+    TBauGr Gr;
+    Gr.hAbs = 4.5;
+    Gr.tSohle = 4;
+
+    struct TFall {
+        std::uint8_t BrT;
+        double BrTiefe, dBrGrGrf, BrAbst;
+        const char* Layer;
+        const char* Nummern;
+    };
+    const TFall Faelle[] = {
+        {1, 11, 1.25, 8, "11111111101", "11111111101"},
+        {3, 11, 1.25, 8, "11111111101", "10111111101"},
+        {4, 6, 9, cUndef, "11010111001", "11111111101"},
+        {7, 3, 9, cUndef, "11010111001", "11111111101"}, // type 7 keeps its well depth
+    };
+    for (const TFall& f : Faelle) {
+        SCOPED_TRACE(int(f.BrT));
+        GrfOpt.BrTiefe = 3;
+        GrfOpt.dBrGrGrf = 9;
+        GrfOpt.SetPrjWerte(f.BrT, Br, Si, Gr);
+        GrfOpt.SetLayer(f.BrT);
+        EXPECT_EQ(GrfOpt.BrTiefe, f.BrTiefe);
+        EXPECT_EQ(GrfOpt.dBrGrGrf, f.dBrGrGrf);
+        EXPECT_EQ(GrfOpt.BrAbstAufLinie, f.BrAbst);
+        EXPECT_EQ(GrfOpt.HlTiefe, 4.5);
+        EXPECT_EQ(GrfOpt.DpTiefe, 4.5);
+        EXPECT_EQ(GrfOpt.GrTiefe, 4);
+        EXPECT_EQ(LayerToStr(GrfOpt.Layer), f.Layer);
+        EXPECT_EQ(LayerToStr(GrfOpt.Nummern), f.Nummern);
+    }
+    // Without a spacing the default spacing of the well diameter: 10 pi r = 9.42... -> 9.4.
+    Br.BrAbst = cUndef;
+    GrfOpt.SetPrjWerte(1, Br, Si, Gr);
+    EXPECT_DOUBLE_EQ(GrfOpt.BrAbstAufLinie, 9.4);
+    // Neither spacing nor diameter: no spacing.
+    Br.dBr = cUndef;
+    GrfOpt.SetPrjWerte(1, Br, Si, Gr);
+    EXPECT_EQ(GrfOpt.BrAbstAufLinie, cUndef);
+}
+
+TEST_F(GrTypes, LayerTextsKeepSwitchesBeyondAShortText)
+{
+    TLayerArr a{};
+    a.fill(true);
+    StrToLayer("0101", a);
+    EXPECT_EQ(LayerToStr(a), "01011111111");
+    StrToLayer("1111111111100", a); // only eleven characters count
+    EXPECT_EQ(LayerToStr(a), "11111111111");
+    StrToLayer("x0", a); // anything but "1" is off
+    EXPECT_EQ(LayerToStr(a), "00111111111");
+}
+
+// A graphic set up with a value other than its default in every saved field.
+void SetzeGrafik()
+{
+    GrfOpt.GrTiefe = 4.5;
+    GrfOpt.BrTiefe = 12.25;
+    GrfOpt.DpTiefe = 5;
+    GrfOpt.HlTiefe = 3.75;
+    GrfOpt.BemTiefe = Tiefe_AbsBem;
+    GrfOpt.Fangradius = 12;
+    GrfOpt.SetLayer(1);
+    GrfOpt.Layer[lyTxtPnt] = false;
+    GrfOpt.Nummern[lyKPnt] = false;
+    GrfOpt.UserFont.Name = "Arial";
+    GrfOpt.UserFont.Style = 3;
+    GrfOpt.UserFont.Size = 10;
+    GrfOpt.UserFont.Color = 255;
+    GrfOpt.BrAbstAufLinie = 8;
+    GrfOpt.minDPDist = 2.5;
+    GrfOpt.dBrGrGrf = 1.5;
+    GrfOpt.mitAbgleich = false;
+    GrfState.WKarte = true;
+    GrfState.ZeigeNass = true;
+    GrfState.ZeigeUndurchl = false;
+    GrfState.SiWkGrenze = true;
+    GrfState.WkLegende = true;
+    GrfState.GitterArt = gtPunkte;
+    GrfState.ZeigeGitter = true;
+    GrfState.Gitter_dx = 25;
+    GrfState.Gitter_dy = 7;
+    GrfState.BrBlinken = true;
+    Wk2DOpt.WkStil = msBlockGrf;
+    Wk2DOpt.WkTxt = isoAbs;
+    Wk2DOpt.Teilbereich = true;
+    Wk2DOpt.WkBeharr = false;
+    Wk2DOpt.WkTag = 12.5;
+    Wk2DOpt.wkRectA = {10, 80};
+    Wk2DOpt.wkRectB = {90, 20};
+    Wk2DOpt.mitRand = false;
+    Wk2DOpt.RasterId = 3;
+}
+
+const std::vector<std::string> GrafikTiefBr = {"[Grafik]",
+                                               "GrTiefe = 4,5",
+                                               "BrTiefe = 12,25",
+                                               "DpTiefe = 5",
+                                               "HlTiefe = 3,75",
+                                               "BemTiefe = 1",
+                                               "Fangradius = 12",
+                                               "Layer = 11111011101",
+                                               "Nummern = 11101111101",
+                                               "UserFont = Arial,3,10,255",
+                                               "BrAbstAufLinie = 8",
+                                               "minDPDist = 2,5",
+                                               "dBrGrGrf = 1,5",
+                                               "mitAbgleich = 0",
+                                               "WKarte = 1",
+                                               "ZeigeNass = 1",
+                                               "ZeigeUndurchl = 0",
+                                               "WkLegende = 1",
+                                               "GitterArt = 1",
+                                               "ZeigeGitter = 1",
+                                               "Gitter_dx = 25",
+                                               "Gitter_dy = 25",
+                                               "BrBlinken = 1",
+                                               "",
+                                               "[WK]",
+                                               "Stil = 0",
+                                               "isoInfo = 3",
+                                               "Teilber = 1",
+                                               "WkBeharr = 0",
+                                               "WkTag = 12,5",
+                                               "AreaAX = 10",
+                                               "AreaAY = 80",
+                                               "AreaBX = 90",
+                                               "AreaBY = 20",
+                                               "ZeigeRand = 0",
+                                               "RasterArt = 3",
+                                               ""};
+
+TEST_F(GrTypes, GrafikSectionLinesForDeepWells)
+{
+    SetzeGrafik();
+    TLineList L;
+    GrfOpt.WriteFileTxt(L, 1, GrfState, Wk2DOpt);
+    EXPECT_EQ(Zeilen(L), GrafikTiefBr);
+    EXPECT_EQ(GrfState.Gitter_dy, 25); // the writer makes the grid square
+}
+
+TEST_F(GrTypes, GrafikKeysByInstallationType)
+{
+    struct TFall {
+        std::uint8_t BrT;
+        bool Brunnen;  // BrAbstAufLinie, minDPDist, dBrGrGrf, BrBlinken
+        bool Schlitze; // SiWkGrenze
+    };
+    for (const TFall& f : {TFall{1, true, false}, TFall{2, true, false}, TFall{3, true, false},
+                           TFall{4, false, true}, TFall{7, false, false}}) {
+        SCOPED_TRACE(int(f.BrT));
+        SetzeGrafik();
+        TLineList L;
+        GrfOpt.WriteFileTxt(L, f.BrT, GrfState, Wk2DOpt);
+        for (const char* k : {"BrAbstAufLinie", "minDPDist", "dBrGrGrf", "BrBlinken"})
+            EXPECT_EQ(L.FindKey(k, false) >= 0, f.Brunnen) << k;
+        EXPECT_EQ(L.FindKey("SiWkGrenze", false) >= 0, f.Schlitze);
+        if (f.Schlitze) {
+            EXPECT_EQ(L[L.FindKey("SiWkGrenze", false) - 1], "ZeigeUndurchl = 0");
+        }
+    }
+}
+
+TEST_F(GrTypes, GrafikRoundTripGivesTheSameLinesAndFields)
+{
+    for (std::uint8_t BrT : {1, 4}) {
+        SCOPED_TRACE(int(BrT));
+        ResetGrfGlobals();
+        SetzeGrafik();
+        TLineList L1;
+        GrfOpt.WriteFileTxt(L1, BrT, GrfState, Wk2DOpt);
+        const TWk2DOpt Wk2DVorher = Wk2DOpt;
+
+        ResetGrfGlobals();
+        ASSERT_TRUE(GrfOpt.ReadFileTxt(L1, GrfState, Wk2DOpt));
+        TLineList L2;
+        GrfOpt.WriteFileTxt(L2, BrT, GrfState, Wk2DOpt);
+        EXPECT_EQ(Zeilen(L2), Zeilen(L1));
+
+        EXPECT_FALSE(MemUngleich(Wk2DOpt, Wk2DVorher));
+        EXPECT_EQ(GrfOpt.GrTiefe, 4.5);
+        EXPECT_EQ(GrfOpt.BemTiefe, Tiefe_AbsBem);
+        EXPECT_EQ(FontToStr(GrfOpt.UserFont), "Arial,3,10,255");
+        EXPECT_EQ(LayerToStr(GrfOpt.Layer), "11111011101");
+        EXPECT_EQ(GrfState.GitterArt, gtPunkte);
+        EXPECT_TRUE(GrfState.ZeigeGitter);
+        EXPECT_EQ(GrfState.Gitter_dx, 25);
+        EXPECT_EQ(GrfState.Gitter_dy, 25);
+        EXPECT_EQ(GrfState.SiWkGrenze, BrT == 4);
+        EXPECT_EQ(GrfState.BrBlinken, BrT == 1);
+    }
+}
+
+TEST_F(GrTypes, GrafikReaderRules)
+{
+    // No grid kind: the grid is off whatever the file says; the y spacing follows x.
+    TLineList L{"[Grafik]",      "GitterArt = 0", "ZeigeGitter = 1", "Gitter_dx = 30",
+                "Gitter_dy = 5", "chkTiefe = 1",  "BemTiefe = 0",    "",
+                "[WK]",          "Teilber = 0",   "AreaAX = 1",      "AreaAY = 2",
+                "AreaBX = 3",    "AreaBY = 4",    "ZeigeRand = 0"};
+    GrfState.ZeigeGitter = true;
+    Wk2DOpt.wkRectA = {5, 6};
+    Wk2DOpt.wkRectB = {7, 8};
+    GrfOpt.ReadFileTxt(L);
+    EXPECT_EQ(GrfState.GitterArt, gtKeinGitter);
+    EXPECT_FALSE(GrfState.ZeigeGitter);
+    EXPECT_EQ(GrfState.Gitter_dx, 30);
+    EXPECT_EQ(GrfState.Gitter_dy, 30);
+    // The old key wins over the new one.
+    EXPECT_EQ(GrfOpt.BemTiefe, Tiefe_AbsBem);
+    // Without a partial area the corners and the frame stay.
+    EXPECT_EQ(Wk2DOpt.wkRectA.x, 5);
+    EXPECT_EQ(Wk2DOpt.wkRectB.y, 8);
+    EXPECT_TRUE(Wk2DOpt.mitRand);
+
+    // A partial area is normalised: A the left-top, B the right-bottom corner.
+    TLineList W{"[WK]", "Teilber = 1", "AreaAX = 90", "AreaAY = 20", "AreaBX = 10", "AreaBY = 80"};
+    GrfOpt.ReadFileTxt(W);
+    EXPECT_EQ(Wk2DOpt.wkRectA.x, 10);
+    EXPECT_EQ(Wk2DOpt.wkRectA.y, 80);
+    EXPECT_EQ(Wk2DOpt.wkRectB.x, 90);
+    EXPECT_EQ(Wk2DOpt.wkRectB.y, 20);
+}
+
+TEST_F(GrTypes, GrafikDamagedValues)
+{
+    // Codes outside their enumerations and a grid spacing of 0 keep the current values.
+    GrfState.Gitter_dx = 10;
+    TLineList L{"[Grafik]", "BemTiefe = 7", "GitterArt = 9", "Gitter_dx = 0",
+                "[WK]",     "Stil = 4",     "isoInfo = -1",  "RasterArt = 0"};
+    GrfOpt.ReadFileTxt(L);
+    EXPECT_EQ(GrfOpt.BemTiefe, Tiefe_GrLine);
+    EXPECT_EQ(GrfState.GitterArt, gtLinien);
+    EXPECT_EQ(GrfState.Gitter_dx, 10);
+    EXPECT_EQ(Wk2DOpt.WkStil, msIsoGrf);
+    EXPECT_EQ(Wk2DOpt.WkTxt, isoNN);
+    EXPECT_EQ(Wk2DOpt.RasterId, 2);
+    // A value that is no number, or a font text that cannot be split, fails the read.
+    EXPECT_THROW(GrfOpt.ReadFileTxt(TLineList{"[Grafik]", "GrTiefe = abc"}), EValueError);
+    EXPECT_THROW(GrfOpt.ReadFileTxt(TLineList{"[Grafik]", "UserFont = Arial,fett"}), EFontStrError);
+}
+
+TEST_F(GrTypes, Wk3DSectionAndOldRasterKey)
+{
+    Wk3DOpt.Rotation = 45;
+    Wk3DOpt.Neigung = 12.5;
+    Wk3DOpt.Streckung = 3;
+    Wk3DOpt.Raster3D = 10;
+    Wk3DOpt.zAchse = 8.25;
+    Wk3DOpt.Darstellung = 2;
+    Wk3DOpt.Baugrube = false;
+    Wk3DOpt.UnterWasser = false;
+    Wk3DOpt.HilfsLinien = false;
+    TLineList L1;
+    Wk3DOpt.WriteFileTxt(L1);
+    const std::vector<std::string> Soll = {"[Wk3D]",
+                                           "Rotation = 45",
+                                           "Neigung = 12,5",
+                                           "Streckung = 3",
+                                           "3DRaster = 10",
+                                           "zAchse = 8,25",
+                                           "Darstellung = 2",
+                                           "Baugrube = 0",
+                                           "UeberWasser = 1",
+                                           "UnterWasser = 0",
+                                           "GrenzLinie = 1",
+                                           "HilfsLinien = 0",
+                                           ""};
+    EXPECT_EQ(Zeilen(L1), Soll);
+    Wk3DOpt.Init();
+    Wk3DOpt.ReadFileTxt(L1);
+    TLineList L2;
+    Wk3DOpt.WriteFileTxt(L2);
+    EXPECT_EQ(Zeilen(L2), Soll);
+
+    // Undefined values are not written; an old "Raster" counts only inside [Wk3D].
+    Wk3DOpt.Init();
+    TLineList L3;
+    Wk3DOpt.WriteFileTxt(L3);
+    EXPECT_EQ(L3.FindKey("Streckung", false), -1);
+    EXPECT_EQ(L3.FindKey("3DRaster", false), -1);
+    TLineList Alt{"[WK]", "Raster = 3", "[Wk3D]", "Rotation = 10", "Raster = 7,5"};
+    Wk3DOpt.ReadFileTxt(Alt);
+    EXPECT_EQ(Wk3DOpt.Raster3D, 7.5);
+    Wk3DOpt.Init();
+    Wk3DOpt.ReadFileTxt(TLineList{"[WK]", "Raster = 3", "[Wk3D]", "Rotation = 10"});
+    EXPECT_EQ(Wk3DOpt.Raster3D, cUndef);
+    Wk3DOpt.ReadFileTxt(TLineList{"[Wk3D]", "Raster = viel"});
+    EXPECT_EQ(Wk3DOpt.Raster3D, cUndef);
+}
+
+TEST_F(GrTypes, StandardRasterOf3DView)
+{
+    // Visible plan window with a diagonal of 500 m.
+    KooSysAufsicht->SetA({0, 0});
+    KooSysAufsicht->SetB({300, 400});
+    Wk3DOpt.SetStdRaster(7);
+    EXPECT_EQ(Wk3DOpt.zAchse, 7);
+    EXPECT_EQ(Wk3DOpt.Streckung, 27); // floor(int(5000/14) * 0.8 / 10) - 1 = floor(28.56) - 1
+    EXPECT_EQ(Wk3DOpt.Raster3D, 20);  // int(500/5)/10 = 10 -> 2 * 10^1
+    struct TFall {
+        double Diagonale, Raster;
+    };
+    for (const TFall& f : {TFall{100, 5}, TFall{249, 5}, TFall{250, 10}, TFall{499, 10}, TFall{5000, 200}}) {
+        KooSysAufsicht->SetB({f.Diagonale, 0});
+        Wk3DOpt.SetStdRaster(7);
+        EXPECT_EQ(Wk3DOpt.Raster3D, f.Raster) << f.Diagonale;
+    }
+    // Without a vertical extent there is no stretch.
+    Wk3DOpt.SetStdRaster(0);
+    EXPECT_EQ(Wk3DOpt.Streckung, cUndef);
+}
+
+TEST_F(GrTypes, GraphicWindowHelpers)
+{
+    InitKooSys(200, 100, {0, 0}, {100, 50}); // 0.5 m per pixel
+    TRealRect R;
+    R.Init(40, 30, 60, 10); // pixels 80 .. 120 x 40 .. 80
+    // Right of the rectangle, vertically centred on it (it is lower than the window).
+    EXPECT_EQ(PosNearRect(100, 80, 1000, 800, {300, 200}, R), (TPlPoint{470, 220}));
+    // No room on the right: left of it; a window lower than the rectangle 50 pixels above it.
+    EXPECT_EQ(PosNearRect(100, 30, 500, 800, {300, 200}, R), (TPlPoint{180, 190}));
+    // The part outside the visible window does not count.
+    R.Init(80, 30, 150, 10);
+    EXPECT_EQ(PosNearRect(100, 80, 1000, 800, {0, 0}, R).X, 250);
+    R.Init(5, 5, 5, 5);
+    EXPECT_EQ(PosNearRect(100, 80, 900, 600, {0, 0}, R), (TPlPoint{300, 200}));
+
+    int Neu = 0;
+    SetPaintBoxRefresh([&] { ++Neu; });
+    GrfOpt.Layer[lyKPnt] = false;
+    InvalidateLayer(lyKPnt);
+    EXPECT_TRUE(GrfOpt.Layer[lyKPnt]);
+    EXPECT_EQ(Neu, 1);
+    InvalidateLayer(lyKPnt); // shown already: no repaint
+    EXPECT_EQ(Neu, 1);
+
+    TPlRecCanvas c;
+    GrfOpt.SysFont = TPlFont{"Arial", 11, 2, 255, 0};
+    FontFaktor = 1.5;
+    GrfOpt.SetzeSysFont(c);
+    ResetScreenGlobals();
+    EXPECT_EQ(FontToStr(c.Font), "Arial,2,16,255"); // 16.5 rounds to the even 16
+}
+
+TEST_F(GrTypes, SideCalculationSectionsByInstallationType)
+{
+    GrfRwT.RwTMitQ = false;
+    GrfRwT.sRest = 0.5;
+    GrfRwT.qRest = 20;
+    GrfRwT.RwTsR = 150.25;
+    GrfRwT.RwTqR = 300;
+    GrfVrlZ.VrlZMitQ = false;
+    GrfVrlZ.VorlZeit = 3.5;
+    GrfBerBrAusw.AbsBr = 2.5;
+    GrfBerBrAusw.Pumpzeit = 14;
+
+    TLineList L;
+    SchreibeRZGrafik(L, 1, GrfRwT, GrfVrlZ);
+    SchreibeBerBrGrafik(L, 1, GrfBerBrAusw);
+    const std::vector<std::string> Soll = {"[RZ-Grafik]",  "RwTMitQ = 0",    "sRest = 0,5",
+                                           "qRest = 20",   "RwTsR = 150,25", "RwTqR = 300",
+                                           "VrlZMitQ = 0", "VorlZeit = 3,5", ""};
+    EXPECT_EQ(Zeilen(L), Soll);
+
+    TLineList B;
+    SchreibeRZGrafik(B, 7, GrfRwT, GrfVrlZ);
+    SchreibeBerBrGrafik(B, 7, GrfBerBrAusw);
+    EXPECT_EQ(Zeilen(B), (std::vector<std::string>{"[BerBr-Grafik]", "AbsBr = 2,5", "Pumpzeit = 14", ""}));
+    TLineList Leer;
+    SchreibeRZGrafik(Leer, 4, GrfRwT, GrfVrlZ);
+    SchreibeBerBrGrafik(Leer, 4, GrfBerBrAusw);
+    EXPECT_TRUE(Leer.Empty());
+
+    // Read back into fresh records; each section only for its installation types.
+    TRwTRec RwT;
+    RwT.Init();
+    TVrlZRec VrlZ;
+    VrlZ.Init();
+    LeseRZGrafik(L, 4, RwT, VrlZ);
+    EXPECT_TRUE(RwT.RwTMitQ);
+    LeseRZGrafik(L, 2, RwT, VrlZ);
+    EXPECT_FALSE(MemUngleich(RwT, GrfRwT));
+    EXPECT_FALSE(MemUngleich(VrlZ, GrfVrlZ));
+    TBerBrAuswRec Ber;
+    LeseBerBrGrafik(B, 1, Ber);
+    EXPECT_EQ(Ber.AbsBr, cUndef);
+    LeseBerBrGrafik(B, 7, Ber);
+    EXPECT_FALSE(MemUngleich(Ber, GrfBerBrAusw));
+}
+
+} // namespace
