@@ -1,0 +1,350 @@
+#include "dnResDlg.h"
+
+#include "cmFormPosQt.h"
+#include "cmMathe.h"
+#include "cmString.h"
+#include "cmVCL.h"
+#include "dnResIcons.h"
+#include "plQtCanvas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+TResDlg* ResDlg = nullptr;
+
+TResDlg::TResDlg(QObject* owner) : QObject(owner)
+{
+    setObjectName(QStringLiteral("ResDlg"));
+    for (int i = 0; i < cImageLst16Count; ++i)
+        ImageLst16.Add(DlgIcon(i, 16));
+    for (int i = 0; i < cImageLst24Count; ++i)
+        ImageLst24.Add(DlgIcon(i, 24));
+    for (int i = 0; i < cGrfImageLstCount; ++i) {
+        grfImageLst16.Add(GrfIcon(i, 16));
+        grfImageLst24.Add(GrfIcon(i, 24));
+    }
+
+    OpenDlg.DefaultExt = QStringLiteral("dnp");
+    OpenDlg.Options = ofHideReadOnly | ofFileMustExist | ofEnableSizing;
+    SaveDlg.Filter = QStringLiteral("Drenova-Projekt|*.dnp|Flox-Projekt|*.flx");
+    SaveDlg.Options = ofOverwritePrompt | ofHideReadOnly | ofPathMustExist | ofEnableSizing;
+
+    // The desktop sounds its own bell; pitch and length of a tone cannot be chosen.
+    SetTonFunc([](int, int) { QApplication::beep(); });
+    TQtCanvas::InstallBitmapCanvas();
+    setMyImageLst();
+    ResDlg = this;
+}
+
+TResDlg::~TResDlg()
+{
+    if (ResDlg == this) {
+        ResDlg = nullptr;
+        SetTonFunc(nullptr);
+    }
+}
+
+void TResDlg::setMyImageLst()
+{
+    if (ScreenPPI <= 120) {
+        myImageLst = &ImageLst16;
+        grfImgLst = &grfImageLst16;
+    }
+    else {
+        myImageLst = &ImageLst24;
+        grfImgLst = &grfImageLst24;
+    }
+}
+
+void TResDlg::setMyImageLst(const QWidget* hndl)
+{
+    if (hndl) ScreenPPI = MonitorPPI(hndl);
+    setMyImageLst();
+}
+
+void TResDlg::setTBImageLst(QToolBar* tb)
+{
+    if (!tb) return;
+    setMyImageLst(tb->parentWidget() ? tb->parentWidget()->window() : tb->window());
+    tb->setIconSize(QSize(myImageLst->Width(), myImageLst->Height()));
+    for (QAction* a : tb->actions()) {
+        bool ok = false;
+        const int idx = a->property(cImageIndexProp).toInt(&ok);
+        if (ok) a->setIcon(myImageLst->Icon(idx));
+    }
+    for (QToolButton* b : tb->findChildren<QToolButton*>()) {
+        bool ok = false;
+        const int idx = b->property(cImageIndexProp).toInt(&ok);
+        if (ok) b->setIcon(myImageLst->Icon(idx));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void SetDlgStyle(QWidget* form)
+{
+    if (!form) return;
+    QPalette pal = form->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    form->setPalette(pal);
+    form->setAutoFillBackground(true);
+
+    QFont f;
+    f.setFamilies({QStringLiteral("Segoe UI")});
+    f.setPointSize(DlgFontSize);
+    form->setFont(f);
+
+    for (QObject* o : form->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->testAttribute(Qt::WA_SetFont)) continue;
+        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QTextEdit*>(w) &&
+            !qobject_cast<QPlainTextEdit*>(w))
+            continue;
+        QFont cf = w->font();
+        cf.setPointSize(DlgFontSize);
+        cf.setFamilies({QStringLiteral("Segoe UI")});
+        w->setFont(cf);
+    }
+}
+
+void SetTBHints(QToolBar* tb)
+{
+    if (!tb) return;
+    for (QAction* a : tb->actions()) {
+        const std::string hint = TBHintOf(a->objectName().toStdString());
+        if (!hint.empty()) a->setToolTip(QString::fromStdString(hint));
+    }
+    for (QToolButton* b : tb->findChildren<QToolButton*>()) {
+        const std::string hint = TBHintOf(b->objectName().toStdString());
+        if (!hint.empty()) b->setToolTip(QString::fromStdString(hint));
+    }
+}
+
+void PlaceDlg(QWidget* form)
+{
+    PlaceForm(form);
+}
+
+void KeepOnPrimaryMonitor(QWidget* form)
+{
+    if (!form) return;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return;
+    if (!primary->geometry().contains(form->frameGeometry().topLeft())) form->move(100, 100);
+}
+
+std::string MonitorSizeStr(const QRect& rect)
+{
+    int w = 0, h = 0;
+    MonitorSizeOfRect(rect, w, h);
+    return std::to_string(w) + "x" + std::to_string(h);
+}
+
+void GridMoveRow(TPlStringGrid* grid, int fromIndex, int toIndex)
+{
+    if (grid) grid->MoveRow(fromIndex, toIndex);
+}
+
+void SimulateRightClick()
+{
+    const QPoint gp = QCursor::pos();
+    QWidget* w = QApplication::widgetAt(gp);
+    if (!w) return;
+    const QPoint lp = w->mapFromGlobal(gp);
+    QMouseEvent press(QEvent::MouseButtonPress, lp, gp, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, lp, gp, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, lp, gp);
+    QApplication::sendEvent(w, &menu);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Message boxes
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+int ShowMsg(TMsgDlgType type, const QString& text, TMsgDlgButtons buttons, int helpCtx,
+            std::optional<QPoint> pos = std::nullopt)
+{
+    TMsgRequest r;
+    r.Type = type;
+    r.Text = text;
+    r.Buttons = buttons | (helpCtx != -1 ? mbHelp : 0u);
+    r.HelpCtx = helpCtx;
+    if (pos) {
+        QPoint p = *pos;
+        MsgPos(p);
+        r.Pos = p;
+    }
+    return DialogRunner().MessageBox(r);
+}
+
+TPlRect ToPlRect(const QRect& r)
+{
+    return TPlRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+} // namespace
+
+TMsgDlgButtons MsgButtons(int helpCtx)
+{
+    return helpCtx != -1 ? (mbOK | mbHelp) : mbOK;
+}
+
+int InfoMsg(const QString& text, int helpCtx)
+{
+    return ShowMsg(mtInformation, text, mbOK, helpCtx);
+}
+
+int ErrorMsg(const QString& text, int helpCtx)
+{
+    return ShowMsg(mtError, text, mbOK, helpCtx);
+}
+
+int YesNoMsg(const QString& text, int helpCtx)
+{
+    return ShowMsg(mtConfirmation, text, mbYesNo, helpCtx);
+}
+
+int AskMsg(const QString& text, TMsgDlgButtons buttons, int helpCtx)
+{
+    buttons &= ~static_cast<TMsgDlgButtons>(mbHelp);
+    return ShowMsg(mtConfirmation, text, buttons ? buttons : mbYesNo, helpCtx);
+}
+
+int InfoMsgAt(const QString& text, QPoint point, int helpCtx)
+{
+    return ShowMsg(mtInformation, text, mbOK, helpCtx, point);
+}
+
+int ErrorMsgAt(const QString& text, QPoint point, int helpCtx)
+{
+    return ShowMsg(mtError, text, mbOK, helpCtx, point);
+}
+
+int YesNoMsgAt(const QString& text, QPoint point, int helpCtx)
+{
+    return ShowMsg(mtConfirmation, text, mbYesNo, helpCtx, point);
+}
+
+void MsgPos(QPoint& point)
+{
+    QWidget* active = QApplication::activeWindow();
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!active || !primary) return;
+    const QRect screenWork = primary->availableGeometry();
+    const TPlPoint p = MsgPosCalc(TPlPoint{point.x(), point.y()}, true, screenWork.width(),
+                                  screenWork.height(), ToPlRect(MonitorWorkArea(active)));
+    point = QPoint(p.X, p.Y);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts and labels
+// ---------------------------------------------------------------------------------------------
+
+void ShowPrjStatus(TPlStatusBar* bar, int what, int gwT, int brT, bool mitNN, bool mitEE,
+                   const std::string& fileName)
+{
+    if (!bar) return;
+    for (int panel : {0, 1, 2, 3, 5})
+        if (PrjStatusWrites(what, panel))
+            bar->SetPanelText(panel,
+                              QString::fromStdString(PrjStatusText(panel, gwT, brT, mitNN, mitEE, fileName)));
+}
+
+void SetQLabel(QLabel* label, bool plus)
+{
+    if (label) label->setText(plus ? QStringLiteral("Q\u207A") : QStringLiteral("Q"));
+}
+
+void ShowFontOnLabel(QLabel* label, const QString& text, const std::string& fontName, int style, int size,
+                     TColor color)
+{
+    if (!label) return;
+    QFont f = label->font();
+    f.setFamilies({QString::fromStdString(fontName)});
+    f.setBold(style & fsBold);
+    f.setItalic(style & fsItalic);
+    f.setUnderline(style & fsUnderline);
+    f.setStrikeOut(style & fsStrikeOut);
+    f.setPointSize(std::max(1, static_cast<int>(Round(size * FontFaktor))));
+    label->setFont(f);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, ToQColor(color));
+    label->setPalette(pal);
+    label->setText(text + QStringLiteral(": ") + QString::fromStdString(fontName));
+}
+
+void LabelFontToFont(const QLabel* label, TPlFont& font)
+{
+    if (!label) return;
+    const TPlFont f = FromQFont(label->font(), FromQColor(label->palette().color(QPalette::WindowText)));
+    font.Name = f.Name;
+    font.Style = f.Style;
+    font.Size = f.Size;
+    font.Color = f.Color;
+}
+
+void GetLabelFont(const QLabel* label, std::string& name, int& style, int& size, TColor& color)
+{
+    TPlFont f;
+    LabelFontToFont(label, f);
+    name = f.Name;
+    style = f.Style;
+    size = f.Size;
+    color = f.Color;
+}
+
+void DrawGridCell(TPlStringGrid& grid, TPlCanvas& canvas, int aCol, int aRow, const TPlRect& rect,
+                  TGridDrawState state)
+{
+    DrawGridCellOn(canvas, grid.Cell(aCol, aRow).toStdString(), aRow, rect, state);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+// ---------------------------------------------------------------------------------------------
+
+void SaveBitmapAs(const TPlBitmap& bmp, TPlFileDialog& saveDialog, const QString& initialDir,
+                  const QString& fileName)
+{
+    saveDialog.InitialDir = initialDir;
+    saveDialog.Filter = QStringLiteral("JPEG (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp");
+    saveDialog.FileName = fileName;
+    if (!saveDialog.Execute()) return;
+
+    const int kind = saveDialog.FilterIndex;
+    if (kind != 1 && kind != 2) return;
+    const std::string chosen = saveDialog.FileName.toStdString();
+    const std::string target = ChangeExt(chosen, kind == 1 ? "jpg" : "bmp");
+
+    // The dialog asked about the name as typed; a different file that the kind's extension
+    // would replace is asked about as well.
+    if (target != chosen && (saveDialog.Options & ofOverwritePrompt) && FileOk(target)) {
+        TMsgRequest m;
+        m.Caption = QStringLiteral("Speichern unter bestätigen");
+        m.Type = mtWarning;
+        m.Buttons = mbYesNo;
+        m.Text = QString::fromStdString(FileNameOf(target)) +
+                 QStringLiteral(" ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?");
+        if (DialogRunner().MessageBox(m) != mrYes) return;
+    }
+    if (kind == 1)
+        SaveAsJpg(bmp, target, 100);
+    else
+        SaveAsBmp(bmp, target);
+}
