@@ -1,0 +1,174 @@
+// Project file: type detection, open and save-as.
+#include "dnFileDnv.h"
+
+#include "cmAnsi.h"
+#include "cmString.h"
+#include "cmVCLBase.h"
+#include "dnFileFlox.h"
+#include "plPrompt.h"
+
+#include <fstream>
+#include <utility>
+
+namespace {
+
+TSpeicherDialog gSpeicherDialog;
+
+// Lines of the file head are read as 8-bit text, each up to its line break and at most this long
+// (the rest of a longer line is skipped).
+constexpr std::size_t cKopfZeileMax = 255;
+
+std::string LeseKopfZeile(std::istream& f)
+{
+    std::string s;
+    for (int c = f.get(); c != std::char_traits<char>::eof(); c = f.get()) {
+        if (c == '\n') break;
+        if (c == '\r') {
+            if (f.peek() == '\n') f.get();
+            break;
+        }
+        if (s.size() < cKopfZeileMax) s.push_back(static_cast<char>(c));
+    }
+    return s;
+}
+
+// Line 2 of a project or Flox file: the key "Version" (text before the first "=", trimmed).
+bool IstVersionsZeile(const std::string& zeile)
+{
+    if (zeile.find("VERSION") == std::string::npos) return false;
+    const size_t eq = zeile.find('=');
+    return eq != std::string::npos && TrimView(std::string_view(zeile).substr(0, eq)) == "VERSION";
+}
+
+} // namespace
+
+int ErmittleDateiTyp(const std::string& FileName, int& Ver)
+{
+    Ver = -1;
+    std::ifstream f(FileName, std::ios::binary);
+    if (!f) throw ELineFileError("Datei " + FileName + " kann nicht gelesen werden");
+
+    unsigned char kopf[4] = {0, 0, 0, 0};
+    f.read(reinterpret_cast<char*>(kopf), 4);
+    const std::streamsize n = f.gcount();
+    f.clear();
+    f.seekg(0);
+    const std::string z1 = GrossStr(AnsiToUtf8(LeseKopfZeile(f)));
+    const std::string z2 = GrossStr(AnsiToUtf8(LeseKopfZeile(f)));
+    if (f.bad()) throw ELineFileError("Datei " + FileName + " kann nicht gelesen werden");
+
+    const std::string ext = KleinStr(FileExtNoDot(FileName));
+    if (ext == "dnp" && z1 == "[VERSION]" && IstVersionsZeile(z2)) return dtDnv;
+    if (ext == "flx" && z1 == "[PROJEKT]" && IstVersionsZeile(z2)) return dtFlox;
+
+    // The old binary format: "CM", then the minor and the major version as bytes.
+    if (n == 4 && kopf[0] == 'C' && kopf[1] == 'M' && kopf[2] <= 2 && kopf[3] <= 2) {
+        Ver = kopf[3] * 256 + kopf[2];
+        if ((Ver >= 256 && Ver <= 258) || (Ver >= 512 && Ver <= 514)) return dtAltBinaer;
+    }
+    return dtUnbekannt;
+}
+
+void SetSpeicherDialog(TSpeicherDialog Dialog)
+{
+    gSpeicherDialog = std::move(Dialog);
+}
+
+bool WaehleSpeicherName(std::string& FileName)
+{
+    std::string gewaehlt;
+    if (!gSpeicherDialog || !gSpeicherDialog(FilePathOf(FileName), FileName, cDnvFilter, gewaehlt))
+        return false;
+    FileName = ChangeExt(gewaehlt, "dnp");
+    return true;
+}
+
+namespace {
+
+bool LeseFehler(const std::string& FileName)
+{
+    Prompt().Error("Fehler beim Lesen von: " + FileName);
+    return false;
+}
+
+// A Flox file read as the current project: it takes the name of the project file beside it. When
+// that file exists the user decides whether it is overwritten; a project that was not written
+// under that name stays unnamed, so that a later save asks for a name instead of replacing the
+// file the user chose to keep.
+void BenenneFloxProjekt(std::string& FileName)
+{
+    Prj.Opt.PrjArt = 0;
+    FileName = ChangeExt(FileName, "dnp");
+    Prj.FN = FileName;
+    if (!FileOk(FileName)) return; // saved under this name later
+
+    Prj.FN.clear();
+    const int wahl = Prompt().Confirm("Bitte Wählen...", "Eine Datei mit diesem Namen existiert bereits.",
+                                      {"Überschreiben", "Umbenennen", "Abbrechen"});
+    std::string ziel = FileName;
+    if (wahl == 2) {
+        if (!WaehleSpeicherName(ziel)) return;
+        FileName = ziel;
+    }
+    else if (wahl != 1) {
+        return;
+    }
+    try {
+        SchreibePrjDatei(ziel);
+    }
+    catch (const std::exception&) {
+        Prj.FN.clear();
+        Prompt().Error("Konnte Projekt " + ziel + " nicht speichern!");
+    }
+}
+
+} // namespace
+
+bool OeffnePrjDatei(std::string& FileName)
+{
+    if (!FileOk(FileName)) {
+        Prompt().Error("Datei " + FileName + " nicht gefunden!");
+        return false;
+    }
+    int Ver = -1;
+    int t = dtUnbekannt;
+    try {
+        t = ErmittleDateiTyp(FileName, Ver);
+    }
+    catch (const std::exception&) {
+        return LeseFehler(FileName);
+    }
+
+    switch (t) {
+    case dtDnv: {
+        bool ok = false;
+        try {
+            ok = LesePrjDatei(FileName);
+        }
+        catch (const std::exception&) {
+            ok = false; // not loadable, or an old section-line list that does not convert
+        }
+        return ok ? true : LeseFehler(FileName);
+    }
+    case dtFlox: {
+        bool ok = false;
+        try {
+            ok = LeseFloxDatei(FileName);
+        }
+        catch (const std::exception&) {
+            ok = false;
+        }
+        if (!ok) return LeseFehler(FileName);
+        BenenneFloxProjekt(FileName);
+        return true;
+    }
+    case dtAltBinaer:
+        Prompt().Info("Diese Drenova " + std::to_string(Ver / 256) + "." + std::to_string(Ver % 256) +
+                      " - Datei kann nicht gelesen werden. " +
+                      "Bitte wenden Sie sich wegen einer Konvertierung an den Support.");
+        return false;
+    default:
+        Prompt().Error(FileNameOf(FileName) + " ist keine Datendatei von Drenova!");
+        return false;
+    }
+}

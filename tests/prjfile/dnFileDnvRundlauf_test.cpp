@@ -1,0 +1,130 @@
+// Round trip of the project file: a project filled with values of every kind, for each
+// installation and aquifer type, is written, read back into a different project and written
+// again; both files are identical byte for byte and the records report no change.
+#include "dnFileDnvTestHilfe.h"
+
+using namespace dnvtest;
+
+namespace {
+
+struct TFall {
+    int BrT;
+    int GwT;
+};
+
+std::string FallName(const ::testing::TestParamInfo<TFall>& info)
+{
+    return "BrT" + std::to_string(info.param.BrT) + "_GwT" + std::to_string(info.param.GwT);
+}
+
+std::vector<TFall> AlleFaelle()
+{
+    std::vector<TFall> v;
+    for (int BrT : {1, 2, 3, 4, 7})
+        for (int GwT = 1; GwT <= 5; ++GwT)
+            v.push_back({BrT, GwT});
+    return v;
+}
+
+class DnvRundlauf : public TDnvTest, public ::testing::WithParamInterface<TFall> {};
+
+void ErwarteGleicheRecords(const TPrj& A, const TPrj& B)
+{
+    EXPECT_FALSE(MemUngleich(A.Opt, B.Opt));
+    EXPECT_FALSE(MemUngleich(A.Auftr, B.Auftr));
+    EXPECT_FALSE(GwLGeaendert(A.GwL, B.GwL));
+    EXPECT_FALSE(MemUngleich(A.GwL, B.GwL));
+    EXPECT_FALSE(BrAnlGeaendert(A.BrAnl, B.BrAnl));
+    EXPECT_FALSE(MemUngleich(A.BrAnl, B.BrAnl));
+    EXPECT_FALSE(SiAnlGeaendert(A.SiAnl, B.SiAnl));
+    EXPECT_FALSE(MemUngleich(A.SiAnl, B.SiAnl));
+    EXPECT_FALSE(BauGrGeaendert(A.BauGr, B.BauGr));
+    EXPECT_FALSE(MemUngleich(A.BauGr, B.BauGr));
+    EXPECT_EQ(A.VBem, B.VBem);
+    EXPECT_EQ(A.Notizen, B.Notizen);
+}
+
+} // namespace
+
+TEST_P(DnvRundlauf, SchreibenLesenSchreibenGibtDieselbenBytes)
+{
+    const auto [BrT, GwT] = GetParam();
+    NeuesProjekt(BrT, GwT);
+    FuelleProjekt(BrT, GwT);
+    FuelleGrafik(BrT);
+
+    const std::string f1 = Pfad("eins.dnp"), f2 = Pfad("zwei.dnp"), f3 = Pfad("drei.dnp");
+    ASSERT_TRUE(SchreibePrjDatei(f1));
+    EXPECT_EQ(Prj.FN, f1);
+    EXPECT_FALSE(Prj.Changed);
+
+    // The single pumping well is stored with its own code but read as deep wells: the file of
+    // the project as read is the one that must stay stable.
+    std::string stabil = f1;
+    if (BrT == 7) {
+        NeuesProjekt(4, 2);
+        ASSERT_TRUE(LesePrjDatei(f1));
+        EXPECT_EQ(Prj.Opt.BrT, 1);
+        ASSERT_TRUE(SchreibePrjDatei(f3));
+        stabil = f3;
+    }
+    const TPrj vorher = Prj;
+
+    // Reading must replace everything: start from a project of other types.
+    NeuesProjekt(BrT == 4 ? 1 : 4, GwT == 1 ? 2 : 1);
+    ASSERT_TRUE(LesePrjDatei(stabil));
+    EXPECT_EQ(Prj.FN, stabil);
+    EXPECT_FALSE(Prj.Changed);
+    EXPECT_EQ(Prj.FileVer, "5.3");
+    ErwarteGleicheRecords(vorher, Prj);
+
+    ASSERT_TRUE(SchreibePrjDatei(f2));
+    const std::string a = ReadBytes(stabil), b = ReadBytes(f2);
+    EXPECT_EQ(a.size(), b.size());
+    EXPECT_EQ(ErsteAbweichung(a, b), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleTypen, DnvRundlauf, ::testing::ValuesIn(AlleFaelle()), FallName);
+
+// The file form: Windows-1252 without byte-order mark, CR LF after every line, nothing else.
+TEST_F(TDnvTest, DateiformWindows1252MitCrLf)
+{
+    FuelleProjekt(1, 1);
+    FuelleGrafik(1);
+    const std::string f = Pfad("form.dnp");
+    ASSERT_TRUE(SchreibePrjDatei(f));
+    const std::string bytes = ReadBytes(f);
+    ASSERT_GE(bytes.size(), 3u);
+    EXPECT_EQ(bytes.substr(0, 11), "[Version]\r\n");
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    // Every LF is preceded by CR, and no CR stands alone.
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
+            ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << i;
+        }
+        if (bytes[i] == '\r') {
+            ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << i;
+        }
+    }
+    // "ü" is one byte 0xFC, "€" the byte 0x80.
+    EXPECT_NE(bytes.find("Titel1 = Grundwasserabsenkung M\xFCllerstra\xDF"
+                         "e, Baufeld 3 \x96 Angebot 12 \x80\r\n"),
+              std::string::npos);
+}
+
+// A write that fails (here: the target is a folder, which the temporary file cannot replace)
+// reaches the caller, leaves no temporary file behind, and the project keeps its name and its
+// change mark.
+TEST_F(TDnvTest, FehlgeschlagenesSchreibenAendertNameUndMarkeNicht)
+{
+    const fs::path ziel = dir / "ordner.dnp";
+    fs::create_directories(ziel / "inhalt");
+    Prj.FN = "vorher.dnp";
+    Prj.Changed = true;
+    EXPECT_THROW(SchreibePrjDatei(ziel.string()), ELineFileError);
+    EXPECT_EQ(Prj.FN, "vorher.dnp");
+    EXPECT_TRUE(Prj.Changed);
+    EXPECT_TRUE(fs::is_directory(ziel / "inhalt"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_FALSE(SchreibePrjDatei(""));
+}

@@ -1,0 +1,118 @@
+// Shared set-up of the project-file tests: clean globals, a temporary folder, a fixed date, a
+// scripted prompt, and a project filled with values for each installation and aquifer type.
+#pragma once
+
+#include "cmString.h"
+#include "dnFile0.h"
+#include "dnFileDnv.h"
+#include "dnTypes.h"
+#include "grBasis.h"
+#include "grGruben.h"
+#include "grKooSys.h"
+#include "grTypes.h"
+#include "grWkRLst.h"
+#include "plPrompt.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace dnvtest {
+
+namespace fs = std::filesystem;
+
+// The date the writer stamps during the tests.
+inline const std::string cHeute = "17.12.25";
+
+inline std::string ReadBytes(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const fs::path& p, const std::string& bytes)
+{
+    std::ofstream f(p, std::ios::binary);
+    f << bytes;
+}
+
+inline fs::path DataDir()
+{
+    return fs::path(DRN_TEST_DATA) / "dnp";
+}
+
+// Settings, project and plan view of a new project of installation type BrT on aquifer type GwT.
+inline void NeuesProjekt(int BrT, int GwT)
+{
+    ResetCfgGlobals();
+    Cfg.Prj.BrTGwT = static_cast<std::uint8_t>(BrT * 10 + GwT);
+    ResetPrjGlobals();
+    ResetGrfGlobals();
+    ResetGrafikListen();
+}
+
+class TDnvTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        SetDecimalSeparator(',');
+        KeyValueSep = " = ";
+        SetHeuteFunc([] { return cHeute; });
+        RegistriereGrafikKlassen();
+        NeuesProjekt(1, 1);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name =
+            "dnv_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        dir = fs::temp_directory_path() / name;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(dir);
+        SetHeuteFunc(nullptr);
+        SetSpeicherDialog(nullptr);
+    }
+
+    std::string Pfad(const std::string& name) const { return (dir / name).string(); }
+
+    fs::path dir;
+    TScriptedPrompt prompt;
+    TPromptGuard guard{prompt};
+};
+
+// "" when a equals b; else the first line that differs in each, with its number (for readable
+// failures of byte comparisons of whole files).
+inline std::string ErsteAbweichung(const std::string& a, const std::string& b)
+{
+    if (a == b) return "";
+    size_t i = 0, zeile = 1;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        if (a[i++] == '\n') ++zeile;
+    const size_t start = a.rfind('\n', i == 0 ? 0 : i - 1);
+    const size_t s = start == std::string::npos ? 0 : start + 1;
+    auto zeileAb = [&](const std::string& x) { return x.substr(s, x.find('\n', s) - s); };
+    return "Zeile " + std::to_string(zeile) + ": '" + zeileAb(a) + "' / '" + zeileAb(b) + "' (Längen " +
+           std::to_string(a.size()) + " / " + std::to_string(b.size()) + ")";
+}
+
+// The current project and plan view as the writer sees them (for "nothing changed" checks).
+inline std::string Zustand()
+{
+    TLineList L;
+    SchreibePrjInListe(L);
+    return L.GetText();
+}
+
+// Fills the project record with values of every kind that survive a write and a read.
+void FuelleProjekt(int BrT, int GwT);
+// Fills the plan view with objects of every stored list, pits with their trees, and options.
+void FuelleGrafik(int BrT);
+
+} // namespace dnvtest
