@@ -10,10 +10,22 @@
 
 namespace {
 
-// Powers of ten that a double holds exactly.
-constexpr double kPow10Exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// The doubles nearest to 10^-37 .. 10^37; up to 10^22 they are exact.
+constexpr double kPow10[] = {
+    1e-37, 1e-36, 1e-35, 1e-34, 1e-33, 1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23,
+    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,
+    1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,
+    1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22,
+    1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,  1e30,  1e31,  1e32,  1e33,  1e34,  1e35,  1e36,  1e37};
+constexpr int kMaxScale = 37;
 constexpr int kMaxExactPow10 = 22;
+
+// 10^m for |m| <= 37.
+double Pow10(int32_t m)
+{
+    return kPow10[m + kMaxScale];
+}
+
 constexpr double kTwoPow52 = 4503599627370496.0; // from here on every double is a whole number
 constexpr double kTwoPow53 = 9007199254740992.0;
 constexpr double kRootTol = 1e-7; // |f| below this counts as a root
@@ -42,55 +54,13 @@ int64_t SaturateInt64(double whole)
     return static_cast<int64_t>(whole);
 }
 
-// 10^23 .. 10^37 as the sum of two doubles, exact (the second is the remainder of the first).
-constexpr double kPow10Split[][2] = {
-    {1e+23, 8388608.0},
-    {1e+24, 16777216.0},
-    {1e+25, -905969664.0},
-    {1e+26, -4764729344.0},
-    {1e+27, -13287555072.0},
-    {1e+28, 416880263168.0},
-    {1e+29, 8566849142784.0},
-    {1e+30, -19884624838656.0},
-    {1e+31, 364103705034752.0},
-    {1e+32, -5366162204393472.0},
-    {1e+33, 5.442476901295718e+16},
-    {1e+34, 5.4424769012957184e+17},
-    {1e+35, 3.1366338920820244e+18},
-    {1e+36, -4.242063737401796e+19},
-    {1e+37, 4.6123734179787886e+20},
-};
-constexpr int kMaxScale = 37;
-
-// x * 10^n for |n| <= 37 as hi + lo, with |lo| at most half a unit in the last place of hi. Exact
-// up to 10^22 (the powers are exact and fma gives the product's rounding error); beyond, the error
-// lies some 2^-100 below the value.
-void ScaleByPow10(double x, int32_t n, double& hi, double& lo)
-{
-    const int32_t m = n >= 0 ? n : -n;
-    const double p = m <= kMaxExactPow10 ? kPow10Exact[m] : kPow10Split[m - kMaxExactPow10 - 1][0];
-    const double pLo = m <= kMaxExactPow10 ? 0.0 : kPow10Split[m - kMaxExactPow10 - 1][1];
-    double h = 0.0;
-    double l = 0.0;
-    if (n >= 0) {
-        h = x * p;
-        l = std::fma(x, p, -h) + x * pLo;
-    }
-    else {
-        h = x / p;
-        l = (std::fma(-h, p, x) - h * pLo) / p; // the division's remainder, exact before the scaling
-    }
-    hi = h + l; // renormalise
-    lo = l - (hi - h);
-}
-
 // The double nearest to the decimal k * 10^e; k is a whole number of at most 2^53 in magnitude.
 // Zero comes back as +0.
 double ScaleDec(double k, int32_t e)
 {
     if (k == 0.0) return 0.0;
-    if (e >= 0 && e <= kMaxExactPow10) return k * kPow10Exact[e];  // one rounding of the exact value
-    if (e < 0 && e >= -kMaxExactPow10) return k / kPow10Exact[-e]; // likewise
+    if (e >= 0 && e <= kMaxExactPow10) return k * Pow10(e);  // one rounding of the exact value
+    if (e < 0 && e >= -kMaxExactPow10) return k / Pow10(-e); // likewise
     char buf[48];
     auto r = std::to_chars(buf, buf + 24, static_cast<int64_t>(k));
     *r.ptr++ = 'e';
@@ -301,31 +271,26 @@ double LinInterpol(double x1, double y1, double x2, double y2, double x)
 
 // ---------------------------------------------------------------------------------------------
 
-// Rounds the exact value of x * 10^n half away from zero. The product (or quotient for n < 0) is
-// carried as hi + lo without rounding error, so a value stored just below a half goes down (0.015 is
-// stored as 0.01499999999999999944 and gives 0.01, although 0.015 / 0.01 rounds to exactly 1.5 in
-// double arithmetic), one stored just above goes up (2.345 gives 2.35), and 0.49999999999999994
-// does not jump to 1.
-// units: the magnitude of the rounded value in units of 10^-n, a whole number of at most 2^53.
-// False when there is nothing to round: x is not finite, or |x * 10^n| >= 2^53, where rounding moves
-// the value by less than half a unit in the last place of x.
+// The magnitude of x rounded to n decimals, in units of 10^-n: the quotient q = |x| / 10^-n is formed
+// in floating point, and its fractional part decides, a half going up. So a value whose quotient
+// lands on the half goes up although it may be stored just below it (0.015 / 0.01 = 1.5 gives 2
+// units, 2.675 / 0.01 = 267.5 gives 268), and one whose quotient stays below goes down (0.285 /
+// 0.01 = 28.499999999999996 gives 28). The fraction is taken exactly rather than through
+// trunc(q + 0.5), whose addition would itself round: 0.49999999999999994 would become 1, and a
+// whole quotient above 2^52 could move to the next even number.
+// False when there is nothing to round: x is not finite, or q >= 2^53, where every double is whole.
 static bool RoundedUnits(double x, int32_t n, double& units)
 {
     if (!std::isfinite(x)) return false;
-    double hi = 0.0;
-    double lo = 0.0;
-    ScaleByPow10(x, n, hi, lo);
-    if (!std::isfinite(hi) || std::fabs(hi) >= kTwoPow53) return false;
-
-    const double mag = std::fabs(hi);
-    const double magLo = hi < 0.0 ? -lo : lo;
-    const double whole = std::floor(mag);
-    const double frac = mag - whole; // exact; the true fraction is frac + magLo
-    units = (frac - 0.5 >= -magLo) ? whole + 1.0 : whole;
+    const double q = std::fabs(x) / Pow10(-n);
+    if (!(q < kTwoPow53)) return false;
+    const double whole = std::floor(q);
+    units = (q - whole >= 0.5) ? whole + 1.0 : whole; // q - whole is exact
     return true;
 }
 
-// The result is the double nearest to the rounded decimal, and exactly +0 when it rounds to zero.
+// The result is the double nearest to the rounded decimal (1.35 to one decimal gives 1.4, where
+// 14 * 0.1 would give 1.4000000000000001), and exactly +0 when it rounds to zero.
 double RoundToDec(double x, int32_t n)
 {
     if (x == cUndef || x == 1.7e308) return cUndef;
@@ -340,6 +305,8 @@ double RoundToDec(double x, int32_t n)
 double RoundTo5(double x, int32_t n)
 {
     if (istBad(x) || istBad(RoundToDec(std::fabs(x), n))) return cUndef;
+    // h: the units of RoundToDec(|x|, n) themselves; recovered as trunc(r * 10^n) from the rounded
+    // r they could come out one too small (0.29 * 100 = 28.999999999999996).
     double h = 0.0;
     if (!RoundedUnits(std::fabs(x), n, h)) return x;
     const double s = x < 0.0 ? -1.0 : 1.0;

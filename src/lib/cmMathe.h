@@ -101,8 +101,10 @@ double LinInterpol(double x1, double y1, double x2, double y2, double x);
 // Rounding, mantissa and exponent
 // ---------------------------------------------------------------------------------------------
 
-// x rounded to n decimals (n in -37..37; negative n rounds to tens, hundreds ...), halves away from
-// zero on the exact value of x. cUndef for x = cUndef or x = +1.7e308 and for n out of range.
+// x rounded to n decimals (n in -37..37; negative n rounds to tens, hundreds ...): the quotient
+// x / 10^-n, formed in floating point, rounded half away from zero (2.675 -> 2.68 since 2.675 / 0.01
+// is 267.5; 0.285 -> 0.28 since 0.285 / 0.01 is 28.499999999999996). The result is the double
+// nearest to the rounded decimal. cUndef for x = cUndef or x = +1.7e308 and for n out of range.
 double RoundToDec(double x, int32_t n);
 // x rounded to n decimals with the last decimal a multiple of 5.
 double RoundTo5(double x, int32_t n);

@@ -96,6 +96,63 @@ bool AppendNonFinite(std::string& out, double x)
     return true;
 }
 
+// |x| (finite) rounded once, half away from zero, to at most `sig` significant digits (1..18) and
+// at most `dec` decimals. The first dropped digit decides; it is taken from 60 correctly rounded
+// digits, so that a value just below a half is not pushed onto it by an earlier rounding.
+TDigits DigitsHalfUp(double x, int sig, int dec)
+{
+    TDigits r;
+    if (x == 0) return r;
+    char buf[80];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 59);
+    const TDigits all = [&] {
+        TDigits a{};
+        const char* q = buf;
+        a.d[0] = *q;
+        q += 2; // digit and "."
+        int n = 1;
+        for (; *q != 'e'; ++q)
+            if (n < static_cast<int>(sizeof a.d)) a.d[n++] = *q;
+        a.n = n;
+        ++q;
+        const bool negExp = *q++ == '-';
+        int ex = 0;
+        for (; q < res.ptr; ++q)
+            ex = ex * 10 + (*q - '0');
+        a.e = (negExp ? -ex : ex) + 1;
+        return a;
+    }();
+    // At most 18 digits are kept, so the deciding digit is among the 24 parsed.
+    const long keep = std::min<long>(std::clamp(sig, 1, 18), static_cast<long>(all.e) + dec);
+    if (keep < 0) return r;
+    r.e = all.e;
+    r.n = static_cast<int>(keep);
+    std::copy(all.d, all.d + r.n, r.d);
+    if (all.d[keep] >= '5') {
+        int i = r.n - 1;
+        while (i >= 0 && r.d[i] == '9')
+            --i;
+        if (i >= 0) {
+            ++r.d[i];
+            r.n = i + 1;
+        }
+        else { // 9.99 -> 10, or a first dropped digit of 5 or more: one unit more in front
+            r.d[0] = '1';
+            r.n = 1;
+            ++r.e;
+        }
+    }
+    while (r.n > 0 && r.d[r.n - 1] == '0')
+        --r.n;
+    return r;
+}
+
+// Digit of position i (0 the first significant one) of g, "0" beyond its digits.
+char DigitAt(const TDigits& g, long i)
+{
+    return (i >= 0 && i < g.n) ? g.d[i] : '0';
+}
+
 // Longest general text: sign, "0", separator, three zeros and 17 digits, or a scientific text of
 // 17 digits with a three-digit exponent.
 constexpr std::size_t cGeneralMaxLen = 32;
@@ -161,8 +218,8 @@ void AppendFixed(std::string& out, double x, int d, char sep)
         return;
     }
     d = std::clamp(d, 0, cMaxDecimals);
-    // Rounded as RoundToDec rounds (halves away from zero on the stored value), so that fixed texts
-    // and FloatToStrDec agree digit for digit; the rounded value then prints exactly.
+    // Rounded as RoundToDec rounds, so that fixed texts and FloatToStrDec agree digit for digit; the
+    // rounded value then prints exactly.
     const double r = d <= 37 ? RoundToDec(x, d) : x;
     const std::size_t start = out.size();
     out.resize(start + 24 + d);
@@ -523,6 +580,97 @@ std::string FloatToStrExp(double x)
     }
     s = FloatToStr(m) + 'E';
     AppendInt(s, e);
+    return s;
+}
+
+std::string FloatToStrF(double x, TFloatFormat format, int precision, int digits)
+{
+    std::string s;
+    if (AppendNonFinite(s, x)) return s;
+    const char sep = DecimalSeparator();
+    precision = std::clamp(precision, 1, 18);
+    if (format == ffExponent) {
+        const TDigits g = DigitsHalfUp(x, precision, 1 << 20);
+        if (x < 0 && g.n > 0) s += '-';
+        s += DigitAt(g, 0);
+        if (precision > 1) s += sep;
+        for (int i = 1; i < precision; ++i)
+            s += DigitAt(g, i);
+        const int ex = g.n > 0 ? g.e - 1 : 0;
+        s += ex < 0 ? "E-" : "E+";
+        char buf[8];
+        const auto res = std::to_chars(buf, buf + sizeof buf, std::abs(ex));
+        const int len = static_cast<int>(res.ptr - buf);
+        s.append(std::max(std::clamp(digits, 0, 4) - len, 0), '0');
+        s.append(buf, res.ptr);
+        return s;
+    }
+    digits = std::clamp(digits, 0, 18);
+    const TDigits g = DigitsHalfUp(x, precision, digits);
+    if (g.n > 0 && g.e > precision) return FloatToStrGen(x, precision);
+    if (x < 0 && g.n > 0) s += '-';
+    if (g.n == 0 || g.e <= 0)
+        s += '0';
+    else
+        for (int i = 0; i < g.e; ++i)
+            s += DigitAt(g, i);
+    if (digits > 0) {
+        s += sep;
+        for (int i = 0; i < digits; ++i)
+            s += DigitAt(g, static_cast<long>(g.e) + i);
+    }
+    return s;
+}
+
+std::string FormatFloat(std::string_view pattern, double x)
+{
+    if (!std::isfinite(x) || std::fabs(x) >= 1e18) return FloatToStr(x);
+    const auto first = pattern.find_first_of("0#.,");
+    if (first == std::string_view::npos) return std::string(pattern);
+    const auto last = pattern.find_last_of("0#.,");
+    const std::string_view num = pattern.substr(first, last - first + 1);
+    const auto point = num.find('.');
+    const std::string_view intPart = num.substr(0, point);
+    const std::string_view decPart =
+        point == std::string_view::npos ? std::string_view{} : num.substr(point + 1);
+
+    // Decimals: every placeholder behind the point; those up to the last "0" are always shown.
+    int decimals = 0;
+    int minDecimals = 0;
+    for (const char c : decPart) {
+        if (c == '0' || c == '#') ++decimals;
+        if (c == '0') minDecimals = decimals;
+    }
+    int minInt = 0;
+    for (const char c : intPart)
+        if (c == '0') ++minInt;
+    const bool thousands = intPart.find(',') != std::string_view::npos;
+
+    const TDigits g = DigitsHalfUp(x, 18, decimals);
+    std::string digitsInt;
+    for (int i = 0; i < g.e; ++i)
+        digitsInt += DigitAt(g, i);
+    if (static_cast<int>(digitsInt.size()) < minInt) digitsInt.insert(0, minInt - digitsInt.size(), '0');
+    std::string decs;
+    for (int i = 0; i < decimals; ++i)
+        decs += DigitAt(g, static_cast<long>(g.e) + i);
+    while (static_cast<int>(decs.size()) > minDecimals && decs.back() == '0')
+        decs.pop_back();
+
+    const char sep = DecimalSeparator();
+    std::string s;
+    if (x < 0 && g.n > 0) s += '-';
+    s.append(pattern.substr(0, first));
+    const std::size_t nInt = digitsInt.size();
+    for (std::size_t i = 0; i < nInt; ++i) {
+        if (thousands && i > 0 && (nInt - i) % 3 == 0) s += sep == ',' ? '.' : ',';
+        s += digitsInt[i];
+    }
+    if (!decs.empty()) {
+        s += sep;
+        s += decs;
+    }
+    s.append(pattern.substr(last + 1));
     return s;
 }
 

@@ -42,10 +42,11 @@ char DecimalSeparatorOfLocale(std::string_view localeName);
 // 0.0001 or has more than 15 integer digits. NaN and the infinities are "NAN", "INF" and "-INF".
 //
 // Fixed text with d decimals (FloatToStrFix, FloatToStrWD, FloatToStrLike ...): the value rounded
-// to d decimals as RoundToDec rounds it, i.e. halves away from zero on the stored value (0.125 ->
-// 0,13; 2.345, stored as 2.34500000000000019, -> 2,35; 1.005, stored as 1.00499999999999989, ->
-// 1,00), so that every number text of the program agrees with FloatToStrDec. A value that rounds
-// to zero carries no minus sign. Values with more than 17 integer digits give the general text.
+// to d decimals as RoundToDec rounds it, i.e. the quotient x / 10^-d rounded half away from zero
+// (0.125 -> 0,13; 2.675 -> 2,68 as 2.675 / 0.01 is 267.5; 1.005 -> 1,00 as 1.005 / 0.01 is
+// 100.49999999999999), so that every number text of the program agrees with FloatToStrDec. A value
+// that rounds to zero carries no minus sign. Values with more than 17 integer digits give the
+// general text.
 
 // General text with 15 significant digits and the decimal separator.
 std::string FloatToStr(double x);
@@ -89,6 +90,26 @@ std::string FloatToStrE(double x, int n);
 std::string FloatToStrExp(double x);
 // Eight characters "0"/"1", most significant bit first.
 std::string ByteToBinStr(std::uint8_t b);
+
+// The fixed and the exponent form of the platform's FloatToStrF, with the decimal separator. The
+// value is rounded once, half away from zero, at the coarser of two places: `precision`
+// significant digits (1..18) and, for ffFixed, `digits` decimals (0..18).
+// ffFixed: "-ddd,dd" with exactly `digits` decimals ("1234,60" for 1234.567 with precision 5 and
+// 2 digits); a value with more integer digits than `precision` gives the general text of that
+// many digits. A value that rounds to zero carries no minus sign.
+// ffExponent: "-d,ddddE+dddd": `precision` digits in all, "E", the exponent's sign and at least
+// `digits` (0..4) exponent digits ("1,000E-0005" for 1e-5 with precision 4 and 4 digits).
+// NaN and the infinities give "NAN", "INF" and "-INF".
+enum TFloatFormat { ffExponent, ffFixed };
+std::string FloatToStrF(double x, TFloatFormat format, int precision, int digits);
+// x laid out by a number pattern of the platform's FormatFloat: "0" a digit that is always shown,
+// "#" a digit shown only when significant, the first "." the place of the decimal separator and a
+// "," among the integer places thousands separators ("." when the decimal separator is ",", else
+// ","); the value is rounded half away from zero to the pattern's decimals, and decimals beyond
+// the last "0" are dropped while they are zero. Text in front of and behind the placeholders is
+// copied as it stands ("0.00 m"). Sections (";"), exponents and quoted text are not provided for.
+// A value of 1e18 or more gives the general text; NaN and the infinities as FloatToStr.
+std::string FormatFloat(std::string_view pattern, double x);
 
 // ---------------------------------------------------------------------------------------------
 // Text to numbers

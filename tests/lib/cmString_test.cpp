@@ -221,11 +221,11 @@ TEST(CmStringFixed, FloatToStrFix)
         {2.5, 3, false, "2,500"},
         {12.5, 3, true, "12,5"},
         {7, 3, true, "7"},
-        // Halves away from zero on the stored value, as RoundToDec rounds.
-        {2.345, 2, false, "2,35"}, // 2.34500000000000019
+        // Rounded as RoundToDec rounds: the quotient by 10^-d, halves away from zero.
+        {2.345, 2, false, "2,35"}, // 234.50000000000003
         {-2.345, 2, false, "-2,35"},
-        {1.005, 2, false, "1,00"}, // 1.00499999999999989
-        {2.675, 2, false, "2,67"}, // 2.67499999999999982
+        {1.005, 2, false, "1,00"}, // 100.49999999999999
+        {2.675, 2, false, "2,68"}, // 267.5, although 2.675 is stored as 2.67499999999999982
         {0.125, 2, false, "0,13"}, // exactly half
         {-0.125, 2, false, "-0,13"},
         {0.0005, 3, false, "0,001"},
@@ -308,9 +308,11 @@ TEST(CmStringFixed, FloatToStrDec)
         {1e-7, 3, "0,000"},
         {1e20, 2, "1E20"},
         {1.25, 3, "1,250"},
-        // Rounded on the stored value: 2.345 is 2.34500000000000019, 1.005 is 1.00499999999999989.
+        // Rounded as RoundToDec rounds: 2.345 / 0.01 = 234.50000000000003, 1.005 / 0.01 =
+        // 100.49999999999999, 0.015 / 0.01 = 1.5.
         {2.345, 2, "2,35"},
         {1.005, 2, "1,00"},
+        {0.015, 2, "0,02"},
         {12.5, 0, "13"},
         {-2.5, 0, "-3"},
         {-0.125, 2, "-0,13"},
@@ -397,6 +399,74 @@ TEST(CmStringExp, FloatToStrExp)
     SetDecimalSeparator('.');
     EXPECT_EQ(FloatToStrExp(0.00015), "1.5E-4");
     EXPECT_EQ(FloatToStrExp(2.0000001e-5), "2E-5");
+}
+
+TEST(CmStringExp, FloatToStrF)
+{
+    TSepScope sep(',');
+    const struct {
+        double x;
+        TFloatFormat format;
+        int precision, digits;
+        const char* text;
+    } cases[] = {
+        // 0.0003 is stored as 0.000299999999999999974; rounded at the 8th decimal.
+        {0.0003, ffFixed, 18, 8, "0,00030000"},
+        {12.5, ffFixed, 10, 2, "12,50"},
+        // The precision cuts first: five significant digits of 1234.567, then padded to two decimals.
+        {1234.567, ffFixed, 5, 2, "1234,60"},
+        // One rounding on the stored value: 2.67499999999999982 stays below the half.
+        {2.675, ffFixed, 10, 2, "2,67"},
+        {0.125, ffFixed, 18, 2, "0,13"}, // an exact half
+        {9.996, ffFixed, 18, 2, "10,00"},
+        {12.5, ffFixed, 18, 0, "13"},
+        {-0.006, ffFixed, 18, 2, "-0,01"},
+        {-0.004, ffFixed, 18, 2, "0,00"},
+        {0, ffFixed, 17, 2, "0,00"},
+        {1e-5, ffExponent, 4, 4, "1,000E-0005"},
+        {123456, ffExponent, 4, 4, "1,235E+0005"},
+        {0.00012345, ffExponent, 4, 4, "1,234E-0004"}, // stored as 0.000123449999999999992
+        {0.00012345, ffExponent, 5, 0, "1,2345E-4"},
+        {-2.5, ffExponent, 3, 2, "-2,50E+00"},
+        {9.9999, ffExponent, 3, 1, "1,00E+1"},
+        {0, ffExponent, 4, 4, "0,000E+0000"},
+        {7, ffExponent, 1, 0, "7E+0"},
+        {cNaN, ffFixed, 18, 2, "NAN"},
+        {-cInf, ffExponent, 4, 4, "-INF"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStrF(c.x, c.format, c.precision, c.digits), c.text) << c.text;
+    SetDecimalSeparator('.');
+    EXPECT_EQ(FloatToStrF(12.5, ffFixed, 18, 2), "12.50");
+    EXPECT_EQ(FloatToStrF(1e-5, ffExponent, 4, 4), "1.000E-0005");
+}
+
+TEST(CmStringExp, FormatFloat)
+{
+    TSepScope sep(',');
+    const struct {
+        const char* pattern;
+        double x;
+        const char* text;
+    } cases[] = {
+        {"0.000000", 0.0003, "0,000300"},
+        {"0.000000", 0.0000015, "0,000002"}, // stored as 1.50000000000000004e-6
+        {"0.000000", 0.00000049, "0,000000"},
+        {"#,##0.00", 1234567.891, "1.234.567,89"},
+        {"#,##0.00", -999.995, "-1.000,00"}, // stored as 999.99500000000000455
+        {"0.##", 2.5, "2,5"},
+        {"0.##", 2, "2"},
+        {"0.0#", 2, "2,0"},
+        {"#.##", 0.5, ",5"},
+        {"000", 7.5, "008"},
+        {"0.00", -0.001, "0,00"},
+        {"0.00 m", 2.5, "2,50 m"},
+        {"0.00", cNaN, "NAN"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFloat(c.pattern, c.x), c.text) << c.pattern << " " << c.x;
+    SetDecimalSeparator('.');
+    EXPECT_EQ(FormatFloat("#,##0.00", 1234.5), "1,234.50");
 }
 
 // NaN, the infinities and the undefined value through every number-to-text routine.
