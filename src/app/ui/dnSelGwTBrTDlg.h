@@ -1,0 +1,73 @@
+// dnSelGwTBrTDlg: the dialog "Brunnen und Oberfläche wählen", in which the user chooses the
+// installation type and the aquifer type of the project together. The buttons of combinations
+// that the calculations do not support are switched off as the user clicks (dnSelGwTBrT.h).
+#pragma once
+
+#include "dnSelGwTBrT.h"
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QAction;
+class QLabel;
+class QRadioButton;
+class QToolBar;
+class QWidget;
+
+// Help context of the dialog.
+inline constexpr int cSelGwTBrTHelpCtx = 211;
+
+// The tag (type code, in the dynamic property "Tag") of the first selected radio button among the
+// panel's direct children; -1 when none is selected.
+int CheckedTag(const QWidget* Panel);
+
+class TSelGwTBrTDlg : public QDialog {
+    Q_OBJECT
+  public:
+    TSelGwTBrTDlg(std::uint8_t BrT, std::uint8_t GwT, std::uint8_t PrjArt, QWidget* parent = nullptr);
+
+    std::uint8_t FGwT;
+    std::uint8_t FBrT;
+    std::uint8_t FPrjArt;
+
+    QToolBar* TB = nullptr;
+    QAction* TBApply = nullptr;
+    QAction* TBExit = nullptr;
+    QAction* TBHilfe = nullptr;
+    QWidget* BrTPan = nullptr;
+    QRadioButton* TiefBrRB = nullptr;
+    QRadioButton* VTiefBrRB = nullptr;
+    QRadioButton* VlanzRB = nullptr;
+    QRadioButton* SiSchlRB = nullptr;
+    QRadioButton* BerBrRB = nullptr;
+    QWidget* gwaGwTPan = nullptr;
+    QRadioButton* freiRB = nullptr;
+    QRadioButton* gespRB = nullptr;
+    QRadioButton* gespFreiRB = nullptr;
+    QRadioButton* haGespRB = nullptr;
+    QRadioButton* ZuStrSchRB = nullptr;
+
+    // The selection of the opening types (done once, when the dialog is first shown).
+    void FormActivate();
+    void BrTClick(QRadioButton* Sender);
+    void gwTClick(QRadioButton* Sender);
+    void TBClick(QAction* Sender);
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
+
+  private:
+    QRadioButton* AddRB(QWidget* Panel, const char* Name, const QString& Caption, int Tag);
+    QRadioButton* ButtonOfTag(const QWidget* Panel, int Tag) const;
+    // Puts the enabled states of the rules on the buttons.
+    void ZeigeRegeln();
+
+    TSelGwTBrTRegeln FRegeln;
+    bool FActivated = false;
+};
+
+// Runs the dialog. True when it was closed with OK, the project kind is 0 and the choice differs
+// from the opening types; then BrT and GwT hold the choice. Otherwise false and both unchanged.
+bool ExecSelGwTBrTDlg(std::uint8_t& BrT, std::uint8_t& GwT, std::uint8_t PrjArt);

@@ -1,0 +1,234 @@
+#include "dnTxtDlg.h"
+
+#include "dnResDlg.h"
+#include "dnTypes.h"
+#include "lexBasis.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TTxtDlg::TTxtDlg(TTxtArt Art, const std::vector<std::string>& Txt, QWidget* parent)
+    : QDialog(parent), FTxtArt(Art), FTxt(Txt)
+{
+    setObjectName(QStringLiteral("TxtDlg"));
+    setWindowTitle(Art == txtVBem ? QStringLiteral("Vorbemerkungen") : QStringLiteral("Notizblock"));
+    resize(640, 420);
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    TB = new QToolBar(this);
+    TB->setObjectName(QStringLiteral("TB"));
+    TB->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    auto addTB = [this](const char* name, int image, const QString& hint) {
+        QAction* a = TB->addAction(QString());
+        a->setObjectName(QString::fromLatin1(name));
+        a->setProperty(cImageIndexProp, image);
+        if (!hint.isEmpty()) a->setToolTip(hint);
+        connect(a, &QAction::triggered, this, [this, a] { TBClick(a); });
+        return a;
+    };
+    TBApply = addTB("TBApply", 15, {});
+    TBExit = addTB("TBExit", 9, {});
+    TBStndTxt = addTB("TBStndTxt", 11, QStringLiteral("Standardtext setzen"));
+    TBDelText = addTB("TBDelText", 18, QStringLiteral("Text löschen"));
+    TBHilfe = addTB("TBHilfe", 16, QStringLiteral("Hilfe"));
+    TBStndTxt->setVisible(Art == txtVBem);
+    main->addWidget(TB);
+
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setTabChangesFocus(false); // the tab key inserts a tab
+    Memo->installEventFilter(this);
+    main->addWidget(Memo, 1);
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    main->addWidget(StatusBar);
+
+    // FormCreate
+    SetDlgStyle(this);
+    SetMemoFontSize(Cfg.Opt.MemoFntSize);
+    SetTBHints(TB);
+    if (ResDlg) ResDlg->setTBImageLst(TB);
+    PlaceDlg(this);
+}
+
+bool TTxtDlg::TextGeaendert(const std::vector<std::string>& Lst, const std::vector<std::string>& Ref)
+{
+    return Lst != Ref;
+}
+
+void TTxtDlg::ZeigeText()
+{
+    QString t;
+    for (const std::string& z : FTxt)
+        t += QString::fromStdString(z) + QLatin1Char('\n');
+    Memo->setPlainText(t);
+}
+
+void TTxtDlg::HoleText()
+{
+    QStringList z = Memo->toPlainText().split(QLatin1Char('\n'));
+    if (!z.isEmpty() && z.last().isEmpty()) z.removeLast();
+    FTxt.clear();
+    for (const QString& s : z)
+        FTxt.push_back(s.toStdString());
+}
+
+int TTxtDlg::MemoFontSize() const
+{
+    return Memo->font().pointSize();
+}
+
+void TTxtDlg::SetMemoFontSize(int size)
+{
+    // A font has at least one point; a size of 0 or less from a damaged settings file keeps the
+    // memo's present size.
+    if (size < 1) return;
+    QFont f = Memo->font();
+    f.setPointSize(size);
+    Memo->setFont(f);
+}
+
+void TTxtDlg::TBClick(QAction* Sender)
+{
+    if (Sender == TBApply) {
+        done(mrOk);
+    }
+    else if (Sender == TBExit) {
+        if (Memo->document()->isUndoAvailable() || FChanged) {
+            switch (AskMsg(QStringLiteral("Änderungen speichern?"), mbYesNoCancel)) {
+            case mrYes:
+                TBClick(TBApply);
+                break;
+            case mrNo:
+                done(mrCancel);
+                break;
+            default:
+                break; // Cancel: the dialog stays open
+            }
+        }
+        else {
+            done(mrCancel);
+        }
+    }
+    else if (Sender == TBStndTxt) {
+        if (Memo->toPlainText().isEmpty() ||
+            AskMsg(QStringLiteral("Text durch Standard-Text ersetzen?"), mbYes | mbCancel) == mrYes) {
+            LeseStdVorbemerkung(FTxt);
+            FChanged = true;
+            ZeigeText();
+        }
+        Memo->setFocus();
+    }
+    else if (Sender == TBDelText) {
+        if (!Memo->toPlainText().isEmpty() && YesNoMsg(QStringLiteral("Alles löschen?")) == mrYes) {
+            FTxt.clear();
+            ZeigeText();
+            FChanged = true;
+        }
+        Memo->setFocus();
+    }
+    else if (Sender == TBHilfe) {
+        DialogRunner().ShowHelp(HelpCtx());
+    }
+}
+
+void TTxtDlg::done(int r)
+{
+    if (r == mrOk) HoleText();
+    QDialog::done(r);
+}
+
+void TTxtDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (FActivated) return;
+    FActivated = true;
+    // FormActivate
+    ZeigeText();
+    if (FTxtArt == txtNotiz) {
+        QTextCursor c(Memo->document()->firstBlock());
+        c.movePosition(QTextCursor::EndOfBlock);
+        Memo->setTextCursor(c);
+        Memo->ensureCursorVisible();
+    }
+    Memo->setFocus();
+}
+
+bool TTxtDlg::FormKeyDown(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        TBClick(TBExit);
+        return true;
+    }
+    if (!(e->modifiers() & Qt::ControlModifier)) return false;
+    switch (e->key()) {
+    case Qt::Key_S:
+        TBClick(TBApply);
+        return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: // the plus key of keyboards that put "+" on the "=" key
+        SetMemoFontSize(MemoFontSize() + 1);
+        return true;
+    case Qt::Key_Minus:
+        SetMemoFontSize(MemoFontSize() - 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TTxtDlg::keyPressEvent(QKeyEvent* e)
+{
+    if (FormKeyDown(e)) return;
+    QDialog::keyPressEvent(e);
+}
+
+bool TTxtDlg::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Memo && e->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(e))) return true;
+    return QDialog::eventFilter(o, e);
+}
+
+bool TTxtDlg::event(QEvent* e)
+{
+    if (e->type() == QEvent::ScreenChangeInternal && ResDlg) {
+        ResDlg->setTBImageLst(TB);
+        update();
+    }
+    return QDialog::event(e);
+}
+
+namespace {
+
+bool TextEditieren(TTxtArt Art, std::vector<std::string>& List)
+{
+    TTxtDlg dlg(Art, List);
+    const bool ok = ExecModal(dlg) == mrOk && TTxtDlg::TextGeaendert(dlg.FTxt, List);
+    if (ok) List = dlg.FTxt;
+    Cfg.Opt.MemoFntSize = dlg.MemoFontSize();
+    return ok;
+}
+
+} // namespace
+
+bool VBemEditieren(std::vector<std::string>& List)
+{
+    return TextEditieren(txtVBem, List);
+}
+
+bool EditNotizen(std::vector<std::string>& List)
+{
+    return TextEditieren(txtNotiz, List);
+}

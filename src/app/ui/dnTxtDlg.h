@@ -1,0 +1,73 @@
+// dnTxtDlg: the editor of the two free texts of a project: the preliminary remarks, which the
+// reports print first and which can be replaced by the standard remarks of the print texts, and
+// the notes. The memo's font size is kept in the settings.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+class QAction;
+class QPlainTextEdit;
+class QStatusBar;
+class QToolBar;
+
+enum TTxtArt { txtVBem, txtNotiz };
+
+// Help contexts of the two kinds.
+inline constexpr int cVBemHelpCtx = 201;
+inline constexpr int cNotizHelpCtx = 204;
+
+class TTxtDlg : public QDialog {
+    Q_OBJECT
+  public:
+    // FTxt takes a copy of Txt; the memo font gets the size of the settings.
+    TTxtDlg(TTxtArt Art, const std::vector<std::string>& Txt, QWidget* parent = nullptr);
+
+    TTxtArt FTxtArt;
+    std::vector<std::string> FTxt;
+    // The text was replaced by the standard text or deleted through the toolbar.
+    bool FChanged = false;
+
+    QPlainTextEdit* Memo = nullptr;
+    QToolBar* TB = nullptr;
+    QAction* TBApply = nullptr;
+    QAction* TBExit = nullptr;
+    QAction* TBStndTxt = nullptr;
+    QAction* TBDelText = nullptr;
+    QAction* TBHilfe = nullptr;
+    QStatusBar* StatusBar = nullptr;
+
+    // True when the counts of lines differ or any line differs (exact comparison).
+    static bool TextGeaendert(const std::vector<std::string>& Lst, const std::vector<std::string>& Ref);
+    // The memo shows the lines of FTxt, each ended by a line break.
+    void ZeigeText();
+    // FTxt takes the memo's lines: its text split at the line breaks, without the empty rest behind
+    // the last one. Shown and taken back unchanged, every list of lines stays exactly as it was.
+    void HoleText();
+    int HelpCtx() const { return FTxtArt == txtVBem ? cVBemHelpCtx : cNotizHelpCtx; }
+    int MemoFontSize() const;
+    void TBClick(QAction* Sender);
+
+    // Closing with OK takes the memo's text into FTxt.
+    void done(int r) override;
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    bool event(QEvent* e) override;
+
+  private:
+    // The keys the form handles before its controls; true when the key was used.
+    bool FormKeyDown(QKeyEvent* e);
+    void SetMemoFontSize(int size);
+    bool FActivated = false;
+};
+
+// Edit the preliminary remarks / the notes. True when the dialog was closed with OK and the text
+// differs; then List holds the new lines, else it stays unchanged. The memo's font size goes into
+// the settings in every case.
+bool VBemEditieren(std::vector<std::string>& List);
+bool EditNotizen(std::vector<std::string>& List);
