@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -313,6 +314,9 @@ bool TQtDialogRunner::FileDialog(TFileRequest& r)
     dlg.setAcceptMode(r.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(r.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true); // asked by TPlFileDialog in German
+    // Without a desktop (offscreen) only Qt's own dialog can be shown and driven.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     const QStringList filters = QtNameFilters(r.Filter);
     if (!filters.isEmpty()) {
         dlg.setNameFilters(filters);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -264,8 +265,12 @@ TEST_F(PlDialogs, RealFileDialogReturnsNameAndFilter)
         auto* fd = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(fd, nullptr);
         fd->selectNameFilter(QStringLiteral("Bitmap (*.bmp)"));
-        fd->selectFile(target);
-        QMetaObject::invokeMethod(fd, "accept");
+        // Type the name as a user would: the dialog's own directory listing loads in the
+        // background and may still reset a name chosen by selectFile.
+        auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(target);
+        QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
     });
     TQtDialogRunner real;
     ASSERT_TRUE(real.FileDialog(r));

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,7 +31,14 @@ inline void OnModal(std::function<void(QWidget*)> f)
         if (w || ++n > 500) {
             t->stop();
             t->deleteLater();
-            if (w) f(w);
+            if (!w) return;
+            QPointer<QWidget> guard(w);
+            f(w);
+            // A dialog the callback failed to close would block the test for ever: close it
+            // after a while, so that the test fails instead of hanging.
+            QTimer::singleShot(3000, [guard] {
+                if (auto* d = qobject_cast<QDialog*>(guard.data()); d && d->isVisible()) d->reject();
+            });
         }
     });
     t->start();
