@@ -1,0 +1,39 @@
+#include "dnStart.h"
+
+#include "dnInstanz.h"
+#include "dnMain.h"
+#include "dnMainStart.h"
+#include "cmVCL.h"
+#include "lexBasis.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+int DrenovaMain(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(cProgCaption.data(), cProgCaption.size()));
+
+    const std::string datei = GetCmdLineFile(std::vector<std::string>(argv, argv + argc));
+    SetzePfade(QCoreApplication::applicationDirPath().toStdString(), EigeneDateienDir());
+    TEinzelInstanz instanz(QString::fromStdString(DruckTxtDir));
+    if (!instanz.Erste()) {
+        instanz.Uebergeben(QString::fromStdString(datei));
+        return 0;
+    }
+
+    TMain main(datei);
+    const QByteArray autoQuit = qgetenv("DRENOVA_AUTOQUIT");
+    if (autoQuit == "handover")
+        main.OnUebergabeFertig = [&main] { QTimer::singleShot(0, &main, &QWidget::close); };
+    QObject::connect(&instanz, &TEinzelInstanz::Erhalten, &main,
+                     [&] { main.DateienUebergeben(instanz.Nimm()); });
+    main.show();
+    // Files handed over while the program was starting.
+    main.DateienUebergeben(instanz.Nimm());
+    if (autoQuit == "start") QTimer::singleShot(0, &main, &QWidget::close);
+    return app.exec();
+}

@@ -1,0 +1,140 @@
+// Test helpers of the main window: a Qt application on the offscreen platform, a user of our own
+// (home, config and data folder in a temporary folder), project files written by the program's own
+// writer, and the main window started with scripted dialogs.
+#pragma once
+
+#include "cmVCLBase.h"
+#include "dnFileDnv.h"
+#include "dnIniFile.h"
+#include "dnMain.h"
+#include "dnResDlgTxt.h"
+#include "dnTypes.h"
+#include "grBasis.h"
+#include "grTypes.h"
+#include "lexBasis.h"
+#include "plDialogs.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+inline void EnsureMainApp()
+{
+    if (QApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_shell_ui";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+inline std::string LeseDatei(const std::string& fn)
+{
+    std::ifstream f(fn, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+inline void SchreibeText(const std::string& fn, const std::string& text)
+{
+    std::filesystem::create_directories(std::filesystem::path(fn).parent_path());
+    std::ofstream(fn, std::ios::binary) << text;
+}
+
+// Every global the main window touches back to its start state.
+inline void ResetMainGlobals()
+{
+    ResetIniGlobals();
+    ResetLexGlobals();
+    ResetCfgGlobals();
+    ResetPrjGlobals();
+    ResetGrafikListen();
+    ResetGrfGlobals();
+    SetRegistryFile(HKEY_CURRENT_USER, {});
+}
+
+class TMainTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        EnsureMainApp();
+        ASSERT_TRUE(FTmp.isValid());
+        Wurzel = FTmp.path().toStdString();
+        Home = Wurzel + "/home";
+        DatenOrdner = Wurzel + "/appdata/Ostrel-Software/Drenova/";
+        Ini = DatenOrdner + "Dnv.ini";
+        Projekte = Wurzel + "/projekte/";
+        std::filesystem::create_directories(Home);
+        std::filesystem::create_directories(Projekte);
+        setenv("HOME", Home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (Home + "/.config").c_str(), 1);
+        setenv("APPDATA", (Wurzel + "/appdata").c_str(), 1);
+        ResetMainGlobals();
+        SetRegistryFile(HKEY_CURRENT_USER, Wurzel + "/registry.ini");
+    }
+
+    void TearDown() override
+    {
+        Main.reset();
+        ResetMainGlobals();
+        unsetenv("APPDATA");
+    }
+
+    // A settings file of a user who has run the program before, beside it the print texts.
+    void SchreibeIni(const std::string& extra = {}, int fnHist = 5, bool ladeLetztes = false)
+    {
+        SchreibeText(DatenOrdner + "Druck_de.txt",
+                     LeseDatei(std::string(DRN_TEST_DATA) + "/drucktext/Druck_de.txt"));
+        SchreibeText(Ini, "[Optionen]\r\nFnHist=" + std::to_string(fnHist) +
+                              "\r\nLadeLetztes=" + (ladeLetztes ? "1" : "0") + "\r\n" + extra);
+    }
+
+    // A project file written by the program's writer; the globals are put back afterwards.
+    std::string SchreibeProjekt(const std::string& name, const std::string& prjNr, int brT = 1, int gwT = 1)
+    {
+        const TPrj alt = Prj;
+        Prj.Init();
+        Prj.Opt.BrT = static_cast<std::uint8_t>(brT);
+        Prj.BrAnl.BrT = static_cast<std::uint8_t>(brT);
+        Prj.GwL.GwT = static_cast<std::uint8_t>(gwT);
+        Prj.Auftr.PrjNr = prjNr;
+        Prj.Auftr.BauVorh[0] = "Baugrube " + prjNr;
+        const std::string fn = Projekte + name;
+        EXPECT_TRUE(SchreibePrjDatei(fn));
+        Prj = alt;
+        return fn;
+    }
+
+    // The main window started as the program starts it, the splash phase ended.
+    TMain& Starte(const std::string& cmdFile = {}, bool splashBeenden = true)
+    {
+        Main = std::make_unique<TMain>(cmdFile);
+        if (splashBeenden) Main->TimerEnde();
+        return *Main;
+    }
+
+    // Closes the main window; true when it closed.
+    bool Schliesse() { return Main->close(); }
+
+    // Texts of the message boxes shown so far.
+    std::vector<std::string> Meldungen() const
+    {
+        std::vector<std::string> r;
+        for (const TMsgRequest& m : Runner.Messages)
+            r.push_back(m.Text.toStdString());
+        return r;
+    }
+
+    QTemporaryDir FTmp;
+    std::string Wurzel, Home, DatenOrdner, Ini, Projekte;
+    TScriptedDialogRunner Runner;
+    TDialogRunnerGuard Guard{Runner};
+    std::unique_ptr<TMain> Main;
+};
