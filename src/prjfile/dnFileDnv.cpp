@@ -764,6 +764,18 @@ struct TNeueListen {
     TBrLst* BrListe() const { return Br ? Br.get() : BrLst.get(); }
 };
 
+// The plan-view sections after the object lists: options, 3D view, recalculation list,
+// [RZ-Grafik], [BerBr-Grafik] and the pits.
+void LeseGrafikOptionen(const TLineList& Lines)
+{
+    GrfOpt.ReadFileTxt(Lines);
+    Wk3DOpt.ReadFileTxt(Lines);
+    WkRLst.ReadFileTxt(Lines);
+    LeseRZGrafik(Lines);
+    LeseBerBrGrafik(Lines);
+    LeseGrubenDaten(Lines, GrubenManager);
+}
+
 // Files of 2.3 to 2.7 stored "no control value" as depth 0.
 void KorrigiereKontrollpunkte(TKpLst* L)
 {
@@ -890,12 +902,7 @@ bool LesePrjAusListe(TLineList& Lines, const std::string& FileName)
         KooInfo.ReadFileTxt(Lines);
         Listen.Lese(Lines);
         SetzeDistLinie(*Listen.Dist);
-        GrfOpt.ReadFileTxt(Lines);
-        Wk3DOpt.ReadFileTxt(Lines);
-        WkRLst.ReadFileTxt(Lines);
-        LeseRZGrafik(Lines);
-        LeseBerBrGrafik(Lines);
-        LeseGrubenDaten(Lines, GrubenManager);
+        LeseGrafikOptionen(Lines);
         if (Prj.GwL.istUngesp()) GrfState.ZeigeUndurchl = false;
         if (GrfState.PaintBox != nullptr) SetSchnittBereich();
 
@@ -940,12 +947,7 @@ void LeseGrafikAusListe(const TLineList& Lines)
     TNeueListen Listen;
     KooInfo.ReadFileTxt(Lines);
     Listen.Lese(Lines);
-    GrfOpt.ReadFileTxt(Lines);
-    Wk3DOpt.ReadFileTxt(Lines);
-    WkRLst.ReadFileTxt(Lines);
-    LeseRZGrafik(Lines);
-    LeseBerBrGrafik(Lines);
-    LeseGrubenDaten(Lines, GrubenManager);
+    LeseGrafikOptionen(Lines);
     Listen.Uebernehme();
     Grafik.Bestaetige();
 }

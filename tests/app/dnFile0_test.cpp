@@ -2,6 +2,7 @@
 // file form (Windows-1252, CR LF, atomic replacement).
 #include "dnFile0.h"
 
+#include "../lib/cmTestHilfe.h"
 #include "cmMathe.h"
 #include "cmString.h"
 
@@ -25,18 +26,6 @@ namespace {
 std::vector<std::string> LinesOf(const TLineList& l)
 {
     return {l.begin(), l.end()};
-}
-
-std::string ReadBytes(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream f(p, std::ios::binary);
-    f << bytes;
 }
 
 class DnFile0 : public ::testing::Test {

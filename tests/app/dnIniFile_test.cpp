@@ -4,6 +4,7 @@
 
 #include "dnBrListe.h"
 
+#include "../lib/cmTestHilfe.h"
 #include "cmAnsi.h"
 #include "cmMathe.h"
 #include "cmString.h"
@@ -23,18 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string cPrjDir = "/home/nutzer/Dokumente/Ostrel-Software/Drenova";
-
-std::string ReadBytes(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream f(p, std::ios::binary);
-    f << bytes;
-}
 
 std::string Fixture(const std::string& name)
 {

@@ -3,6 +3,7 @@
 // empty, binary or in the wrong encoding.
 #include "lexBasis.h"
 
+#include "../lib/cmTestHilfe.h"
 #include "cmAnsi.h"
 #include "dnTypes.h"
 #include "plPrompt.h"
@@ -25,18 +26,6 @@ using TLines = std::vector<std::string>;
 TLines LinesOf(const TLineList& l)
 {
     return {l.begin(), l.end()};
-}
-
-std::string ReadBytes(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream f(p, std::ios::binary);
-    f << bytes;
 }
 
 // Lines joined with CR LF, each line ended.

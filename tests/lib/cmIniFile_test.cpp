@@ -2,6 +2,7 @@
 
 #include "cmMathe.h"
 #include "cmString.h"
+#include "cmTestHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class TSepScope {
-  public:
-    explicit TSepScope(char sep) : FOld(DecimalSeparator()) { SetDecimalSeparator(sep); }
-    ~TSepScope() { SetDecimalSeparator(FOld); }
-
-  private:
-    char FOld;
-};
 
 // A fresh empty folder per test, removed afterwards.
 class TTempDir {
@@ -41,18 +33,6 @@ class TTempDir {
   private:
     fs::path FPath;
 };
-
-std::string ReadBytes(const std::string& fn)
-{
-    std::ifstream f(fn, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& fn, const std::string& bytes)
-{
-    std::ofstream f(fn, std::ios::binary);
-    f << bytes;
-}
 
 TMemIniFile FromText(std::string_view bytes)
 {

@@ -2,6 +2,7 @@
 
 #include "cmAnsi.h"
 #include "cmMathe.h"
+#include "cmTestHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,6 @@ namespace {
 
 const double cNaN = std::numeric_limits<double>::quiet_NaN();
 const double cInf = std::numeric_limits<double>::infinity();
-
-// Sets the decimal separator for one test and restores the previous one.
-class TSepScope {
-  public:
-    explicit TSepScope(char sep) : FOld(DecimalSeparator()) { SetDecimalSeparator(sep); }
-    ~TSepScope() { SetDecimalSeparator(FOld); }
-
-  private:
-    char FOld;
-};
 
 // Sets or removes environment variables for one test and restores them.
 class TEnvScope {

@@ -1,5 +1,6 @@
 #include "cmHstLst.h"
 
+#include "../lib/cmTestHilfe.h"
 #include "cmIniFile.h"
 
 #include <gtest/gtest.h>
@@ -55,12 +56,6 @@ TRecentList& Fill(TRecentList& l, const TNames& oldestFirst)
     for (const std::string& n : oldestFirst)
         l.AddItem(n);
     return l;
-}
-
-std::string ReadBytes(const std::string& fn)
-{
-    std::ifstream f(fn, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 struct TAddCase {

@@ -2,6 +2,7 @@
 // scripted prompt, and a project filled with values for each installation and aquifer type.
 #pragma once
 
+#include "../lib/cmTestHilfe.h"
 #include "cmString.h"
 #include "dnFile0.h"
 #include "dnFileDnv.h"
@@ -27,18 +28,6 @@ namespace fs = std::filesystem;
 
 // The date the writer stamps during the tests.
 inline const std::string cHeute = "17.12.25";
-
-inline std::string ReadBytes(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream f(p, std::ios::binary);
-    f << bytes;
-}
 
 inline fs::path DataDir()
 {

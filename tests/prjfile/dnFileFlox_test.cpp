@@ -5,6 +5,7 @@
 #include "cmMathe.h"
 #include "cmString.h"
 #include "cmVCLBase.h"
+#include "../lib/cmTestHilfe.h"
 #include "dnFile0.h"
 #include "dnTypes.h"
 #include "grBasis.h"
@@ -22,18 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream f(p, std::ios::binary);
-    f << bytes;
-}
 
 fs::path Golden(const std::string& name)
 {

@@ -2,9 +2,7 @@
 
 #include "cmFormPosQt.h"
 #include "dnEdHstLst.h"
-#include "dnResDlg.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -14,13 +12,12 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 TEdHstLstDlg::TEdHstLstDlg(TRecentList& HstLst, const std::string& FN, QWidget* parent)
-    : QDialog(parent), FSaveLst(HstLst.Items()), myHstLst(&HstLst), FFN(FN)
+    : TDnDialog(parent), FSaveLst(HstLst.Items()), myHstLst(&HstLst), FFN(FN)
 {
     setObjectName(QStringLiteral("EdHstLstDlg"));
     setWindowTitle(QStringLiteral("Projektliste verwalten"));
@@ -28,21 +25,8 @@ TEdHstLstDlg::TEdHstLstDlg(TRecentList& HstLst, const std::string& FN, QWidget* 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
-    TB = new QToolBar(this);
-    TB->setObjectName(QStringLiteral("TB"));
-    TB->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    auto addTB = [this](const char* name, int image) {
-        QAction* a = TB->addAction(QString());
-        a->setObjectName(QString::fromLatin1(name));
-        a->setProperty(cImageIndexProp, image);
-        connect(a, &QAction::triggered, this, [this, a] { TBClick(a); });
-        return a;
-    };
-    TBApply = addTB("TBApply", 15);
-    TBExit = addTB("TBExit", 9);
-    TBHelp = addTB("TBHelp", 16);
-    TBHelp->setToolTip(QStringLiteral("Hilfe"));
-    main->addWidget(TB);
+    NeueTB(main);
+    TBHelp = AddTBHelp("TBHelp", cEdHstLstHelpCtx);
 
     StrGrid = new TPlStringGrid(this);
     StrGrid->setObjectName(QStringLiteral("StrGrid"));
@@ -87,9 +71,7 @@ TEdHstLstDlg::TEdHstLstDlg(TRecentList& HstLst, const std::string& FN, QWidget* 
     main->addWidget(BottomPan);
 
     // FormCreate
-    SetDlgStyle(this);
-    SetTBHints(TB);
-    if (ResDlg) ResDlg->setTBImageLst(TB);
+    StdFormCreate();
     StrGrid->verticalHeader()->setDefaultSectionSize(StrGrid->fontMetrics().height() + 12);
     resize(70 + 68 + 824 + 2 * StrGrid->frameWidth() + StrGrid->verticalScrollBar()->sizeHint().width(), 300);
 }
@@ -143,29 +125,11 @@ void TEdHstLstDlg::DelAllesBtnClick()
     if (HstAllesLoeschen(*myHstLst)) ZeigeListe();
 }
 
-void TEdHstLstDlg::TBClick(QAction* Sender)
-{
-    if (Sender == TBApply)
-        done(mrOk);
-    else if (Sender == TBExit)
-        done(mrCancel);
-    else if (Sender == TBHelp)
-        DialogRunner().ShowHelp(cEdHstLstHelpCtx);
-}
-
-void TEdHstLstDlg::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (FActivated) return;
-    FActivated = true;
-    FormActivate();
-}
-
 void TEdHstLstDlg::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
     // The path column takes what the window gains or loses in width.
-    if (FActivated && widthVorh > 0 && width() != widthVorh) {
+    if (Activated() && widthVorh > 0 && width() != widthVorh) {
         StrGrid->setColumnWidth(2, std::max(0, StrGrid->columnWidth(2) + width() - widthVorh));
         widthVorh = width();
     }
@@ -179,15 +143,6 @@ bool TEdHstLstDlg::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     return QDialog::eventFilter(o, e);
-}
-
-bool TEdHstLstDlg::event(QEvent* e)
-{
-    if (e->type() == QEvent::ScreenChangeInternal && ResDlg) {
-        ResDlg->setTBImageLst(TB);
-        update();
-    }
-    return QDialog::event(e);
 }
 
 bool ExecEdHstLstDlg(TRecentList& HstLst, const std::string& FN)

@@ -4,23 +4,19 @@
 #pragma once
 
 #include "cmHstLst.h"
-
-#include <QDialog>
+#include "dnResDlg.h"
 
 #include <string>
 #include <vector>
 
-class QAction;
 class QPushButton;
-class QToolBar;
-class TPlStringGrid;
 
 // Help context of the dialog.
 inline constexpr int cEdHstLstHelpCtx = 212;
 // Text colour of the rows of missing files ($6F6FFF).
 inline constexpr int cHstFehltFarbe = 0x6F6FFF;
 
-class TEdHstLstDlg : public QDialog {
+class TEdHstLstDlg : public TDnDialog {
     Q_OBJECT
   public:
     // FSaveLst takes a copy of the entries of HstLst, which the dialog then edits.
@@ -32,9 +28,6 @@ class TEdHstLstDlg : public QDialog {
     int widthVorh = 0;
 
     TPlStringGrid* StrGrid = nullptr;
-    QToolBar* TB = nullptr;
-    QAction* TBApply = nullptr;
-    QAction* TBExit = nullptr;
     QAction* TBHelp = nullptr;
     QWidget* BottomPan = nullptr;
     QPushButton* DelZeileBtn = nullptr;
@@ -44,20 +37,14 @@ class TEdHstLstDlg : public QDialog {
     // Fills the grid from the list: row 0 the headings, row i entry i - 1.
     void ZeigeListe();
     // The table, the first entry selected and the height for the entries (once, at the first show).
-    void FormActivate();
+    void FormActivate() override;
     void DelZeileBtnClick();
     void DelFehlerBtnClick();
     void DelAllesBtnClick();
-    void TBClick(QAction* Sender);
 
   protected:
-    void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    bool event(QEvent* e) override;
-
-  private:
-    bool FActivated = false;
 };
 
 // Runs the dialog on the list. OK: true, the list keeps the deletions (the caller rebuilds its

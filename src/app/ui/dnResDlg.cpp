@@ -9,8 +9,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -89,6 +91,73 @@ void TResDlg::setTBImageLst(QToolBar* tb)
         const int idx = b->property(cImageIndexProp).toInt(&ok);
         if (ok) b->setIcon(myImageLst->Icon(idx));
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TDnDialog::TDnDialog(QWidget* parent) : QDialog(parent) {}
+
+void TDnDialog::NeueTB(QBoxLayout* layout)
+{
+    TB = new QToolBar(this);
+    TB->setObjectName(QStringLiteral("TB"));
+    TB->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    TBApply = AddTBButton("TBApply", 15);
+    TBExit = AddTBButton("TBExit", 9);
+    layout->addWidget(TB);
+}
+
+QAction* TDnDialog::AddTBButton(const char* name, int image, const QString& hint)
+{
+    QAction* a = TB->addAction(QString());
+    a->setObjectName(QString::fromLatin1(name));
+    a->setProperty(cImageIndexProp, image);
+    if (!hint.isEmpty()) a->setToolTip(hint);
+    connect(a, &QAction::triggered, this, [this, a] { TBClick(a); });
+    return a;
+}
+
+QAction* TDnDialog::AddTBHelp(const char* name, int helpCtx)
+{
+    FHelpBtn = AddTBButton(name, 16, QStringLiteral("Hilfe"));
+    FHelpCtx = helpCtx;
+    return FHelpBtn;
+}
+
+void TDnDialog::StdFormCreate()
+{
+    SetDlgStyle(this);
+    SetTBHints(TB);
+    if (ResDlg) ResDlg->setTBImageLst(TB);
+}
+
+void TDnDialog::TBClick(QAction* Sender)
+{
+    if (!Sender) return;
+    if (Sender == TBApply)
+        done(mrOk);
+    else if (Sender == TBExit)
+        done(mrCancel);
+    else if (Sender == FHelpBtn)
+        DialogRunner().ShowHelp(FHelpCtx);
+}
+
+void TDnDialog::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (FActivated) return;
+    FActivated = true;
+    FormActivate();
+}
+
+bool TDnDialog::event(QEvent* e)
+{
+    // Moved to a monitor of another resolution: the toolbar takes the images of that size.
+    if (e->type() == QEvent::ScreenChangeInternal && ResDlg) {
+        ResDlg->setTBImageLst(TB);
+        update();
+    }
+    return QDialog::event(e);
 }
 
 // ---------------------------------------------------------------------------------------------

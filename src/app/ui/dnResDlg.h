@@ -13,6 +13,7 @@
 #include "plControls.h"
 #include "plDialogs.h"
 
+#include <QDialog>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -21,6 +22,8 @@
 #include <cstdint>
 #include <string>
 
+class QAction;
+class QBoxLayout;
 class QLabel;
 class QToolBar;
 class QWidget;
@@ -84,6 +87,45 @@ std::string MonitorSizeStr(const QRect& rect);
 void GridMoveRow(TPlStringGrid* grid, int fromIndex, int toIndex);
 // A right mouse click (press and release) at the cursor position, on the widget there.
 void SimulateRightClick();
+
+// The frame of the dialogs with a toolbar: the toolbar TB on top with "TBApply" (close with OK),
+// "TBExit" (close with Cancel) and a help button, the dialog look, FormActivate once at the first
+// show, and toolbar images that follow the form to a monitor of another resolution.
+class TDnDialog : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TDnDialog(QWidget* parent = nullptr);
+
+    QToolBar* TB = nullptr;
+    QAction* TBApply = nullptr;
+    QAction* TBExit = nullptr;
+
+    // Every toolbar button ends here: TBApply closes with mrOk, TBExit with mrCancel, the help
+    // button shows the form's help.
+    virtual void TBClick(QAction* Sender);
+    // What the form does when it is shown the first time.
+    virtual void FormActivate() {}
+
+  protected:
+    // Creates TB with TBApply and TBExit as the next widget of the layout.
+    void NeueTB(QBoxLayout* layout);
+    // A button of TB with its name and image index; a hint that is not empty becomes its tool tip.
+    QAction* AddTBButton(const char* name, int image, const QString& hint = {});
+    // The help button (hint "Hilfe") and the help context it opens.
+    QAction* AddTBHelp(const char* name, int helpCtx);
+    // Dialog style, the standard hints of the toolbar and its images (once the form is built).
+    void StdFormCreate();
+    // The form has been shown (FormActivate has run).
+    bool Activated() const { return FActivated; }
+
+    void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
+
+  private:
+    QAction* FHelpBtn = nullptr;
+    int FHelpCtx = -1;
+    bool FActivated = false;
+};
 
 // ---------------------------------------------------------------------------------------------
 // Message boxes: help context -1 means none, otherwise a Help button is added. Results: OK 1,

@@ -65,6 +65,15 @@ class TIconPainter {
         Line(x + 10, y, x + 10, y + 4);
         Line(x + 10, y + 4, x + 14, y + 4);
     }
+    void TrafficLight()
+    {
+        Pen(cInk, 1.2);
+        Fill(QColor(60, 60, 60));
+        P.drawRoundedRect(QRectF(7, 1, 10, 22), 3, 3);
+        Dot(12, 5.5, cRed, 2.6);
+        Dot(12, 12, cYellow, 2.6);
+        Dot(12, 18.5, cGreen, 2.6);
+    }
     void Folder(double x = 2, double y = 6)
     {
         Pen(cBrown, 1.2);
@@ -330,12 +339,7 @@ void DrawDlg(TIconPainter& d, int index)
         d.Line(2, 9, 22, 9);
         break;
     case 33: // traffic light
-        d.Pen(cInk, 1.2);
-        d.Fill(QColor(60, 60, 60));
-        d.P.drawRoundedRect(QRectF(7, 1, 10, 22), 3, 3);
-        d.Dot(12, 5.5, cRed, 2.6);
-        d.Dot(12, 12, cYellow, 2.6);
-        d.Dot(12, 18.5, cGreen, 2.6);
+        d.TrafficLight();
         break;
     case 34: // choose or open a folder
         d.Folder();
@@ -658,12 +662,7 @@ void DrawGrf(TIconPainter& d, int index)
         d.Poly({{16, 5}, {19, 9}, {16, 13}, {13, 9}}, true);
         break;
     case 50: // range of validity
-        d.Pen(cInk, 1.2);
-        d.Fill(QColor(60, 60, 60));
-        d.P.drawRoundedRect(QRectF(7, 1, 10, 22), 3, 3);
-        d.Dot(12, 5.5, cRed, 2.6);
-        d.Dot(12, 12, cYellow, 2.6);
-        d.Dot(12, 18.5, cGreen, 2.6);
+        d.TrafficLight();
         break;
     case 51: // what is this
         d.Question(cGreen);

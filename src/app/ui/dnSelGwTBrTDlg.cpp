@@ -1,14 +1,9 @@
 #include "dnSelGwTBrTDlg.h"
 
-#include "dnResDlg.h"
-
-#include <QAction>
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,28 +44,15 @@ int CheckedTag(const QWidget* Panel)
 }
 
 TSelGwTBrTDlg::TSelGwTBrTDlg(std::uint8_t BrT, std::uint8_t GwT, std::uint8_t PrjArt, QWidget* parent)
-    : QDialog(parent), FGwT(GwT), FBrT(BrT), FPrjArt(PrjArt)
+    : TDnDialog(parent), FGwT(GwT), FBrT(BrT), FPrjArt(PrjArt)
 {
     setObjectName(QStringLiteral("SelGwTBrTDlg"));
     setWindowTitle(QStringLiteral("Brunnen und Oberfläche wählen"));
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
-    TB = new QToolBar(this);
-    TB->setObjectName(QStringLiteral("TB"));
-    TB->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    auto addTB = [this](const char* name, int image) {
-        QAction* a = TB->addAction(QString());
-        a->setObjectName(QString::fromLatin1(name));
-        a->setProperty(cImageIndexProp, image);
-        connect(a, &QAction::triggered, this, [this, a] { TBClick(a); });
-        return a;
-    };
-    TBApply = addTB("TBApply", 15);
-    TBExit = addTB("TBExit", 9);
-    TBHilfe = addTB("TBHilfe", 16);
-    TBHilfe->setToolTip(QStringLiteral("Hilfe"));
-    main->addWidget(TB);
+    NeueTB(main);
+    TBHilfe = AddTBHelp("TBHilfe", cSelGwTBrTHelpCtx);
 
     auto* panels = new QHBoxLayout;
     panels->setContentsMargins(8, 4, 8, 8);
@@ -98,9 +80,7 @@ TSelGwTBrTDlg::TSelGwTBrTDlg(std::uint8_t BrT, std::uint8_t GwT, std::uint8_t Pr
         connect(rb, &QRadioButton::clicked, this, [this, rb] { gwTClick(rb); });
 
     // FormCreate
-    SetDlgStyle(this);
-    SetTBHints(TB);
-    if (ResDlg) ResDlg->setTBImageLst(TB);
+    StdFormCreate();
     ZeigeRegeln(); // the pumping well is never offered
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PlaceDlg(this);
@@ -154,33 +134,6 @@ void TSelGwTBrTDlg::gwTClick(QRadioButton* Sender)
 {
     FRegeln.gwTClick(TagOf(Sender));
     ZeigeRegeln();
-}
-
-void TSelGwTBrTDlg::TBClick(QAction* Sender)
-{
-    if (Sender == TBApply)
-        done(mrOk);
-    else if (Sender == TBExit)
-        done(mrCancel);
-    else if (Sender == TBHilfe)
-        DialogRunner().ShowHelp(cSelGwTBrTHelpCtx);
-}
-
-void TSelGwTBrTDlg::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (FActivated) return;
-    FActivated = true;
-    FormActivate();
-}
-
-bool TSelGwTBrTDlg::event(QEvent* e)
-{
-    if (e->type() == QEvent::ScreenChangeInternal && ResDlg) {
-        ResDlg->setTBImageLst(TB);
-        update();
-    }
-    return QDialog::event(e);
 }
 
 bool ExecSelGwTBrTDlg(std::uint8_t& BrT, std::uint8_t& GwT, std::uint8_t PrjArt)

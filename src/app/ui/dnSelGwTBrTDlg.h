@@ -3,16 +3,12 @@
 // that the calculations do not support are switched off as the user clicks (dnSelGwTBrT.h).
 #pragma once
 
+#include "dnResDlg.h"
 #include "dnSelGwTBrT.h"
-
-#include <QDialog>
 
 #include <cstdint>
 
-class QAction;
-class QLabel;
 class QRadioButton;
-class QToolBar;
 class QWidget;
 
 // Help context of the dialog.
@@ -22,7 +18,7 @@ inline constexpr int cSelGwTBrTHelpCtx = 211;
 // panel's direct children; -1 when none is selected.
 int CheckedTag(const QWidget* Panel);
 
-class TSelGwTBrTDlg : public QDialog {
+class TSelGwTBrTDlg : public TDnDialog {
     Q_OBJECT
   public:
     TSelGwTBrTDlg(std::uint8_t BrT, std::uint8_t GwT, std::uint8_t PrjArt, QWidget* parent = nullptr);
@@ -31,9 +27,6 @@ class TSelGwTBrTDlg : public QDialog {
     std::uint8_t FBrT;
     std::uint8_t FPrjArt;
 
-    QToolBar* TB = nullptr;
-    QAction* TBApply = nullptr;
-    QAction* TBExit = nullptr;
     QAction* TBHilfe = nullptr;
     QWidget* BrTPan = nullptr;
     QRadioButton* TiefBrRB = nullptr;
@@ -49,14 +42,9 @@ class TSelGwTBrTDlg : public QDialog {
     QRadioButton* ZuStrSchRB = nullptr;
 
     // The selection of the opening types (done once, when the dialog is first shown).
-    void FormActivate();
+    void FormActivate() override;
     void BrTClick(QRadioButton* Sender);
     void gwTClick(QRadioButton* Sender);
-    void TBClick(QAction* Sender);
-
-  protected:
-    void showEvent(QShowEvent* e) override;
-    bool event(QEvent* e) override;
 
   private:
     QRadioButton* AddRB(QWidget* Panel, const char* Name, const QString& Caption, int Tag);
@@ -65,7 +53,6 @@ class TSelGwTBrTDlg : public QDialog {
     void ZeigeRegeln();
 
     TSelGwTBrTRegeln FRegeln;
-    bool FActivated = false;
 };
 
 // Runs the dialog. True when it was closed with OK, the project kind is 0 and the choice differs

@@ -1,21 +1,18 @@
 #include "dnTxtDlg.h"
 
-#include "dnResDlg.h"
 #include "dnTypes.h"
 #include "lexBasis.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 TTxtDlg::TTxtDlg(TTxtArt Art, const std::vector<std::string>& Txt, QWidget* parent)
-    : QDialog(parent), FTxtArt(Art), FTxt(Txt)
+    : TDnDialog(parent), FTxtArt(Art), FTxt(Txt)
 {
     setObjectName(QStringLiteral("TxtDlg"));
     setWindowTitle(Art == txtVBem ? QStringLiteral("Vorbemerkungen") : QStringLiteral("Notizblock"));
@@ -24,24 +21,11 @@ TTxtDlg::TTxtDlg(TTxtArt Art, const std::vector<std::string>& Txt, QWidget* pare
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
-    TB = new QToolBar(this);
-    TB->setObjectName(QStringLiteral("TB"));
-    TB->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    auto addTB = [this](const char* name, int image, const QString& hint) {
-        QAction* a = TB->addAction(QString());
-        a->setObjectName(QString::fromLatin1(name));
-        a->setProperty(cImageIndexProp, image);
-        if (!hint.isEmpty()) a->setToolTip(hint);
-        connect(a, &QAction::triggered, this, [this, a] { TBClick(a); });
-        return a;
-    };
-    TBApply = addTB("TBApply", 15, {});
-    TBExit = addTB("TBExit", 9, {});
-    TBStndTxt = addTB("TBStndTxt", 11, QStringLiteral("Standardtext setzen"));
-    TBDelText = addTB("TBDelText", 18, QStringLiteral("Text löschen"));
-    TBHilfe = addTB("TBHilfe", 16, QStringLiteral("Hilfe"));
+    NeueTB(main);
+    TBStndTxt = AddTBButton("TBStndTxt", 11, QStringLiteral("Standardtext setzen"));
+    TBDelText = AddTBButton("TBDelText", 18, QStringLiteral("Text löschen"));
+    TBHilfe = AddTBHelp("TBHilfe", HelpCtx());
     TBStndTxt->setVisible(Art == txtVBem);
-    main->addWidget(TB);
 
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName(QStringLiteral("Memo"));
@@ -56,10 +40,8 @@ TTxtDlg::TTxtDlg(TTxtArt Art, const std::vector<std::string>& Txt, QWidget* pare
     main->addWidget(StatusBar);
 
     // FormCreate
-    SetDlgStyle(this);
+    StdFormCreate();
     SetMemoFontSize(Cfg.Opt.MemoFntSize);
-    SetTBHints(TB);
-    if (ResDlg) ResDlg->setTBImageLst(TB);
     PlaceDlg(this);
 }
 
@@ -102,10 +84,7 @@ void TTxtDlg::SetMemoFontSize(int size)
 
 void TTxtDlg::TBClick(QAction* Sender)
 {
-    if (Sender == TBApply) {
-        done(mrOk);
-    }
-    else if (Sender == TBExit) {
+    if (Sender == TBExit) {
         if (Memo->document()->isUndoAvailable() || FChanged) {
             switch (AskMsg(QStringLiteral("Änderungen speichern?"), mbYesNoCancel)) {
             case mrYes:
@@ -139,8 +118,8 @@ void TTxtDlg::TBClick(QAction* Sender)
         }
         Memo->setFocus();
     }
-    else if (Sender == TBHilfe) {
-        DialogRunner().ShowHelp(HelpCtx());
+    else {
+        TDnDialog::TBClick(Sender); // TBApply, TBHilfe
     }
 }
 
@@ -150,12 +129,8 @@ void TTxtDlg::done(int r)
     QDialog::done(r);
 }
 
-void TTxtDlg::showEvent(QShowEvent* e)
+void TTxtDlg::FormActivate()
 {
-    QDialog::showEvent(e);
-    if (FActivated) return;
-    FActivated = true;
-    // FormActivate
     ZeigeText();
     if (FTxtArt == txtNotiz) {
         QTextCursor c(Memo->document()->firstBlock());
@@ -199,15 +174,6 @@ bool TTxtDlg::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Memo && e->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(e))) return true;
     return QDialog::eventFilter(o, e);
-}
-
-bool TTxtDlg::event(QEvent* e)
-{
-    if (e->type() == QEvent::ScreenChangeInternal && ResDlg) {
-        ResDlg->setTBImageLst(TB);
-        update();
-    }
-    return QDialog::event(e);
 }
 
 namespace {

@@ -3,15 +3,13 @@
 // the notes. The memo's font size is kept in the settings.
 #pragma once
 
-#include <QDialog>
+#include "dnResDlg.h"
 
 #include <string>
 #include <vector>
 
-class QAction;
 class QPlainTextEdit;
 class QStatusBar;
-class QToolBar;
 
 enum TTxtArt { txtVBem, txtNotiz };
 
@@ -19,7 +17,7 @@ enum TTxtArt { txtVBem, txtNotiz };
 inline constexpr int cVBemHelpCtx = 201;
 inline constexpr int cNotizHelpCtx = 204;
 
-class TTxtDlg : public QDialog {
+class TTxtDlg : public TDnDialog {
     Q_OBJECT
   public:
     // FTxt takes a copy of Txt; the memo font gets the size of the settings.
@@ -31,9 +29,6 @@ class TTxtDlg : public QDialog {
     bool FChanged = false;
 
     QPlainTextEdit* Memo = nullptr;
-    QToolBar* TB = nullptr;
-    QAction* TBApply = nullptr;
-    QAction* TBExit = nullptr;
     QAction* TBStndTxt = nullptr;
     QAction* TBDelText = nullptr;
     QAction* TBHilfe = nullptr;
@@ -48,22 +43,22 @@ class TTxtDlg : public QDialog {
     void HoleText();
     int HelpCtx() const { return FTxtArt == txtVBem ? cVBemHelpCtx : cNotizHelpCtx; }
     int MemoFontSize() const;
-    void TBClick(QAction* Sender);
+    // TBExit asks whether to save a changed text; the standard text and the deletion ask first.
+    void TBClick(QAction* Sender) override;
+    // The text, the cursor (the notes: at the end of the first line) and the focus.
+    void FormActivate() override;
 
     // Closing with OK takes the memo's text into FTxt.
     void done(int r) override;
 
   protected:
-    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    bool event(QEvent* e) override;
 
   private:
     // The keys the form handles before its controls; true when the key was used.
     bool FormKeyDown(QKeyEvent* e);
     void SetMemoFontSize(int size);
-    bool FActivated = false;
 };
 
 // Edit the preliminary remarks / the notes. True when the dialog was closed with OK and the text

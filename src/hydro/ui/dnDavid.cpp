@@ -1,41 +1,25 @@
 #include "dnDavid.h"
 
 #include "dnEdit.h"
-#include "dnResDlg.h"
 #include "ovcEntry.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 TDavidDlg::TDavidDlg(const TGwL& GwL, const TBauGr& BauGr, bool QStd, QWidget* parent)
-    : QDialog(parent), FGwl(GwL), FBauGr(BauGr), FQStd(QStd)
+    : TDnDialog(parent), FGwl(GwL), FBauGr(BauGr), FQStd(QStd)
 {
     setObjectName(QStringLiteral("DavidDlg"));
     setWindowTitle(QStringLiteral("Wasserandrang Davidenkoff"));
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
-    TB = new QToolBar(this);
-    TB->setObjectName(QStringLiteral("TB"));
-    TB->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    auto addTB = [this](const char* name, int image) {
-        QAction* a = TB->addAction(QString());
-        a->setObjectName(QString::fromLatin1(name));
-        a->setProperty(cImageIndexProp, image);
-        connect(a, &QAction::triggered, this, [this, a] { TBClick(a); });
-        return a;
-    };
-    TBApply = addTB("TBApply", 15);
-    TBExit = addTB("TBExit", 9);
-    TBHilfe = addTB("TBHilfe", 16);
-    TBHilfe->setToolTip(QStringLiteral("Hilfe"));
-    main->addWidget(TB);
+    NeueTB(main);
+    TBHilfe = AddTBHelp("TBHilfe", cDavidHelpCtx);
 
     Controller = new TOvcController(this);
     auto* row = new QHBoxLayout;
@@ -65,9 +49,7 @@ TDavidDlg::TDavidDlg(const TGwL& GwL, const TBauGr& BauGr, bool QStd, QWidget* p
     qL1->setText(FQStd ? QStringLiteral("m³/h") : QStringLiteral("m³/s"));
 
     // FormCreate
-    SetDlgStyle(this);
-    SetTBHints(TB);
-    if (ResDlg) ResDlg->setTBImageLst(TB);
+    StdFormCreate();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PlaceDlg(this);
 }
@@ -89,24 +71,6 @@ void TDavidDlg::qL1Click()
 {
     FQStd = !FQStd;
     ZeigeQ();
-}
-
-void TDavidDlg::TBClick(QAction* Sender)
-{
-    if (Sender == TBApply)
-        done(mrOk);
-    else if (Sender == TBExit)
-        done(mrCancel);
-    else if (Sender == TBHilfe)
-        DialogRunner().ShowHelp(cDavidHelpCtx);
-}
-
-void TDavidDlg::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (FActivated) return;
-    FActivated = true;
-    FormActivate();
 }
 
 void TDavidDlg::keyPressEvent(QKeyEvent* e)
@@ -136,15 +100,6 @@ bool TDavidDlg::eventFilter(QObject* o, QEvent* e)
         }
     }
     return QDialog::eventFilter(o, e);
-}
-
-bool TDavidDlg::event(QEvent* e)
-{
-    if (e->type() == QEvent::ScreenChangeInternal && ResDlg) {
-        ResDlg->setTBImageLst(TB);
-        update();
-    }
-    return QDialog::event(e);
 }
 
 bool ExecDavidDlg(const TGwL& GwL, TBauGr& BauGr, bool& perHour)

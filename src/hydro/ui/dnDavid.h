@@ -5,12 +5,9 @@
 #pragma once
 
 #include "dnMathe.h"
+#include "dnResDlg.h"
 
-#include <QDialog>
-
-class QAction;
 class QLabel;
-class QToolBar;
 class TOvcController;
 class TOvcPictureField;
 
@@ -21,7 +18,7 @@ inline constexpr int cDavidHelpCtx = 333;
 inline constexpr const char* cQStdMask = "####.##";
 inline constexpr const char* cQSekMask = "##.######";
 
-class TDavidDlg : public QDialog {
+class TDavidDlg : public TDnDialog {
     Q_OBJECT
   public:
     // The dialog works on copies of the records; QStd is the unit flag (true: m³/h).
@@ -34,9 +31,6 @@ class TDavidDlg : public QDialog {
     // unit is shown.
     TDavidErg FErg;
 
-    QToolBar* TB = nullptr;
-    QAction* TBApply = nullptr;
-    QAction* TBExit = nullptr;
     QAction* TBHilfe = nullptr;
     QLabel* QDavLab = nullptr;
     TOvcPictureField* QDavFld = nullptr;
@@ -44,21 +38,15 @@ class TDavidDlg : public QDialog {
     TOvcController* Controller = nullptr;
 
     // Computes the inflow and shows it (done when the form is first shown).
-    void FormActivate();
+    void FormActivate() override;
     // Mask, value and unit label of the inflow for the unit flag.
     void ZeigeQ();
     // Switches between m³/h and m³/s.
     void qL1Click();
-    void TBClick(QAction* Sender);
 
   protected:
-    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    bool event(QEvent* e) override;
-
-  private:
-    bool FActivated = false;
 };
 
 // Runs the dialog on the aquifer and the pit with the unit flag perHour. True when it was closed

@@ -272,6 +272,34 @@ void TGraphicPnt::SetPP1(const TVector2& Pnt1)
 // Curves
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// Group number, colour and pen of a curve.
+void KopiereKurvenDaten(const TCurveObj& von, TCurveObj& nach)
+{
+    nach.Id = von.Id;
+    nach.Farbe = von.Farbe;
+    nach.Stift = von.Stift;
+}
+
+// The last keys of a curve's block: colour, pen and, when the curve has one, its group number.
+void SchreibeKurvenKeys(TLineList& StrLst, std::uint8_t Level, const TCurveObj& c)
+{
+    WriteInt(StrLst, KeyAt(Level, "Farbe"), c.Farbe);
+    WriteInt(StrLst, KeyAt(Level, "Stift"), c.Stift);
+    if (c.Id != -1) WriteInt(StrLst, KeyAt(Level, "Id"), c.Id);
+}
+
+// A block without a group number gives none (-1).
+void LeseKurvenKeys(const TLineList& StrLst, TCurveObj& c)
+{
+    c.Farbe = LeseInt(StrLst, "Farbe", c.Farbe);
+    c.Stift = LeseInt(StrLst, "Stift", c.Stift);
+    c.Id = LeseInt(StrLst, "Id", -1);
+}
+
+} // namespace
+
 TLineArc::TLineArc()
 {
     Id = -1;
@@ -284,9 +312,7 @@ void TLineArc::CopyData(TGraphicObj* Obj) const
     auto* o = dynamic_cast<TLineArc*>(Obj);
     if (o == nullptr) return;
     TGraphicPnt::CopyData(o);
-    o->Id = Id;
-    o->Farbe = Farbe;
-    o->Stift = Stift;
+    KopiereKurvenDaten(*this, *o);
     o->P2 = P2;
     o->Turned = Turned;
 }
@@ -323,9 +349,7 @@ bool TLine::WriteFile(TLineList& StrLst, std::uint8_t Level)
     WriteExt(StrLst, KeyAt(Level, "P2x"), P2.x);
     WriteExt(StrLst, KeyAt(Level, "P2y"), P2.y);
     WriteExt(StrLst, KeyAt(Level, "P2z"), P2.z);
-    WriteInt(StrLst, KeyAt(Level, "Farbe"), Farbe);
-    WriteInt(StrLst, KeyAt(Level, "Stift"), Stift);
-    if (Id != -1) WriteInt(StrLst, KeyAt(Level, "Id"), Id);
+    SchreibeKurvenKeys(StrLst, Level, *this);
     WriteEnd(StrLst, Level);
     return true;
 }
@@ -337,9 +361,7 @@ bool TLine::ReadFile(TLineList& StrLst)
         P2.x = LeseExt(StrLst, "P2x", P2.x);
         P2.y = LeseExt(StrLst, "P2y", P2.y);
         P2.z = LeseExt(StrLst, "P2z", P2.z);
-        Farbe = LeseInt(StrLst, "Farbe", Farbe);
-        Stift = LeseInt(StrLst, "Stift", Stift);
-        Id = LeseInt(StrLst, "Id", -1);
+        LeseKurvenKeys(StrLst, *this);
     }
     return EntferneBlock(StrLst) && ok;
 }
@@ -484,9 +506,7 @@ void TCircle::CopyData(TGraphicObj* Obj) const
     auto* o = dynamic_cast<TCircle*>(Obj);
     if (o == nullptr) return;
     TGraphicPnt::CopyData(o);
-    o->Id = Id;
-    o->Farbe = Farbe;
-    o->Stift = Stift;
+    KopiereKurvenDaten(*this, *o);
     o->R = R;
 }
 
@@ -494,9 +514,7 @@ bool TCircle::WriteFile(TLineList& StrLst, std::uint8_t Level)
 {
     if (!TGraphicPnt::WriteFile(StrLst, Level)) return false;
     WriteExt(StrLst, KeyAt(Level, "R"), R);
-    WriteInt(StrLst, KeyAt(Level, "Farbe"), Farbe);
-    WriteInt(StrLst, KeyAt(Level, "Stift"), Stift);
-    if (Id != -1) WriteInt(StrLst, KeyAt(Level, "Id"), Id);
+    SchreibeKurvenKeys(StrLst, Level, *this);
     WriteEnd(StrLst, Level);
     return true;
 }
@@ -506,9 +524,7 @@ bool TCircle::ReadFile(TLineList& StrLst)
     bool ok = TGraphicPnt::ReadFile(StrLst);
     if (ok) {
         R = LeseExt(StrLst, "R", R);
-        Farbe = LeseInt(StrLst, "Farbe", Farbe);
-        Stift = LeseInt(StrLst, "Stift", Stift);
-        Id = LeseInt(StrLst, "Id", -1);
+        LeseKurvenKeys(StrLst, *this);
     }
     return EntferneBlock(StrLst) && ok;
 }

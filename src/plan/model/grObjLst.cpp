@@ -123,16 +123,17 @@ double Haelfte(double d)
     return istBad(d) ? cUndef : d * 0.5;
 }
 
-// Keys shared by the deep-well and the wellpoint list.
-void SchreibeBrKeys(TLineList& StrLst, const TBrLst& L, double BrAbstsEB, double sEB)
+// The deep-well and the wellpoint list: the keys they share, then the wells.
+bool SchreibeBrListe(TLineList& StrLst, TBrLst& L, std::uint8_t Level, double BrAbstsEB, double sEB)
 {
     WriteExt(StrLst, "BrAbst", L.BrAbst);
     WriteExt(StrLst, "QGesamt", L.QGesamt);
     WriteExt(StrLst, "BrAbstsEB", BrAbstsEB);
     WriteExt(StrLst, "sEB", sEB);
+    return L.TGraphicLst::WriteFile(StrLst, Level);
 }
 
-void LeseBrKeys(const TLineList& StrLst, TBrLst& L, double& BrAbstsEB, double& sEB)
+bool LeseBrListe(TLineList& StrLst, TBrLst& L, double& BrAbstsEB, double& sEB)
 {
     TLineList kopf = ListenKopf(StrLst);
     L.BrAbst = ReadExt(kopf, "BrAbst", L.BrAbst);
@@ -140,14 +141,12 @@ void LeseBrKeys(const TLineList& StrLst, TBrLst& L, double& BrAbstsEB, double& s
     BrAbstsEB = ReadExt(kopf, "BrAbstsEB", BrAbstsEB);
     if (BrAbstsEB == 0) BrAbstsEB = cUndef;
     sEB = ReadExt(kopf, "sEB", sEB);
-}
-
-// After the wells were read: the smallest distance of the water-level functions, and the
-// effective thickness at the common depth of the wells.
-void NachLesen(TBrLst& L)
-{
+    bool ok = L.TGraphicLst::ReadFile(StrLst);
+    // After the wells were read: the smallest distance of the water-level functions, and the
+    // effective thickness at the common depth of the wells.
     L.setWkdMinAbst();
     if (L.TiefeGleich()) L.mEff = Prj.GwL.get_mEff(L.getMaxTiefe());
+    return ok;
 }
 
 } // namespace
@@ -167,16 +166,12 @@ void TBrLst::setWkdMinAbst()
 
 bool TTBrLst::WriteFile(TLineList& StrLst, std::uint8_t Level)
 {
-    SchreibeBrKeys(StrLst, *this, BrAbstsEB, sEB);
-    return TGraphicLst::WriteFile(StrLst, Level);
+    return SchreibeBrListe(StrLst, *this, Level, BrAbstsEB, sEB);
 }
 
 bool TTBrLst::ReadFile(TLineList& StrLst)
 {
-    LeseBrKeys(StrLst, *this, BrAbstsEB, sEB);
-    bool ok = TGraphicLst::ReadFile(StrLst);
-    NachLesen(*this);
-    return ok;
+    return LeseBrListe(StrLst, *this, BrAbstsEB, sEB);
 }
 
 void TTBrLst::Add(std::unique_ptr<TGraphicObj> obj)
@@ -232,16 +227,12 @@ int TSpBrLst::FilterVon(const TGraphicObj* obj) const
 
 bool TSpBrLst::WriteFile(TLineList& StrLst, std::uint8_t Level)
 {
-    SchreibeBrKeys(StrLst, *this, BrAbstsEB, sEB);
-    return TGraphicLst::WriteFile(StrLst, Level);
+    return SchreibeBrListe(StrLst, *this, Level, BrAbstsEB, sEB);
 }
 
 bool TSpBrLst::ReadFile(TLineList& StrLst)
 {
-    LeseBrKeys(StrLst, *this, BrAbstsEB, sEB);
-    bool ok = TGraphicLst::ReadFile(StrLst);
-    NachLesen(*this);
-    return ok;
+    return LeseBrListe(StrLst, *this, BrAbstsEB, sEB);
 }
 
 void TSpBrLst::Add(std::unique_ptr<TGraphicObj> obj)

@@ -1,11 +1,8 @@
 #include "dnEdit.h"
 
+#include "../../platform/ui/ovcFormTest.h"
 #include "cmMathe.h"
 #include "cmString.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -13,88 +10,29 @@
 #include <cstdint>
 #include <memory>
 
-// Readable texts in failure messages (internal to this test file).
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
-void EnsureApp()
-{
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_app_ui";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
-// Key strokes as the window system delivers them: press and release, with the character typed.
-void KeyClick(QWidget* w, int key, const QString& text = {})
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &release);
-}
-
-void KeyClicks(QWidget* w, const QString& s)
-{
-    for (QChar c : s)
-        KeyClick(w, c.toUpper().unicode(), QString(c));
-}
-
-bool ShowActive(QWidget* form)
-{
-    form->show();
-    QApplication::setActiveWindow(form);
-    for (int i = 0; i < 200 && !form->isActiveWindow(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return form->isActiveWindow();
-}
-
 // A form with a "####.##" picture field P, a simple field S (8 decimals) and its controller.
-class DnEdit : public ::testing::Test {
+class DnEdit : public OvcFormTest {
   protected:
-    static void SetUpTestSuite() { EnsureApp(); }
-
     void SetUp() override
     {
-        FOldSep = DecimalSeparator();
-        SetDecimalSeparator(',');
-        Form = std::make_unique<QWidget>();
-        Ctrl = new TOvcController(Form.get());
-        auto* lay = new QVBoxLayout(Form.get());
+        OvcFormTest::SetUp();
         P = new TOvcPictureField(Form.get());
         P->SetPictureMask("####.##");
         S = new TOvcSimpleField(Form.get());
         S->SetDecimalPlaces(8);
         S->SetMaxLength(12);
         Other = new TOvcPictureField(Form.get());
-        lay->addWidget(P);
-        lay->addWidget(S);
-        lay->addWidget(Other);
+        Lay->addWidget(P);
+        Lay->addWidget(S);
+        Lay->addWidget(Other);
         Ctrl->MarkAsUninitialized(true);
     }
 
-    void TearDown() override
-    {
-        Form.reset();
-        SetDecimalSeparator(FOldSep);
-    }
-
-    void ShowForm() { ASSERT_TRUE(ShowActive(Form.get())); }
-
-    std::unique_ptr<QWidget> Form;
-    TOvcController* Ctrl = nullptr;
     TOvcPictureField* P = nullptr;
     TOvcSimpleField* S = nullptr;
     TOvcPictureField* Other = nullptr;
-
-  private:
-    char FOldSep = ',';
 };
 
 } // namespace

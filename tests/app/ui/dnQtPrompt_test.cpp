@@ -8,11 +8,6 @@
 
 #include <gtest/gtest.h>
 
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 class DnQtPrompt : public ::testing::Test {

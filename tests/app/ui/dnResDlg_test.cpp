@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -23,11 +22,6 @@
 #include <cstdio>
 #include <jpeglib.h>
 
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 class DnResDlg : public ::testing::Test {
@@ -35,30 +29,6 @@ class DnResDlg : public ::testing::Test {
     void SetUp() override { EnsureDlgApp(); }
     void TearDown() override { ResetScreenGlobals(); }
 };
-
-// Calls f with the modal window as soon as one runs.
-void OnModal(std::function<void(QWidget*)> f)
-{
-    auto* t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, f, n = 0]() mutable {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w || ++n > 500) {
-            t->stop();
-            t->deleteLater();
-            if (w) f(w);
-        }
-    });
-    t->start();
-}
-
-QStringList ButtonTexts(QWidget* w)
-{
-    QStringList r;
-    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-        if (b->isVisibleTo(w)) r << b->text();
-    return r;
-}
 
 bool DrawsSomething(const QPixmap& pm)
 {

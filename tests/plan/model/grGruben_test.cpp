@@ -1,8 +1,6 @@
 #include "grGruben.h"
 
-#include "cmString.h"
-#include "dnFile0.h"
-#include "dnIniFile.h"
+#include "grModellTestHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +10,7 @@
 
 namespace {
 
-class GrGruben : public ::testing::Test {
-  protected:
-    void SetUp() override
-    {
-        SetDecimalSeparator(',');
-        ResetCfgGlobals();
-        ResetIniGlobals();
-        ResetPrjGlobals();
-        ResetGrfGlobals();
-    }
-    void TearDown() override { ResetGrfGlobals(); }
-};
-
-std::vector<std::string> Zeilen(const TLineList& L)
-{
-    return {L.begin(), L.end()};
-}
+class GrGruben : public GrModellTest {};
 
 std::vector<int> Daten(const std::vector<TNode*>& Knoten)
 {

@@ -1,8 +1,6 @@
 #include "grKooSys.h"
 
-#include "cmString.h"
-#include "dnFile0.h"
-#include "dnIniFile.h"
+#include "grModellTestHilfe.h"
 #include "plRecCanvas.h"
 
 #include <gtest/gtest.h>
@@ -14,23 +12,7 @@
 
 namespace {
 
-class GrKooSys : public ::testing::Test {
-  protected:
-    void SetUp() override
-    {
-        SetDecimalSeparator(',');
-        ResetCfgGlobals();
-        ResetIniGlobals();
-        ResetPrjGlobals();
-        ResetGrfGlobals();
-    }
-    void TearDown() override { ResetGrfGlobals(); }
-};
-
-std::vector<std::string> Zeilen(const TLineList& L)
-{
-    return {L.begin(), L.end()};
-}
+class GrKooSys : public GrModellTest {};
 
 void ErwarteFenster(const TCoordCalc& k, double ax, double ay, double bx, double by)
 {

@@ -7,17 +7,13 @@
 #include "dnTypes.h"
 #include "grBasis.h"
 #include "grObj.h"
+#include "grModellTestHilfe.h"
 #include "grTypes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-inline std::vector<std::string> Zeilen(const TLineList& l)
-{
-    return {l.begin(), l.end()};
-}
 
 // The lines of a section as the project reader passes them to LeseObj: the header "[Name]"
 // first, closing "end" lines normalised to "END".

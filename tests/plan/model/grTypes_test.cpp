@@ -1,10 +1,8 @@
 #include "grTypes.h"
 
 #include "cmFormPos.h"
-#include "cmString.h"
-#include "dnFile0.h"
-#include "dnIniFile.h"
 #include "grKooSys.h"
+#include "grModellTestHilfe.h"
 #include "plRecCanvas.h"
 
 #include <gtest/gtest.h>
@@ -14,23 +12,7 @@
 
 namespace {
 
-class GrTypes : public ::testing::Test {
-  protected:
-    void SetUp() override
-    {
-        SetDecimalSeparator(',');
-        ResetCfgGlobals();
-        ResetIniGlobals();
-        ResetPrjGlobals();
-        ResetGrfGlobals();
-    }
-    void TearDown() override { ResetGrfGlobals(); }
-};
-
-std::vector<std::string> Zeilen(const TLineList& L)
-{
-    return {L.begin(), L.end()};
-}
+class GrTypes : public GrModellTest {};
 
 // One field of a record against the value it must hold; floats compared exactly, so that an
 // undefined value must be exactly cUndef.

@@ -1,8 +1,6 @@
 #include "grWkRLst.h"
 
-#include "cmString.h"
-#include "dnFile0.h"
-#include "dnIniFile.h"
+#include "grModellTestHilfe.h"
 #include "grTypes.h"
 #include "plRecCanvas.h"
 
@@ -13,18 +11,8 @@
 
 namespace {
 
-class GrWkRLst : public ::testing::Test {
+class GrWkRLst : public GrModellTest {
   protected:
-    void SetUp() override
-    {
-        SetDecimalSeparator(',');
-        ResetCfgGlobals();
-        ResetIniGlobals();
-        ResetPrjGlobals();
-        ResetGrfGlobals();
-    }
-    void TearDown() override { ResetGrfGlobals(); }
-
     // Ranges given in depth form, every colour the background.
     static void SetzeBereiche(TWkRLst& L, const std::vector<double>& Werte)
     {
@@ -47,11 +35,6 @@ class GrWkRLst : public ::testing::Test {
         return v;
     }
 };
-
-std::vector<std::string> Zeilen(const TLineList& L)
-{
-    return {L.begin(), L.end()};
-}
 
 void ErwarteBereiche(const std::vector<double>& Ist, const std::vector<double>& Soll)
 {

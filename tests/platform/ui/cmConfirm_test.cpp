@@ -11,11 +11,6 @@
 
 #include <gtest/gtest.h>
 
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 class CmConfirm : public ::testing::Test {
@@ -46,7 +41,7 @@ TEST_F(CmConfirm, RealDialogReturnsTheButtonNumber)
             title = w->windowTitle();
             const QString a = QString::fromUtf8(c.action);
             if (a == QLatin1String("Esc"))
-                PressKey(w, Qt::Key_Escape);
+                KeyClick(w, Qt::Key_Escape);
             else if (a == QLatin1String("Close"))
                 w->close();
             else
@@ -121,9 +116,7 @@ TEST_F(CmConfirm, Screenshot)
               false, 2123);
     dlg.show();
     QCoreApplication::processEvents();
-    const QString dir =
-        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../..")).absolutePath() +
-        QStringLiteral("/screenshots");
+    const QString dir = ScreenshotDir();
     ASSERT_TRUE(QDir().mkpath(dir));
     const QImage shot = dlg.grab().toImage();
     const QString fn = dir + QStringLiteral("/ConfirmDlg.png");

@@ -4,8 +4,8 @@
 
 #include "cmIniFile.h"
 #include "cmMathe.h"
+#include "plUiTestHelp.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QScreen>
 #include <QWidget>
@@ -14,16 +14,6 @@
 
 namespace {
 
-void EnsureApp()
-{
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_platform_ui";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 QRect WorkArea()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
@@ -31,7 +21,7 @@ QRect WorkArea()
 
 // The application must exist before the fixture's window.
 struct TAppDa {
-    TAppDa() { EnsureApp(); }
+    TAppDa() { EnsureQtApp(); }
 };
 
 class CmFormPosQt : public ::testing::Test {

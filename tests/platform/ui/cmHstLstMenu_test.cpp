@@ -1,7 +1,8 @@
 #include "cmHstLstMenu.h"
 
+#include "plUiTestHelp.h"
+
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -14,16 +15,6 @@ namespace {
 
 using TNames = std::vector<std::string>;
 
-void EnsureApp()
-{
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_platform_ui";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 TNames Texts(const QMenu& m)
 {
     TNames r;
@@ -34,7 +25,7 @@ TNames Texts(const QMenu& m)
 
 TEST(CmHstLstMenu, EntriesAtTheEndOfTheMenuAndClicksGiveTheFullName)
 {
-    EnsureApp();
+    EnsureQtApp();
     QMenu menu;
     menu.addAction(QStringLiteral("Öffnen..."));
     menu.addAction(QStringLiteral("Beenden"));
@@ -74,7 +65,7 @@ TEST(CmHstLstMenu, EntriesAtTheEndOfTheMenuAndClicksGiveTheFullName)
 
 TEST(CmHstLstMenu, AMenuDestroyedFirstIsSeenAsEmpty)
 {
-    EnsureApp();
+    EnsureQtApp();
     auto menu = std::make_unique<QMenu>();
     THistQMenu hm(menu.get());
     TRecentList l(5, 0, 0, nullptr);

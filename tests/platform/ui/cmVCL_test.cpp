@@ -25,11 +25,6 @@
 #include <fstream>
 #include <jpeglib.h>
 
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 // Receives the addresses the desktop was asked to open.
 class TUrlCatcher : public QObject {
     Q_OBJECT

@@ -1,58 +1,17 @@
 #include "ovcEntry.h"
 
 #include "cmString.h"
+#include "ovcFormTest.h"
 #include "plPrompt.h"
 
-#include <QApplication>
 #include <QTabWidget>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-// Readable texts in failure messages (internal to this test file).
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
-
-void EnsureApp()
-{
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_platform_ui";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
-// Key strokes as the window system delivers them: press and release, with the character typed.
-void KeyClick(QWidget* w, int key, const QString& text = {})
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &release);
-}
-
-void KeyClicks(QWidget* w, const QString& s)
-{
-    for (QChar c : s)
-        KeyClick(w, c.toUpper().unicode(), QString(c));
-}
-
-bool ShowActive(QWidget* form)
-{
-    form->show();
-    QApplication::setActiveWindow(form);
-    for (int i = 0; i < 200 && !form->isActiveWindow(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return form->isActiveWindow();
-}
 
 struct TError {
     TOvcBaseEntryField* Field;
@@ -61,17 +20,11 @@ struct TError {
 };
 
 // A form with a controller and two picture fields: a "##.##" and b "####.##".
-class OvcEntry : public ::testing::Test {
+class OvcEntry : public OvcFormTest {
   protected:
-    static void SetUpTestSuite() { EnsureApp(); }
-
     void SetUp() override
     {
-        FOldSep = DecimalSeparator();
-        SetDecimalSeparator(',');
-        Form = std::make_unique<QWidget>();
-        Ctrl = new TOvcController(Form.get());
-        Lay = new QVBoxLayout(Form.get());
+        OvcFormTest::SetUp();
         A = new TOvcPictureField(Form.get());
         A->SetPictureMask("##.##");
         B = new TOvcPictureField(Form.get());
@@ -81,14 +34,6 @@ class OvcEntry : public ::testing::Test {
             Errors.push_back({f, code, t});
         };
     }
-
-    void TearDown() override
-    {
-        Form.reset();
-        SetDecimalSeparator(FOldSep);
-    }
-
-    void ShowForm() { ASSERT_TRUE(ShowActive(Form.get())); }
 
     // Gives the field the focus and types over its whole text.
     static void Type(TOvcBaseEntryField* f, const QString& keys)
@@ -105,15 +50,9 @@ class OvcEntry : public ::testing::Test {
         QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<QWidget> Form;
-    TOvcController* Ctrl = nullptr;
-    QVBoxLayout* Lay = nullptr;
     TOvcPictureField* A = nullptr;
     TOvcPictureField* B = nullptr;
     std::vector<TError> Errors;
-
-  private:
-    char FOldSep = ',';
 };
 
 } // namespace

@@ -14,11 +14,6 @@
 
 #include <gtest/gtest.h>
 
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 class PlDialogs : public ::testing::Test {
@@ -32,14 +27,6 @@ class THelpRecorder : public TQtDialogRunner {
     std::vector<int> Help;
     void ShowHelp(int ctx) override { Help.push_back(ctx); }
 };
-
-QStringList ButtonTexts(QWidget* w)
-{
-    QStringList r;
-    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-        if (b->isVisibleTo(w)) r << b->text();
-    return r;
-}
 
 void WriteFile(const QString& fn)
 {
@@ -84,7 +71,7 @@ TEST_F(PlDialogs, RealMessageBoxesReturnTheModalResults)
             if (auto* l = w->findChild<QLabel*>(QStringLiteral("Message"))) text = l->text();
             const QString a = QString::fromUtf8(c.action);
             if (a == QLatin1String("Esc"))
-                PressKey(w, Qt::Key_Escape);
+                KeyClick(w, Qt::Key_Escape);
             else if (a == QLatin1String("Close"))
                 w->close();
             else
@@ -117,7 +104,7 @@ TEST_F(PlDialogs, HelpButtonOpensHelpAndKeepsTheBoxOpen)
         shown = ButtonTexts(w);
         pos = w->pos();
         ClickButton(w, QStringLiteral("Hilfe"));
-        PressKey(w, Qt::Key_F1);
+        KeyClick(w, Qt::Key_F1);
         stillOpen = w->isVisible();
         ClickButton(w, QStringLiteral("Nein"));
     });
@@ -288,9 +275,7 @@ TEST_F(PlDialogs, MessageBoxScreenshot)
     TMsgDlg dlg(r);
     dlg.show();
     QCoreApplication::processEvents();
-    const QString dir =
-        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../..")).absolutePath() +
-        QStringLiteral("/screenshots");
+    const QString dir = ScreenshotDir();
     ASSERT_TRUE(QDir().mkpath(dir));
     ASSERT_TRUE(dlg.grab().save(dir + QStringLiteral("/MsgDlg.png")));
     EXPECT_EQ(dlg.Button(mbCancel)->text(), QStringLiteral("Abbrechen"));

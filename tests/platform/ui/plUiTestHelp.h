@@ -1,15 +1,27 @@
-// Helpers of the Qt tests of the platform layer: the application object and answering modal
-// windows while they run.
+// Helpers of the Qt tests: the application object, answering modal windows while they run, key
+// strokes, an active window, the texts of visible buttons, the screenshot folder, readable texts in
+// failure messages.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QDialog>
+#include <QDir>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <ostream>
+
+// QString values in failure messages as readable text.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 inline void EnsureQtApp()
 {
@@ -19,6 +31,22 @@ inline void EnsureQtApp()
     static char name[] = "drenova_ui_test";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+}
+
+// The texts of the window's visible buttons.
+inline QStringList ButtonTexts(QWidget* w)
+{
+    QStringList r;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(w)) r << b->text();
+    return r;
+}
+
+// <build folder>/screenshots (the test binaries live two folders below the build folder); the
+// folder may not exist yet.
+inline QString ScreenshotDir()
+{
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../../screenshots")).absolutePath();
 }
 
 // Calls f with the modal window as soon as one runs (polling for up to five seconds).
@@ -44,10 +72,27 @@ inline void OnModal(std::function<void(QWidget*)> f)
     t->start();
 }
 
-inline void PressKey(QWidget* w, int key)
+// Key strokes as the window system delivers them: press and release, with the character typed.
+inline void KeyClick(QWidget* w, int key, const QString& text = {})
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(w, &release);
+}
+
+inline void KeyClicks(QWidget* w, const QString& s)
+{
+    for (QChar c : s)
+        KeyClick(w, c.toUpper().unicode(), QString(c));
+}
+
+// Shows the form and waits until it is the active window; false when it never became active.
+inline bool ShowActive(QWidget* form)
+{
+    form->show();
+    QApplication::setActiveWindow(form);
+    for (int i = 0; i < 200 && !form->isActiveWindow(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return form->isActiveWindow();
 }
