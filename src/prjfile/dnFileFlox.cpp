@@ -1,5 +1,7 @@
 #include "dnFileFlox.h"
 
+#include <typeinfo>
+
 #include "cmMathe.h"
 #include "cmString.h"
 #include "cmVCLBase.h"
@@ -527,5 +529,12 @@ bool LeseFloxDatei(const std::string& FileName)
     Prj.Init();
     LoescheGrafik();
     Prj = std::move(neu);
+    // The well list must be of the class the read installation type asks for (a slot file
+    // opened over a deep-well project), as for a new project.
+    std::unique_ptr<TBrLst> passend = ErzeugeBrLst(Prj.Opt.BrT);
+    if (BrLst == nullptr || typeid(*BrLst) != typeid(*passend)) {
+        if (BrLst != nullptr) passend->mEff = BrLst->mEff;
+        BrLst = std::move(passend);
+    }
     return true;
 }

@@ -980,6 +980,11 @@ TEST_F(FloxDatei, OeffnenErsetztProjektUndGrafikNurBeiErfolg)
     EXPECT_EQ(HlLst->Count(), 0);
     EXPECT_EQ(DpLst->AReBem, 0);
     EXPECT_EQ(BrLst->mEff, cUndef); // cleared as for a new project, before the file's values
+    // The deep-well list of the old project gave way to a slot list.
+    EXPECT_NE(dynamic_cast<TSiBrLst*>(BrLst.get()), nullptr);
+
+    ASSERT_TRUE(LeseFloxDatei(Golden("vakuumtiefbrunnen.flx").string()));
+    EXPECT_NE(dynamic_cast<TTBrLst*>(BrLst.get()), nullptr);
 }
 
 } // namespace
