@@ -139,7 +139,8 @@ double PlusZuschlaege(double Q, double p1, double p2, double p3, double p4, doub
 
 double OhneZuschlag(double p, double Q)
 {
-    if (istBad(p) || !ZuschlaegeAn) return Q;
+    // An undefined flow stays undefined (dividing the undefined value would make a number of it).
+    if (istBad(p) || istBad(Q) || !ZuschlaegeAn) return Q;
     return Q / (1.0 + p / 100.0);
 }
 
@@ -902,8 +903,11 @@ bool TPrj::GrafikMoeglich() const
 
 double TPrj::FilterNN(double z) const
 {
-    if (Opt.mitNN && notBad(z)) return GwL.OkG - GwL.TSp - z;
-    return z;
+    if (!Opt.mitNN || istBad(z)) return z;
+    // Without the ground level or the rest water level there is no height of a depth (and
+    // no depth of a height): the undefined value, not a number computed from -1.7e308.
+    if (istBad2(GwL.OkG, GwL.TSp)) return cUndef;
+    return GwL.OkG - GwL.TSp - z;
 }
 
 std::string TPrj::getPrjInfo() const

@@ -134,7 +134,7 @@ inline constexpr bool ZuschlaegeAn = true;
 // Q * (1 + p/100) for each defined p, in the order given; Q unchanged when Q is undefined or
 // the surcharges are switched off.
 double PlusZuschlaege(double Q, double p1, double p2, double p3, double p4, double p5);
-// Q / (1 + p/100); Q unchanged when p is undefined or the surcharges are switched off.
+// Q / (1 + p/100); Q unchanged when p or Q is undefined or the surcharges are switched off.
 double OhneZuschlag(double p, double Q);
 
 // Both depths defined and TSt - hTa > 0.01, or TSt undefined and hTa defined.

@@ -944,6 +944,14 @@ TEST_F(DnTypes, FilterNNAndPrjInfo)
     // Its own inverse: a height turns back into the depth.
     Prj.Opt.mitNN = true;
     EXPECT_NEAR(Prj.FilterNN(Prj.FilterNN(6.25)), 6.25, 1e-12);
+    // Without the ground level or the rest water level a depth has no height.
+    Prj.GwL.TSp = U;
+    EXPECT_EQ(Prj.FilterNN(4.0), U);
+    Prj.GwL.TSp = 2.5;
+    Prj.GwL.OkG = U;
+    EXPECT_EQ(Prj.FilterNN(4.0), U);
+    Prj.Opt.mitNN = false;
+    EXPECT_EQ(Prj.FilterNN(4.0), 4.0);
 
     struct IFall {
         const char *Abt, *PrjNr, *Info;
@@ -1117,6 +1125,10 @@ TEST(DnTypesSurcharge, Factors)
     EXPECT_NEAR(OhneZuschlag(10, 110), 100.0, 1e-12);
     EXPECT_NEAR(OhneZuschlag(-20, 80), 100.0, 1e-12);
     EXPECT_EQ(OhneZuschlag(U, 110), 110.0);
+    // An undefined flow has no surcharge to take out: it stays undefined instead of becoming a
+    // huge negative number.
+    EXPECT_EQ(OhneZuschlag(10, U), U);
+    EXPECT_EQ(OhneZuschlag(U, U), U);
 }
 
 TEST(DnTypesSurcharge, PitSurcharges)
