@@ -585,15 +585,17 @@ bool ParseAdresse(std::string_view Wert, TAdrRec& a)
     return true;
 }
 
-// The values of Section that Parse cannot take apart (lines without "=" are no entries).
-template <class TRec, class TParse>
-std::vector<std::string> UnlesbareWerte(std::string_view Section, TParse Parse)
+// The values of Section that the list read from it cannot hold: values that Parse cannot take apart,
+// and values under keys that the reader never looks at (Gelesen false), which are kept unless they
+// are empty. Lines without "=" are no entries.
+template <class TRec, class TParse, class TGelesen>
+std::vector<std::string> UnlesbareWerte(std::string_view Section, TParse Parse, TGelesen Gelesen)
 {
     std::vector<std::string> r;
     for (const std::string& key : CfgIni.ReadSection(Section)) {
         std::string Wert = CfgIni.ReadString(Section, key, "");
         TRec rec;
-        if (!Parse(Wert, rec)) r.push_back(std::move(Wert));
+        if (Gelesen(key) ? !Parse(Wert, rec) : !Wert.empty()) r.push_back(std::move(Wert));
     }
     return r;
 }
@@ -623,7 +625,8 @@ void LeseKWerte(TkArr& Liste)
 
 bool SchreibeKWerte(const TkArr& Liste)
 {
-    const auto Unlesbar = UnlesbareWerte<TBodenRec>(cIniSecKWerte, ParseKWert);
+    const auto Unlesbar =
+        UnlesbareWerte<TBodenRec>(cIniSecKWerte, ParseKWert, [](const std::string&) { return true; });
     std::vector<std::string> Werte;
     for (const TBodenRec& b : Liste)
         Werte.push_back(OhneTrenner(b.Beschr.str()) + '|' + OhneTrenner(b.KrzBez.str()) + '|' +
@@ -644,7 +647,14 @@ void LeseAdressen(TAdrArr& Liste)
 
 bool SchreibeAdressen(const TAdrArr& Liste)
 {
-    const auto Unlesbar = UnlesbareWerte<TAdrRec>(cIniSecAdressen, ParseAdresse);
+    // LeseAdressen looks only at the keys "0" to the number of lines - 1 (a section with the keys
+    // "0" and "5" gives two addresses, the second empty); the value under "5" is kept.
+    const std::size_t n = CfgIni.ReadSectionValues(cIniSecAdressen).size();
+    const auto Gelesen = [n](const std::string& key) {
+        std::int32_t i = 0;
+        return TryStrToInt(key, i) && i >= 0 && static_cast<std::size_t>(i) < n && key == std::to_string(i);
+    };
+    const auto Unlesbar = UnlesbareWerte<TAdrRec>(cIniSecAdressen, ParseAdresse, Gelesen);
     std::vector<std::string> Werte;
     for (const TAdrRec& a : Liste)
         Werte.push_back(OhneTrenner(a.Name1) + '|' + OhneTrenner(a.Name2) + '|' + OhneTrenner(a.Strasse) +

@@ -161,5 +161,6 @@ bool SchreibeKWerte(const TkArr& Liste);
 // of lines - 1 the value of key i; a missing key or an empty value gives an empty address, fewer
 // than six fields leave the rest empty. A value without "|" or with more than six fields is skipped.
 void LeseAdressen(TAdrArr& Liste);
-// Erases [Adressen] and writes the list (Link1 is not stored); returns true.
+// Erases [Adressen] and writes the list (Link1 is not stored); returns true. Values that LeseAdressen
+// skipped or never looked at (keys beyond the number of lines) follow the list.
 bool SchreibeAdressen(const TAdrArr& Liste);

@@ -86,6 +86,8 @@ TMemIniFile::TMemIniFile(std::string fileName) : FFileName(std::move(fileName))
 
 void TMemIniFile::Rename(std::string fileName, bool reload)
 {
+    // A read failure concerns the old file only; another file may be written.
+    if (fileName != FFileName) FLoadError.clear();
     FFileName = std::move(fileName);
     if (reload) Reload();
 }
@@ -121,6 +123,10 @@ bool TMemIniFile::Reload()
 bool TMemIniFile::UpdateFile()
 {
     FLastError.clear();
+    if (!FLoadError.empty()) {
+        FLastError = "Datei " + FFileName + " wurde nicht gelesen und wird daher nicht überschrieben";
+        return false;
+    }
     if (!WriteFileAtomic(FFileName, GetText(), FLastError)) return false;
     FModified = false;
     return true;
@@ -144,7 +150,9 @@ std::string TMemIniFile::GetText() const
         }
         text += "\r\n";
     }
-    return Utf8ToAnsi(text);
+    std::string ansi = Utf8ToAnsi(text);
+    if (AnsiToUtf8(ansi) == text) return ansi;
+    return std::string(cUtf8Bom) + text;
 }
 
 void TMemIniFile::SetText(std::string_view bytes)

@@ -19,16 +19,20 @@
 //   twice in a section the first value counts (the value that every read sees); the later
 //   duplicates are dropped, so that reading, writing and erasing always act on one entry.
 // - Writing: each section as "[Name]", its lines "key=value", and one empty line; Windows-1252 with
-//   CR LF line ends and no byte-order mark. A file that starts with a UTF-8 byte-order mark is read
-//   as UTF-8. Line breaks inside a written value become blanks, so that a value can never start a
-//   new key or section.
+//   CR LF line ends and no byte-order mark. Only when the text holds a character that Windows-1252
+//   cannot represent (a Polish or Czech letter in a file name or an address, say) is the file
+//   written as UTF-8 behind a byte-order mark instead, so that no name is ever stored as "?". A file
+//   that starts with a UTF-8 byte-order mark is read as UTF-8. Line breaks inside a written value
+//   become blanks, so that a value can never start a new key or section.
 // - Typed values: integers as decimal digits (read also as hexadecimal with "0x" or "$"); Booleans
 //   as "1" and "0" (read as an integer, anything but 0 is true); floats as the general number text
 //   with the process-wide decimal separator (read with "." or ","). A value that cannot be read as
 //   its type gives the caller's default.
 // - UpdateFile writes to a temporary file beside the target and renames it over the target, so a
 //   failed write (missing folder, no permission, full disk) never leaves a truncated file. Failures
-//   are returned, with the reason in LastError(); nothing is written on destruction.
+//   are returned, with the reason in LastError(); nothing is written on destruction. A file that
+//   exists but could not be read (LoadError) is never replaced: the memory copy lacks its content,
+//   and writing it would destroy every section the program did not write itself.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +48,8 @@ class TMemIniFile {
     explicit TMemIniFile(std::string fileName);
 
     const std::string& FileName() const { return FFileName; }
-    // Takes another file name; with reload the content is read anew from that file.
+    // Takes another file name; with reload the content is read anew from that file. Without reload
+    // a read failure of the old file (LoadError) is forgotten when the name changes.
     void Rename(std::string fileName, bool reload);
     // Reads the file again (an unreadable file gives an empty object); false when the file exists
     // but could not be read, with the reason in LoadError().
@@ -54,14 +59,15 @@ class TMemIniFile {
     const std::string& LoadError() const { return FLoadError; }
 
     // Writes the whole object to FileName(). False on failure (the target keeps its old content),
-    // with the reason in LastError().
+    // with the reason in LastError(); also false, without writing, while LoadError() is set.
     bool UpdateFile();
     const std::string& LastError() const { return FLastError; }
     // Changed in memory since it was read or last written to disk.
     bool Modified() const { return FModified; }
 
-    // The content as file bytes (Windows-1252, CR LF) and back (Windows-1252, or UTF-8 behind a
-    // byte-order mark). SetText replaces the whole content.
+    // The content as file bytes (Windows-1252, CR LF; UTF-8 behind a byte-order mark when
+    // Windows-1252 cannot hold the text) and back (Windows-1252, or UTF-8 behind a byte-order
+    // mark). SetText replaces the whole content.
     std::string GetText() const;
     void SetText(std::string_view bytes);
     void Clear();

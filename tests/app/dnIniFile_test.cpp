@@ -552,6 +552,7 @@ TEST_F(DnIniFile, CatalogueEntriesThatCannotBeReadAreKept)
 }
 
 // Addresses are read by key number up to the number of lines: a missing key is an empty address.
+// The value under a key that is never looked at is not lost when the book is saved.
 TEST_F(DnIniFile, AddressKeysAreReadByNumber)
 {
     CfgIni.SetText("[Adressen]\r\n0=A||Weg|Ort||\r\n5=B||||\r\n");
@@ -560,4 +561,7 @@ TEST_F(DnIniFile, AddressKeysAreReadByNumber)
     ASSERT_EQ(a.size(), 2u);
     EXPECT_EQ(a[0].Name1, "A");
     EXPECT_FALSE(a[1].UnterschiedZu(TAdrRec{}, true));
+    ASSERT_TRUE(SchreibeAdressen(a));
+    EXPECT_EQ(CfgIni.ReadSectionValues("Adressen"),
+              (std::vector<std::string>{"0=A||Weg|Ort||", "1=|||||", "2=B||||"}));
 }

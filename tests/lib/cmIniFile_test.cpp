@@ -1,11 +1,13 @@
 #include "cmIniFile.h"
 
+#include "cmAnsi.h"
 #include "cmMathe.h"
 #include "cmString.h"
 #include "cmTestHilfe.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +15,10 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -276,4 +282,74 @@ TEST(CmIniFile, UnreadableFileIsReported)
     TMemIniFile ini(dir / "Dnv.ini");
     EXPECT_FALSE(ini.LoadError().empty());
     EXPECT_TRUE(ini.ReadSections().empty());
+}
+
+// Names that Windows-1252 cannot hold (file names and addresses from Linux desktops) are stored as
+// they are, in a UTF-8 file behind a byte-order mark; text that the code page holds keeps the
+// Windows-1252 form.
+TEST(CmIniFile, CharactersBeyondTheCodePageAreNotLost)
+{
+    struct TCase {
+        std::string value;
+        bool utf8;
+    };
+    const std::vector<TCase> cases = {
+        {"/home/nutzer/Projekte/Łódź Baugrube.dnp", true},
+        {"Stavební firma Dvořák", true},
+        {"Ελληνικά", true},
+        {"Müller & Söhne, 1.200 € „Nord“", false},
+    };
+    TTempDir dir;
+    for (const TCase& c : cases) {
+        const std::string fn = dir / "Dnv.ini";
+        TMemIniFile ini(fn);
+        ini.WriteString("Zuletzt", "0", c.value);
+        ASSERT_TRUE(ini.UpdateFile()) << ini.LastError();
+        const std::string text = "[Zuletzt]\r\n0=" + c.value + "\r\n\r\n";
+        EXPECT_EQ(ReadBytes(fn), c.utf8 ? std::string(cUtf8Bom) + text : Utf8ToAnsi(text)) << c.value;
+        EXPECT_EQ(TMemIniFile(fn).ReadString("Zuletzt", "0", ""), c.value);
+    }
+}
+
+// A settings file that exists but could not be read (here: no file handle left) is never replaced
+// by the memory copy, which lacks all of its sections; a later successful read allows writing.
+TEST(CmIniFile, FileThatCouldNotBeReadIsNotOverwritten)
+{
+    TTempDir dir;
+    const std::string fn = dir / "Dnv.ini";
+    const std::string bytes = "[Brunnen]\r\n0=1|0,6|0,3||Tiefbrunnen\r\n\r\n";
+    WriteBytes(fn, bytes);
+
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit low = old;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> fds;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;)
+        fds.push_back(fd);
+    const int err = errno;
+    TMemIniFile ini(fn);
+    for (int fd : fds)
+        ::close(fd);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &old), 0);
+    ASSERT_EQ(err, EMFILE);
+
+    EXPECT_FALSE(ini.LoadError().empty());
+    ini.WriteString("Optionen", "Abt", "x");
+    EXPECT_FALSE(ini.UpdateFile());
+    EXPECT_FALSE(ini.LastError().empty());
+    EXPECT_EQ(ReadBytes(fn), bytes);
+
+    // Another file may take the memory copy.
+    ini.Rename(dir / "anders.ini", false);
+    ASSERT_TRUE(ini.UpdateFile()) << ini.LastError();
+    EXPECT_EQ(ReadBytes(dir / "anders.ini"), "[Optionen]\r\nAbt=x\r\n\r\n");
+    EXPECT_EQ(ReadBytes(fn), bytes);
+
+    ini.Rename(fn, true);
+    ASSERT_TRUE(ini.LoadError().empty());
+    ini.WriteString("Optionen", "Abt", "x");
+    ASSERT_TRUE(ini.UpdateFile()) << ini.LastError();
+    EXPECT_EQ(ReadBytes(fn), bytes + "[Optionen]\r\nAbt=x\r\n\r\n");
 }
