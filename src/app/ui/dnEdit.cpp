@@ -8,9 +8,9 @@ namespace {
 void SetValue(TOvcBaseEntryField* f, double x)
 {
     if (!f) return;
-    // The value first: setting it clears the uninitialised state, which is then set for cUndef.
-    f->SetAsExtended(istBad(x) ? 0.0 : x);
-    f->SetUninitialized(istBad(x));
+    // Value and state in one step: a handler of the field's change never sees an undefined
+    // quantity as the 0 behind the empty field.
+    f->SetValueAndState(istBad(x) ? 0.0 : x, istBad(x));
 }
 
 void GetValue(const TOvcBaseEntryField* f, double& x)
@@ -70,9 +70,8 @@ void ClearSFIfEqual(TOvcSimpleField* Field, double& x, double Value)
 
 void SetPFInt(TOvcPictureField* Field, int n)
 {
-    if (!Field) return;
-    Field->SetUninitialized(false);
-    Field->SetAsInteger(n);
+    // Setting the value clears the uninitialised state; the old value is never shown on the way.
+    if (Field) Field->SetAsInteger(n);
 }
 
 void GetPFInt(const TOvcPictureField* Field, int& n)

@@ -114,11 +114,16 @@ double TOvcBaseEntryField::AsExtended() const
 
 void TOvcBaseEntryField::SetAsExtended(double x)
 {
+    SetValueAndState(x, false);
+}
+
+void TOvcBaseEntryField::SetValueAndState(double x, bool uninitialized)
+{
     if (FDataType == TOvcDataType::String)
         FStr = QString::fromStdString(OvcValueToText(TOvcNumRules{}, x));
     else
         FValue = FDataType == TOvcDataType::Integer ? ClampInt(x) : x;
-    FUninit = false;
+    FUninit = uninitialized;
     FTextOk = true;
     Show();
 }

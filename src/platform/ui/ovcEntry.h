@@ -57,6 +57,10 @@ class TOvcBaseEntryField : public QLineEdit {
     // The value. Setting it shows it and clears the uninitialised state (an empty text sets it).
     double AsExtended() const;
     void SetAsExtended(double x);
+    // Puts the value in and sets the uninitialised state in one step, so that Changed is sent at
+    // most once and only for the final state (never for the value behind a field about to be
+    // emptied).
+    void SetValueAndState(double x, bool uninitialized);
     int AsInteger() const;
     void SetAsInteger(int n);
     QString AsString() const { return text(); }

@@ -8,7 +8,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -214,4 +216,58 @@ TEST_F(DnEdit, ExponentMaskAndReadOnly)
     P->setFocus();
     KeyClick(P, Qt::Key_Tab);
     EXPECT_TRUE(Other->hasFocus());
+}
+
+TEST_F(DnEdit, ChangedAnnouncesOnlyTheFinalState)
+{
+    // A handler of Changed (field rules, buttons that follow a value) must never see an undefined
+    // quantity as 0, nor an integer field's stale value before the new one. Each announcement is
+    // recorded as the text shown, "U:" in front while the field is uninitialised.
+    std::vector<QString> seen;
+    QObject ctx;
+    for (TOvcBaseEntryField* f : {static_cast<TOvcBaseEntryField*>(P), static_cast<TOvcBaseEntryField*>(S)})
+        QObject::connect(f, &TOvcBaseEntryField::Changed, &ctx, [&seen, f] {
+            seen.push_back((f->Uninitialized() ? QStringLiteral("U:") : QString()) + f->text());
+        });
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<QString> expected;
+    };
+    double x = 0;
+    const Case cases[] = {
+        {"value into an empty field", [&] { SetPFValue(P, 5); }, {"5,00"}},
+        {"undefined into a filled field", [&] { SetPFValue(P, cUndef); }, {"U:"}},
+        {"undefined into an empty field", [&] { SetPFValue(P, cUndef); }, {}},
+        {"simple field filled and emptied",
+         [&] {
+             SetSFValue(S, 2);
+             SetSFValue(S, cUndef);
+         },
+         {"2", "U:"}},
+        {"cleared because equal",
+         [&] {
+             SetPFValue(P, 0);
+             x = 0;
+             ClearPFIfEqual(P, x, 0);
+         },
+         {"0,00", "U:"}},
+        {"integer into an empty field",
+         [&] {
+             P->SetDataType(TOvcDataType::Integer);
+             P->SetPictureMask("###");
+             SetPFInt(P, 37);
+             P->SetUninitialized(true);
+             seen.clear();
+             SetPFInt(P, 4);
+         },
+         {"4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seen.clear();
+        c.act();
+        EXPECT_EQ(seen, c.expected);
+    }
 }
