@@ -60,7 +60,15 @@ void TTxtDlg::ZeigeText()
 
 void TTxtDlg::HoleText()
 {
-    QStringList z = Memo->toPlainText().split(QLatin1Char('\n'));
+    // The raw text, not toPlainText(): that one turns every non-breaking space into a plain blank,
+    // so a text with "DIN\u00A04124" would come back changed although nobody touched it. Only the
+    // separators of paragraphs and of lines within a paragraph (Shift+Return) become line breaks.
+    QString t = Memo->document()->toRawText();
+    for (QChar& c : t)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c.unicode() == 0xFDD0 ||
+            c.unicode() == 0xFDD1)
+            c = QLatin1Char('\n');
+    QStringList z = t.split(QLatin1Char('\n'));
     if (!z.isEmpty() && z.last().isEmpty()) z.removeLast();
     FTxt.clear();
     for (const QString& s : z)

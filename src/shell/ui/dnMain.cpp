@@ -121,7 +121,8 @@ void TMain::ErzeugeOberflaeche()
     actNeu = act("actNeu", QStringLiteral("Neu"), {}, 7);
     actSpeichern =
         act("actSpeichern", QStringLiteral("Speichern"), {}, 8, {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    actDruck = act("actDruck", QStringLiteral("Drucken..."), {}, 4, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    actDruck = act("actDruck", QStringLiteral("Drucken..."), Q(TBHintOf("TBDruck")), 4,
+                   {QKeySequence(Qt::CTRL | Qt::Key_P)});
     actExit = act("actExit", QStringLiteral("Beenden"), QStringLiteral("Drenova beenden"), 9,
                   {QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_X)});
     actWahl = act("actWahl", QStringLiteral("Brunnen/Oberfläche wählen..."), QStringLiteral("Wählen..."), 2,

@@ -80,7 +80,9 @@ TEST_F(DnTxtDlg, UnchangedOkReturnsFalseAndKeepsEveryLine)
                             {"eine Zeile"},
                             {"a", ""},
                             {"", "x\ty", "  Einrückung"},
-                            {"Grundwasser: 2,5 m über Sohle", "Müller & Söhne", "[Abschnitt]"}};
+                            {"Grundwasser: 2,5 m über Sohle", "Müller & Söhne", "[Abschnitt]"},
+                            // non-breaking spaces, as texts copied from a word processor have them
+                            {"DIN\u00A04124", "Absenkung um 2,5\u00A0m"}};
     for (const TLines& c : cases)
         for (TTxtArt art : {txtVBem, txtNotiz}) {
             TLines list = c;
@@ -98,10 +100,12 @@ TEST_F(DnTxtDlg, TypedTextComesBackOnOk)
         QTest::keyClicks(d.Memo, "neu");
         QTest::keyClick(d.Memo, Qt::Key_Return);
         QTest::keyClicks(d.Memo, "Brunnen Nr. 3");
+        QTest::keyClick(d.Memo, Qt::Key_Return, Qt::ShiftModifier); // a line break as well
+        QTest::keyClicks(d.Memo, "Pumpe");
         QTest::keyClick(d.Memo, Qt::Key_S, Qt::ControlModifier); // Ctrl+S works as OK
         EXPECT_FALSE(d.isVisible());
     }));
-    EXPECT_EQ(list, (TLines{"alt", "neu", "Brunnen Nr. 3"}));
+    EXPECT_EQ(list, (TLines{"alt", "neu", "Brunnen Nr. 3", "Pumpe"}));
 }
 
 TEST_F(DnTxtDlg, LeavingWithChangesAsks)

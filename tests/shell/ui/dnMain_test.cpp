@@ -22,8 +22,13 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace fs = std::filesystem;
@@ -47,6 +52,31 @@ QAction* Eintrag(const QMenu* m, const std::string& beginn)
         if (a->text().toStdString().rfind(beginn, 0) == 0) return a;
     return nullptr;
 }
+
+// Root reads every file whatever its mode; while this object lives, the calling thread does not.
+class TOhneLeserecht {
+  public:
+    TOhneLeserecht()
+    {
+        FKopf.version = _LINUX_CAPABILITY_VERSION_3;
+        FKopf.pid = 0;
+        if (syscall(SYS_capget, &FKopf, FAlt) != 0) return;
+        __user_cap_data_struct neu[2] = {FAlt[0], FAlt[1]};
+        neu[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        FGesetzt = syscall(SYS_capset, &FKopf, neu) == 0;
+    }
+    ~TOhneLeserecht()
+    {
+        if (FGesetzt) syscall(SYS_capset, &FKopf, FAlt);
+    }
+    TOhneLeserecht(const TOhneLeserecht&) = delete;
+    TOhneLeserecht& operator=(const TOhneLeserecht&) = delete;
+
+  private:
+    __user_cap_header_struct FKopf{};
+    __user_cap_data_struct FAlt[2]{};
+    bool FGesetzt = false;
+};
 
 bool Enthaelt(const std::string& text, const std::string& teil)
 {
@@ -163,8 +193,27 @@ TEST_F(TMainFenster, MenusToolbarAndTheCommandsNotYetAvailable)
                                             "TBWahl1", "TBSelRw",  "TBKompakt", "TBHydroGeo",  "TBSchnitt",
                                             "TBVDim",  "TBGrafik", "TBNotizen", "TBKonst",     "-",
                                             "TBFlox",  "-",        "TBDruck",   "-",           "TBHilfe"}));
-    EXPECT_EQ(m.actExit->toolTip(), QStringLiteral("Drenova beenden"));
-    EXPECT_EQ(m.actHydroGeo->toolTip(), QStringLiteral("hydrogeologische Daten editieren"));
+    // The hints of the toolbar buttons: the actions' own, the standard ones of the toolbars and the
+    // main window's.
+    const std::pair<const char*, const char*> hints[] = {
+        {"TBExit", "Drenova beenden"},
+        {"TBWahl1", "Wählen..."},
+        {"TBSelRw", "Reichweite einstellen"},
+        {"TBKompakt", "Eingangswerte editieren"},
+        {"TBHydroGeo", "hydrogeologische Daten editieren"},
+        {"TBSchnitt", "vertikalen Schnittt zeigen"},
+        {"TBVDim", "Vordimensionierung"},
+        {"TBGrafik", "Graphische Dimensionierung"},
+        {"TBNotizen", "Notizblock"},
+        {"TBKonst", "Optionen & Konstanten"},
+        {"TBFlox", "In Flox bearbeiten..."},
+        {"TBDruck", "Vorschau zeigen, drucken"},
+    };
+    for (const auto& [name, hint] : hints) {
+        const QWidget* w = m.ToolBar->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->toolTip().toStdString(), hint) << name;
+    }
     EXPECT_EQ(m.actLaden->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(m.actExit->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Alt+F4")),
                                                            QKeySequence(QStringLiteral("Alt+X"))}));
@@ -276,6 +325,25 @@ TEST_F(TMainFenster, SettingsAndRecentListReachTheDiskAtTheEnd)
     EXPECT_EQ(ini.ReadString("Zuletzt", "1", ""), Projekte + "b.dnp");
     EXPECT_EQ(ini.ReadInteger("Optionen", "FnHist", 0), 5);
     EXPECT_TRUE(ini.SectionExists("Projekte")) << "the whole settings record is written";
+}
+
+TEST_F(TMainFenster, ASettingsFileThatCannotBeReadIsNotOverwritten)
+{
+    SchreibeIni("[Adressen]\r\nAnzahl=1\r\nAdresse0=Müller Bau|Hauptstraße 1\r\n[Zuletzt]\r\n0=" + Projekte +
+                "a.dnp\r\n");
+    const std::string vorher = LeseDatei(Ini);
+    fs::permissions(Ini, fs::perms::none);
+    {
+        TOhneLeserecht ohne;
+        ASSERT_FALSE(std::ifstream(Ini).is_open()) << "the settings file must be unreadable here";
+        Starte();
+    }
+    EXPECT_EQ(Meldungen(),
+              std::vector<std::string>{Ini + " ist nicht vorhanden oder fehlerhaft. Benutze Vorgabewerte!"});
+    ASSERT_TRUE(Schliesse());
+    Main.reset();
+    fs::permissions(Ini, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(LeseDatei(Ini), vorher) << "the address book and the recent list are still there";
 }
 
 // ---------------------------------------------------------------------------------------------
