@@ -69,7 +69,8 @@ class TLineList {
     // break inside a line is written as a blank, so that the file has exactly the list's lines. The
     // text goes to a temporary file beside the target, which then replaces the target; on any
     // failure the target keeps its old content, the temporary file is removed and ELineFileError
-    // is thrown.
+    // is thrown. A target that is a symbolic link is written through: the file it points at is
+    // replaced and the link stays. A write-protected target is not replaced (ELineFileError).
     void SaveToFile(const std::string& fileName, bool utf8Bom = false) const;
 
     // Decoding and encoding used by the two file operations (exposed for tests and for callers that

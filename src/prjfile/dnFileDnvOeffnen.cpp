@@ -61,8 +61,9 @@ int ErmittleDateiTyp(const std::string& FileName, int& Ver)
     if (ext == "dnp" && z1 == "[VERSION]" && IstVersionsZeile(z2)) return dtDnv;
     if (ext == "flx" && z1 == "[PROJEKT]" && IstVersionsZeile(z2)) return dtFlox;
 
-    // The old binary format: "CM", then the minor and the major version as bytes.
-    if (n == 4 && kopf[0] == 'C' && kopf[1] == 'M' && kopf[2] <= 2 && kopf[3] <= 2) {
+    // The old binary format: "CM" (in either letter case, as the head lines are compared
+    // upper-cased), then the minor and the major version as bytes.
+    if (n == 4 && z1.starts_with("CM") && kopf[2] <= 2 && kopf[3] <= 2) {
         Ver = kopf[3] * 256 + kopf[2];
         if ((Ver >= 256 && Ver <= 258) || (Ver >= 512 && Ver <= 514)) return dtAltBinaer;
     }

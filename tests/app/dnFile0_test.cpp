@@ -584,6 +584,28 @@ TEST_F(DnFile0, SavedFileHasTheExactBytesAndLoadsBackLineByLine)
     EXPECT_EQ(back[7], "Zeichen = ł");
 }
 
+// A save to a symbolic link (also through a chain of links, also when the linked file does not
+// exist yet) writes the linked file; the links stay links.
+TEST_F(DnFile0, SaveThroughALinkWritesTheLinkedFile)
+{
+    fs::create_directory(dir / "echt");
+    WriteBytes(dir / "echt" / "p.dnp", "alt\r\n");
+    fs::create_symlink("echt/p.dnp", dir / "link.dnp");
+    fs::create_symlink(dir / "link.dnp", dir / "kette.dnp");
+    fs::create_symlink("echt/neu.dnp", dir / "vorab.dnp");
+
+    const TLineList l{"[Version]", "Version = 5.3"};
+    for (const char* name : {"link.dnp", "kette.dnp", "vorab.dnp"})
+        l.SaveToFile((dir / name).string());
+
+    for (const char* name : {"link.dnp", "kette.dnp", "vorab.dnp"})
+        EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+    EXPECT_EQ(ReadBytes(dir / "echt" / "p.dnp"), "[Version]\r\nVersion = 5.3\r\n");
+    EXPECT_EQ(ReadBytes(dir / "echt" / "neu.dnp"), "[Version]\r\nVersion = 5.3\r\n");
+    EXPECT_TRUE(OtherFiles({"echt", "link.dnp", "kette.dnp", "vorab.dnp"}).empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "echt"), fs::directory_iterator()), 2);
+}
+
 // A save that fails leaves the old file as it was and no temporary file behind.
 TEST_F(DnFile0, FailedSaveKeepsTheOldFile)
 {
@@ -606,6 +628,13 @@ TEST_F(DnFile0, FailedSaveKeepsTheOldFile)
 
     EXPECT_EQ(ReadBytes(p), "[Version]\r\nVersion = 5.2\r\n");
     EXPECT_TRUE(OtherFiles({"alt.dnp"}).empty());
+
+    // A write-protected file is not replaced, whoever saves.
+    fs::permissions(p, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_THROW(big.SaveToFile(p.string()), ELineFileError);
+    EXPECT_EQ(ReadBytes(p), "[Version]\r\nVersion = 5.2\r\n");
+    EXPECT_TRUE(OtherFiles({"alt.dnp"}).empty());
+    fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write);
 
     EXPECT_THROW(big.SaveToFile((dir / "fehlt" / "x.dnp").string()), ELineFileError);
     EXPECT_THROW(big.SaveToFile(""), ELineFileError);

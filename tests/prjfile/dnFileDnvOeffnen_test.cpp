@@ -31,6 +31,7 @@ TEST_F(TDnvTest, DateitypAusEndungUndKopf)
         {"k.txt", "[Version]\r\nVersion = 5.3\r\n", dtUnbekannt, -1},
         {"l.dnp", std::string("CM\x02\x01rest", 6), dtAltBinaer, 258}, // version 1.2
         {"m.dat", std::string("CM\x00\x02", 4), dtAltBinaer, 512},     // 2.0, whatever the extension
+        {"s.dnp", std::string("cM\x01\x02", 4), dtAltBinaer, 513},     // head compared upper-cased
         {"n.dnp", std::string("CM\x03\x01", 4), dtUnbekannt, -1},      // minor byte out of range
         {"o.dnp", std::string("CM\x01\x00", 4), dtUnbekannt, 1},       // version 0.1 is no format
         {"p.dnp", "CM", dtUnbekannt, -1},

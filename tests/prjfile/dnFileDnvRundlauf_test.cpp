@@ -128,3 +128,48 @@ TEST_F(TDnvTest, FehlgeschlagenesSchreibenAendertNameUndMarkeNicht)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
     EXPECT_FALSE(SchreibePrjDatei(""));
 }
+
+// Which optional sections a project writes, by installation type, the counts of the other kind of
+// installation and the kind of pit lines; the values of a section written for the other kind come
+// back.
+TEST_F(TDnvTest, AbschnitteNachAnlagentyp)
+{
+    struct TFall {
+        int BrT, BrZ, SiZ;
+        TLinienArt Linien;
+        bool BrAnl, SiAnl, DistLst, RZ, BerBr, Gruben;
+    };
+    const TFall faelle[] = {
+        {1, 0, 0, laBauGr, true, false, true, true, false, true},
+        {1, 0, 3, laBauGr, true, true, true, true, false, true},
+        {3, 0, 0, laHilfsL, true, false, true, true, false, false},
+        {4, 0, 0, laBauGr, false, true, false, false, false, true},
+        {4, 5, 0, laBauGr, true, true, false, false, false, true},
+        {7, 5, 3, laBauGr, false, false, true, false, true, true},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE("BrT " + std::to_string(f.BrT) + " BrZ " + std::to_string(f.BrZ) + " SiZ " +
+                     std::to_string(f.SiZ) + " Linien " + std::to_string(f.Linien));
+        NeuesProjekt(f.BrT, 2);
+        Prj.BrAnl.BrZ = static_cast<std::uint16_t>(f.BrZ);
+        Prj.SiAnl.SiZ = static_cast<std::uint16_t>(f.SiZ);
+        GrubenManager.LinienArt = f.Linien;
+        TLineList L;
+        SchreibePrjInListe(L);
+        EXPECT_EQ(L.IndexOf("[BrAnl]") >= 0, f.BrAnl);
+        EXPECT_EQ(L.IndexOf("[SiAnl]") >= 0, f.SiAnl);
+        EXPECT_EQ(L.IndexOf("[DistLst]") >= 0, f.DistLst);
+        EXPECT_EQ(L.IndexOf("[RZ-Grafik]") >= 0, f.RZ);
+        EXPECT_EQ(L.IndexOf("[BerBr-Grafik]") >= 0, f.BerBr);
+        for (const char* kopf : {"[Gruben]", "[Gruben-Baum]", "[Nachbarn]"})
+            EXPECT_EQ(L.IndexOf(kopf) >= 0, f.Gruben) << kopf;
+
+        if (f.BrT == 4 && f.BrZ != 0) {
+            const std::string datei = Pfad("schlitze_mit_brunnen.dnp");
+            ASSERT_TRUE(SchreibePrjDatei(datei));
+            NeuesProjekt(1, 1);
+            ASSERT_TRUE(LesePrjDatei(datei));
+            EXPECT_EQ(Prj.BrAnl.BrZ, f.BrZ);
+        }
+    }
+}

@@ -20,6 +20,7 @@
 #include "lexBasis.h"
 #include "plControls.h"
 
+#include <filesystem>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -353,8 +354,11 @@ void TMain::FormCreate(const std::string& CmdFile)
         OeffneCfgIni(IniFN);
     }
     catch (const std::exception&) {
+        // An existing file that could not be taken in must not be replaced by the defaults at
+        // shut-down: the ini object then has no file, and saving it reports the failure.
         CfgIni = TMemIniFile();
-        CfgIni.Rename(IniFN, false);
+        std::error_code ec;
+        if (!std::filesystem::exists(IniFN, ec) && !ec) CfgIni.Rename(IniFN, false);
     }
 
     ResDlg->setTBImageLst(ToolBar);
