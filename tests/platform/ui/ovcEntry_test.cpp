@@ -94,6 +94,23 @@ TEST_F(OvcEntry, TypingFollowsTheMask)
     EXPECT_TRUE(Errors.empty());
 }
 
+TEST_F(OvcEntry, FourPlacesAndTwoDecimals)
+{
+    B->SetPictureMask("####.##");
+    ShowForm();
+    Type(B, "12,5");
+    EXPECT_EQ(B->AsExtended(), 12.5);
+    // The third decimal has no place in the mask: the keystroke is refused.
+    B->SetUninitialized(true);
+    Type(B, "1234,567");
+    EXPECT_EQ(B->text(), "1234,56");
+    EXPECT_EQ(B->AsExtended(), 1234.56);
+    // A fifth place in front of the separator is refused too.
+    B->SetUninitialized(true);
+    Type(B, "12345");
+    EXPECT_EQ(B->text(), "1234");
+}
+
 TEST_F(OvcEntry, NegativeOnlyWhereTheRangeAdmitsIt)
 {
     B->SetRangeLo("-1.7E+308");
