@@ -1,19 +1,16 @@
 #include "dnFile0.h"
 
+#include "cmDatei.h"
+
 #include "cmAnsi.h"
 #include "cmMathe.h"
 #include "cmString.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 std::string KeyValueSep = " = ";
 
@@ -65,32 +62,6 @@ std::string ValueOf(std::string_view line)
     size_t eq = line.find('=');
     if (eq == std::string_view::npos) return {};
     return std::string(TrimView(line.substr(eq + 1)));
-}
-
-// The file that a save to fileName must replace: fileName itself, or, when it is a symbolic link,
-// the file the link points at (through a chain of links). Renaming the new text over the link
-// itself would leave the linked file with its old content and turn the link into a copy.
-std::string LinkZiel(const std::string& fileName)
-{
-    namespace fs = std::filesystem;
-    fs::path p = fileName;
-    for (int tiefe = 0; tiefe < 40; ++tiefe) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) break;
-        fs::path ziel = fs::read_symlink(p, ec);
-        if (ec) break;
-        p = ziel.is_relative() ? p.parent_path() / ziel : ziel;
-    }
-    return p.string();
-}
-
-// An existing regular file that carries no write permission at all, or that this process may not
-// write.
-bool SchreibGeschuetzt(const std::string& fileName)
-{
-    struct stat st {};
-    if (::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    return (st.st_mode & 0222) == 0 || ::access(fileName.c_str(), W_OK) != 0;
 }
 
 // Integer text as the standard conversion takes it; throws EValueError otherwise.
@@ -340,52 +311,8 @@ void TLineList::LoadFromFile(const std::string& fileName)
 
 void TLineList::SaveToFile(const std::string& fileName, bool utf8Bom) const
 {
-    if (fileName.empty()) throw ELineFileError("Kein Dateiname angegeben");
-    const std::string text = GetText(utf8Bom);
-    const std::string target = LinkZiel(fileName);
-    // A write-protected file keeps its content: the rename below needs only the folder's
-    // permission and would replace it all the same.
-    if (SchreibGeschuetzt(target)) throw ELineFileError("Datei " + fileName + " ist schreibgeschützt");
-
-    // A new file beside the target (same folder, so that the rename below stays on one file
-    // system), created with the usual permissions, or those of the file it replaces.
-    static std::atomic<unsigned> counter{0};
-    std::string tmpName;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        tmpName = target + ".~" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-        fd = ::open(tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0)
-        throw ELineFileError("Datei " + fileName + " kann nicht erstellt werden: " + std::strerror(errno));
-
-    auto fail = [&](const char* what) {
-        const std::string reason = std::strerror(errno);
-        if (fd >= 0) ::close(fd);
-        ::unlink(tmpName.c_str());
-        throw ELineFileError("Datei " + fileName + " " + what + ": " + reason);
-    };
-
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
-
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t w = ::write(fd, text.data() + done, text.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            fail("kann nicht geschrieben werden");
-        }
-        done += static_cast<size_t>(w);
-    }
-    if (::fsync(fd) != 0) fail("kann nicht geschrieben werden");
-    if (::close(fd) != 0) {
-        fd = -1;
-        fail("kann nicht geschrieben werden");
-    }
-    fd = -1;
-    if (std::rename(tmpName.c_str(), target.c_str()) != 0) fail("kann nicht ersetzt werden");
+    std::string err;
+    if (!WriteFileAtomic(fileName, GetText(utf8Bom), err)) throw ELineFileError(err);
 }
 
 // ---------------------------------------------------------------------------------------------

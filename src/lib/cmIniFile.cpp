@@ -1,6 +1,7 @@
 #include "cmIniFile.h"
 
 #include "cmAnsi.h"
+#include "cmDatei.h"
 #include "cmString.h"
 
 #include <cerrno>
@@ -26,47 +27,6 @@ bool FileExists(const std::string& fn)
 {
     struct stat st {};
     return ::stat(fn.c_str(), &st) == 0;
-}
-
-// Writes bytes to a temporary file beside fileName and renames it over fileName. On failure the
-// target is untouched, the temporary file removed, and err holds the reason.
-bool WriteFileAtomic(const std::string& fileName, const std::string& bytes, std::string& err)
-{
-    if (fileName.empty()) {
-        err = "Kein Dateiname angegeben";
-        return false;
-    }
-    std::string tmpName = fileName + ".XXXXXX";
-    int fd = ::mkstemp(tmpName.data());
-    if (fd < 0) {
-        err = "Datei " + fileName + " kann nicht erstellt werden: " + std::strerror(errno);
-        return false;
-    }
-    auto fail = [&](const char* what) {
-        err = "Datei " + fileName + " " + what + ": " + std::strerror(errno);
-        if (fd >= 0) ::close(fd);
-        ::unlink(tmpName.c_str());
-        return false;
-    };
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return fail("kann nicht geschrieben werden");
-        }
-        done += static_cast<std::size_t>(w);
-    }
-    // mkstemp creates the file for the owner only; the settings file gets the usual permissions.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    if (::fsync(fd) != 0) return fail("kann nicht geschrieben werden");
-    const int rc = ::close(fd);
-    fd = -1;
-    if (rc != 0) return fail("kann nicht geschrieben werden");
-    if (std::rename(tmpName.c_str(), fileName.c_str()) != 0) return fail("kann nicht ersetzt werden");
-    return true;
 }
 
 // The entry of a key (given in upper case) in a section; lines without "=" are no keys.

@@ -62,37 +62,6 @@ bool ForceDir(std::string_view dir)
     return DirOk(dir);
 }
 
-bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, std::string& error)
-{
-    fs::path target = U8Path(fileName);
-    fs::path tmp = target;
-    tmp += ".~tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = "Datei " + fileName + " kann nicht erstellt werden.";
-            return false;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            error = "Fehler beim Schreiben von " + fileName + ".";
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        error = "Datei " + fileName + " kann nicht erstellt werden.";
-        return false;
-    }
-    return true;
-}
-
 std::string ConfigDir()
 {
     std::string dir = EnvStr("XDG_CONFIG_HOME");

@@ -10,6 +10,7 @@
 // both without regard to letter case.
 #pragma once
 
+#include "cmDatei.h" // WriteFileAtomic
 #include "plCanvas.h"
 
 #include <cstdint>
@@ -26,9 +27,6 @@ bool FileOk(std::string_view fileName);
 bool DirOk(std::string_view dir);
 // Creates the folder with all missing parents; true when it exists afterwards.
 bool ForceDir(std::string_view dir);
-// Writes bytes to a temporary file beside fileName and renames it over fileName, so a failed
-// write never leaves a truncated file. False with the reason in error on failure.
-bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, std::string& error);
 
 // The per-user data folder with a trailing delimiter: APPDATA when it is set, else the user's
 // config folder.
