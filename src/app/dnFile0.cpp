@@ -7,10 +7,7 @@
 #include "cmString.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 std::string KeyValueSep = " = ";
 
@@ -295,17 +292,8 @@ std::string TLineList::GetText(bool utf8Bom) const
 
 void TLineList::LoadFromFile(const std::string& fileName)
 {
-    std::FILE* f = std::fopen(fileName.c_str(), "rb");
-    if (!f)
-        throw ELineFileError("Datei " + fileName + " kann nicht geöffnet werden: " + std::strerror(errno));
-    std::string bytes;
-    char buf[65536];
-    size_t got;
-    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0)
-        bytes.append(buf, got);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) throw ELineFileError("Datei " + fileName + " kann nicht gelesen werden");
+    std::string bytes, err;
+    if (!ReadFileBytes(fileName, bytes, err)) throw ELineFileError(err);
     SetText(bytes);
 }
 

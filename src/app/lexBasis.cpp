@@ -1,12 +1,12 @@
 #include "lexBasis.h"
 
 #include "cmAnsi.h"
+#include "cmDatei.h"
 #include "cmVCLBase.h"
 #include "dnTypes.h"
 #include "plPrompt.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
 std::string DruckTxtDir;
@@ -33,12 +33,8 @@ namespace {
 
 bool ReadBytes(const std::string& fileName, std::string& bytes)
 {
-    std::ifstream f(fileName, std::ios::binary);
-    if (!f) return false;
-    std::string b{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    if (f.bad()) return false;
-    bytes = std::move(b);
-    return true;
+    std::string err;
+    return ReadFileBytes(fileName, bytes, err);
 }
 
 // True when the bytes are well-formed UTF-8 and hold at least one character beyond ASCII: a text

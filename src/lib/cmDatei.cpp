@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -82,5 +83,27 @@ bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, std::s
     fd = -1;
     if (rc != 0) return fail("kann nicht geschrieben werden");
     if (std::rename(tmpName.c_str(), target.c_str()) != 0) return fail("kann nicht ersetzt werden");
+    return true;
+}
+
+bool ReadFileBytes(const std::string& fileName, std::string& bytes, std::string& err)
+{
+    std::FILE* f = std::fopen(fileName.c_str(), "rb");
+    if (!f) {
+        err = "Datei " + fileName + " kann nicht geöffnet werden: " + std::strerror(errno);
+        return false;
+    }
+    std::string b;
+    char buf[65536];
+    size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0)
+        b.append(buf, got);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) {
+        err = "Datei " + fileName + " kann nicht gelesen werden";
+        return false;
+    }
+    bytes = std::move(b);
     return true;
 }

@@ -12,6 +12,10 @@
 // reason in German.
 bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, std::string& err);
 
+// Reads the whole file into bytes. False, with bytes unchanged and the reason in German in err,
+// when it cannot be opened or read.
+bool ReadFileBytes(const std::string& fileName, std::string& bytes, std::string& err);
+
 // The file a chain of symbolic links ends at (the name itself when it is no link).
 std::string LinkZiel(const std::string& fileName);
 

@@ -4,10 +4,7 @@
 #include "cmDatei.h"
 #include "cmString.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -59,22 +56,8 @@ bool TMemIniFile::Reload()
     FModified = false;
     if (FFileName.empty() || !FileExists(FFileName)) return true;
 
-    std::FILE* f = std::fopen(FFileName.c_str(), "rb");
-    if (!f) {
-        FLoadError = "Datei " + FFileName + " kann nicht geöffnet werden: " + std::strerror(errno);
-        return false;
-    }
     std::string bytes;
-    char buf[65536];
-    std::size_t got;
-    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0)
-        bytes.append(buf, got);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) {
-        FLoadError = "Datei " + FFileName + " kann nicht gelesen werden";
-        return false;
-    }
+    if (!ReadFileBytes(FFileName, bytes, FLoadError)) return false;
     SetText(bytes);
     FModified = false;
     return true;
