@@ -12,16 +12,6 @@
 
 namespace {
 
-// Without leading and trailing blanks and control characters.
-std::string_view Trimmed(std::string_view s)
-{
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 // One coordinate of the text form: fixed with two decimals, empty when undefined. Beyond ten
 // integer digits the fixed form gives way to the scientific one.
 std::string KoordText(double v)
@@ -56,8 +46,8 @@ TVector2::TVector2(std::string_view vStr)
     if (vStr.empty()) return;
     const auto p = vStr.find('|');
     if (p == std::string_view::npos) return;
-    const std::string_view xs = Trimmed(p >= 1 ? vStr.substr(1, p - 1) : std::string_view{});
-    std::string_view ys = Trimmed(vStr.substr(p + 1));
+    const std::string_view xs = TrimView(p >= 1 ? vStr.substr(1, p - 1) : std::string_view{});
+    std::string_view ys = TrimView(vStr.substr(p + 1));
     if (!ys.empty()) ys.remove_suffix(1);
     x = KoordWert(xs);
     y = KoordWert(ys);

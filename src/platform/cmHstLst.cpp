@@ -31,12 +31,6 @@ std::string LastChars(std::string_view s, int n)
     return std::string(s.substr(pos));
 }
 
-// Delphi's div: the quotient truncated toward zero (as C++ does for int).
-int DivTrunc(int a, int b)
-{
-    return a / b;
-}
-
 } // namespace
 
 TRecentList::TRecentList(int Anz, int DisplW, int Hctx, TMemIniFile* Ini)
@@ -164,8 +158,9 @@ std::string TRecentList::ShortName(const std::string& Fn) const
     if (!FShowExtension) file = RemoveExt(file);
     if (Utf8Length(dir) > 32) dir = KurzPfad(dir, 32, true);
     const int n = FDisplayWidth - 32 - 3;
+    // n may be negative for narrow widths; n / 2 truncates toward zero like Delphi's div.
     if (static_cast<int>(Utf8Length(file)) > n)
-        file = FirstChars(file, DivTrunc(n, 2) - 2) + "..." + LastChars(file, DivTrunc(n, 2) + 1);
+        file = FirstChars(file, n / 2 - 2) + "..." + LastChars(file, n / 2 + 1);
     return dir + file;
 }
 

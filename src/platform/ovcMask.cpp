@@ -1,5 +1,6 @@
 #include "ovcMask.h"
 
+#include "cmAnsi.h"
 #include "cmMathe.h"
 #include "cmString.h"
 
@@ -40,30 +41,6 @@ size_t ByteOffset(std::string_view s, int pos)
             ++i;
     }
     return i;
-}
-
-std::string EncodeUtf8(char32_t ch)
-{
-    std::string s;
-    if (ch < 0x80) {
-        s += static_cast<char>(ch);
-    }
-    else if (ch < 0x800) {
-        s += static_cast<char>(0xC0 | (ch >> 6));
-        s += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-    else if (ch < 0x10000) {
-        s += static_cast<char>(0xE0 | (ch >> 12));
-        s += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-    else {
-        s += static_cast<char>(0xF0 | (ch >> 18));
-        s += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-    return s;
 }
 
 // The parts of a number text: [-] digits [sep digits] [E [sign] digits]. Either "." or "," is
@@ -266,7 +243,7 @@ TOvcEdit OvcApplyKey(const TOvcNumRules& rules, std::string_view text, int selSt
     }
     else {
         if (ch < 0x20 || ch == 0x7F || ch > 0x10FFFF) return r;
-        ins = EncodeUtf8(ch);
+        AppendUtf8(ins, ch);
     }
     const size_t b0 = IsNumeric(rules) ? static_cast<size_t>(selStart) : ByteOffset(text, selStart);
     const size_t b1 =

@@ -1,18 +1,7 @@
 #include "plRecCanvas.h"
 
+#include "cmAnsi.h"
 #include "cmMathe.h"
-
-namespace {
-
-int CharCount(std::string_view s)
-{
-    int n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-} // namespace
 
 const char* OpName(TPlOpKind k)
 {
@@ -50,7 +39,7 @@ double TPlRecCanvas::Em() const
 
 int TPlRecCanvas::TextWidth(std::string_view s) const
 {
-    return static_cast<int>(Round(CharCount(s) * Em() / 2.0));
+    return static_cast<int>(Round(static_cast<double>(Utf8Length(s)) * Em() / 2.0));
 }
 
 int TPlRecCanvas::TextHeight(std::string_view) const

@@ -7,8 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -253,11 +251,8 @@ class CmHstLstIni : public ::testing::Test {
 TEST_F(CmHstLstIni, SaveAndLoadRoundTripThroughTheSettingsFile)
 {
     const std::string fn = Path("Dnv.ini");
-    {
-        std::ofstream f(fn, std::ios::binary);
-        f << "[Optionen]\r\nFnHist=5\r\n\r\n[Zuletzt]\r\n0=/alt/x.dnp\r\n1=/alt/y.dnp\r\n2=/alt/"
-             "z.dnp\r\n\r\n";
-    }
+    WriteBytes(fn, "[Optionen]\r\nFnHist=5\r\n\r\n[Zuletzt]\r\n0=/alt/x.dnp\r\n1=/alt/y.dnp\r\n2=/alt/"
+                   "z.dnp\r\n\r\n");
     TMemIniFile ini(fn);
     TRecentList l(5, 80, 110, &ini);
     Fill(l, {"/daten/Baugrube Süd.dnp", "/daten/Grube&Co.dnp"});

@@ -1,10 +1,11 @@
 #include "cmVCLBase.h"
 
+#include "../lib/cmTestHilfe.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <stdexcept>
 
@@ -30,17 +31,6 @@ class TempDir {
     fs::path FPath;
     static inline int FCounter = 0;
 };
-
-void WriteFile(const std::string& fn, const std::string& bytes)
-{
-    std::ofstream(fn, std::ios::binary) << bytes;
-}
-
-std::string ReadFile(const std::string& fn)
-{
-    std::ifstream in(fn, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::uint32_t LE(const std::string& s, std::size_t at, int bytes)
 {
@@ -82,7 +72,7 @@ class EnvGuard {
 TEST(CmVCLBase, FilesAndFolders)
 {
     TempDir d;
-    WriteFile(d / "a.dnp", "x");
+    WriteBytes(d / "a.dnp", "x");
     struct Case {
         std::string name;
         bool file, dir;
@@ -109,17 +99,17 @@ TEST(CmVCLBase, AtomicWriteKeepsTheOldFileOnFailure)
     TempDir d;
     std::string err;
     ASSERT_TRUE(WriteFileAtomic(d / "p.bin", std::string("A\0B", 3), err));
-    EXPECT_EQ(ReadFile(d / "p.bin"), std::string("A\0B", 3));
+    EXPECT_EQ(ReadBytes(d / "p.bin"), std::string("A\0B", 3));
     EXPECT_TRUE(WriteFileAtomic(d / "p.bin", "neu", err));
-    EXPECT_EQ(ReadFile(d / "p.bin"), "neu");
+    EXPECT_EQ(ReadBytes(d / "p.bin"), "neu");
     EXPECT_FALSE(fs::exists(d / "p.bin.~tmp"));
 
     // A folder in the way of the target: the write fails and leaves nothing behind.
     fs::create_directories(d / "ordner");
-    WriteFile(d / "ordner/inhalt", "bleibt");
+    WriteBytes(d / "ordner/inhalt", "bleibt");
     EXPECT_FALSE(WriteFileAtomic(d / "ordner", "x", err));
     EXPECT_FALSE(err.empty());
-    EXPECT_EQ(ReadFile(d / "ordner/inhalt"), "bleibt");
+    EXPECT_EQ(ReadBytes(d / "ordner/inhalt"), "bleibt");
     EXPECT_FALSE(fs::exists(d / "ordner.~tmp"));
     EXPECT_FALSE(WriteFileAtomic(d / "fehlt/p.bin", "x", err));
 }
@@ -150,8 +140,8 @@ TEST(CmVCLBase, TodayAsShortDate)
 TEST(CmVCLBase, RegistryValueFromIniFile)
 {
     TempDir d;
-    WriteFile(d / "registry.ini",
-              "[Software\\Ostrel-Software\\Flox]\r\nPfad=C:\\Flox\r\n[Andere]\r\nPfad=x\r\n");
+    WriteBytes(d / "registry.ini",
+               "[Software\\Ostrel-Software\\Flox]\r\nPfad=C:\\Flox\r\n[Andere]\r\nPfad=x\r\n");
     SetRegistryFile(HKEY_CURRENT_USER, d / "registry.ini");
     struct Case {
         const char* key;
@@ -222,6 +212,6 @@ TEST(CmVCLBase, WindowsBitmapBytes)
 
     TempDir d;
     SaveAsBmp(b, d / "bild.bmp");
-    EXPECT_EQ(ReadFile(d / "bild.bmp"), s);
+    EXPECT_EQ(ReadBytes(d / "bild.bmp"), s);
     EXPECT_THROW(SaveAsBmp(b, d / "fehlt/bild.bmp"), std::runtime_error);
 }

@@ -1,21 +1,12 @@
 #include "ovcMask.h"
 
+#include "../lib/cmTestHilfe.h"
 #include "cmMathe.h"
 #include "cmString.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Sets the decimal separator for one test and restores the previous one.
-class SepGuard {
-  public:
-    explicit SepGuard(char sep) : FOld(DecimalSeparator()) { SetDecimalSeparator(sep); }
-    ~SepGuard() { SetDecimalSeparator(FOld); }
-
-  private:
-    char FOld;
-};
 
 TOvcNumRules Picture(const char* mask, bool minus = false, TOvcDataType type = TOvcDataType::Extended)
 {
@@ -46,7 +37,7 @@ TEST(OvcMask, ParseAndMaxValue)
         {"XXXX", false, 0, 0, cUndef},
     };
     for (char sep : {',', '.'}) {
-        SepGuard g(sep);
+        TSepScope g(sep);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.mask) + " sep " + sep);
             const TOvcMask m = OvcParseMask(c.mask);
@@ -60,7 +51,7 @@ TEST(OvcMask, ParseAndMaxValue)
 
 TEST(OvcMask, Keystrokes)
 {
-    SepGuard g(',');
+    TSepScope g(',');
     const TOvcNumRules pic = Picture("##.##");
     const TOvcNumRules picNeg = Picture("##.##", true);
     const TOvcNumRules count = Picture("###", true, TOvcDataType::Integer);
@@ -128,7 +119,7 @@ TEST(OvcMask, Keystrokes)
 
 TEST(OvcMask, KeystrokesUnderPointSeparator)
 {
-    SepGuard g('.');
+    TSepScope g('.');
     const TOvcNumRules pic = Picture("##.##");
     EXPECT_EQ(OvcApplyKey(pic, "0", 1, 0, ',').Text, "0.");
     EXPECT_EQ(OvcApplyKey(pic, "0", 1, 0, '.').Text, "0.");
@@ -137,7 +128,7 @@ TEST(OvcMask, KeystrokesUnderPointSeparator)
 
 TEST(OvcMask, OtherEdits)
 {
-    SepGuard g(',');
+    TSepScope g(',');
     const TOvcNumRules pic = Picture("##.##");
     struct Case {
         const char* oldText;
@@ -164,7 +155,7 @@ TEST(OvcMask, OtherEdits)
 
 TEST(OvcMask, TextToValue)
 {
-    SepGuard g(',');
+    TSepScope g(',');
     const TOvcNumRules flt = Simple('E', 0);
     const TOvcNumRules cnt = Picture("##########", true, TOvcDataType::Integer);
     struct Case {
@@ -216,7 +207,7 @@ TEST(OvcMask, ValueToTextAndBack)
         {Simple('E', 8), 2.5e-5, "2,5E-5", "2.5E-5"},
     };
     for (char sep : {',', '.'}) {
-        SepGuard g(sep);
+        TSepScope g(sep);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.value) + " sep " + sep);
             const std::string t = OvcValueToText(c.rules, c.value);
@@ -231,7 +222,7 @@ TEST(OvcMask, ValueToTextAndBack)
 
 TEST(OvcMask, Range)
 {
-    SepGuard g(',');
+    TSepScope g(',');
     struct Case {
         const char* text;
         bool ok;
@@ -285,7 +276,7 @@ TEST(OvcMask, Range)
 
 TEST(OvcMask, GermanMessages)
 {
-    SepGuard g(',');
+    TSepScope g(',');
     EXPECT_EQ(OvcErrorText(cOvcErrRange), "Der Wert liegt außerhalb des zulässigen Bereichs");
     EXPECT_EQ(OvcErrorMessage(cOvcErrRange, "2.0000", "5.0000"),
               "Der Wert liegt außerhalb des zulässigen Bereichs:\n2 ≤ x ≤ 5");

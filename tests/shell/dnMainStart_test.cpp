@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,12 +37,25 @@ TEST(DnMainStart, CmdLineFileIsTheWholeRestWithoutQuotes)
 
 class DnMainPfade : public ::testing::Test {
   protected:
+    void SetUp() override
+    {
+        const char* xdg = std::getenv("XDG_CONFIG_HOME");
+        if (xdg != nullptr) FXdgAlt = xdg;
+    }
     void TearDown() override
     {
         unsetenv("APPDATA");
+        // The config folder is changed by the test: put back what the environment had.
+        if (FXdgAlt)
+            setenv("XDG_CONFIG_HOME", FXdgAlt->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
         ResetIniGlobals();
         ResetLexGlobals();
     }
+
+  private:
+    std::optional<std::string> FXdgAlt;
 };
 
 TEST_F(DnMainPfade, FromAppDataOrTheConfigFolder)

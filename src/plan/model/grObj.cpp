@@ -6,6 +6,7 @@
 
 #include "cmFormPos.h"
 #include "cmMathe.h"
+#include "cmString.h"
 #include "dnTypes.h"
 #include "grKooSys.h"
 
@@ -42,10 +43,7 @@ namespace {
 
 bool istEndZeile(const std::string& line)
 {
-    size_t a = line.find_first_not_of(" \t");
-    if (a == std::string::npos) return false;
-    size_t b = line.find_last_not_of(" \t");
-    return line.compare(a, b - a + 1, "END") == 0;
+    return TrimView(line) == "END";
 }
 
 // Readers of a leaf object's keys: searched from the top down to the object's own "END" line.

@@ -435,7 +435,6 @@ class TGraphicLst : public TGraphicObj {
   protected:
     // The member at Index as a T; nullptr out of range or for another class.
     template <class T> T* GetAs(int Index) const { return dynamic_cast<T*>(Get(Index)); }
-    void InsertRaw(std::unique_ptr<TGraphicObj> obj) { List.push_back(std::move(obj)); }
 
     std::vector<std::unique_ptr<TGraphicObj>> List;
 };
