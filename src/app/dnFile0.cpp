@@ -18,7 +18,6 @@ constexpr int cIndexMinCount = 128;
 // No line (end of a chain of the key index).
 constexpr size_t cNone = static_cast<size_t>(-1);
 
-
 // The characters of s in upper case, one by one (the case rules map character to character).
 std::u32string UpperChars(std::string_view s)
 {

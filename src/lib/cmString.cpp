@@ -1170,7 +1170,10 @@ std::vector<std::string> SplitStr(std::string_view s, char32_t c)
 }
 
 namespace {
-bool IsTrimChar(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsTrimChar(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
 } // namespace
 
 std::string_view TrimLeftView(std::string_view s)
@@ -1189,4 +1192,7 @@ std::string_view TrimRightView(std::string_view s)
     return s.substr(0, b);
 }
 
-std::string_view TrimView(std::string_view s) { return TrimRightView(TrimLeftView(s)); }
+std::string_view TrimView(std::string_view s)
+{
+    return TrimRightView(TrimLeftView(s));
+}

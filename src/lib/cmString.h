@@ -236,4 +236,7 @@ std::vector<std::string> SplitStr(std::string_view s, char32_t c);
 std::string_view TrimView(std::string_view s);
 std::string_view TrimLeftView(std::string_view s);
 std::string_view TrimRightView(std::string_view s);
-inline std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
+inline std::string Trim(std::string_view s)
+{
+    return std::string(TrimView(s));
+}

@@ -10,7 +10,7 @@
 enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 class TPrompt {
-public:
+  public:
     virtual ~TPrompt() = default;
     virtual void Info(const std::string& text) = 0;
     virtual void Error(const std::string& text) = 0;
@@ -33,7 +33,7 @@ void SetPrompt(TPrompt* p);
 // every text it was shown, in order, prefixed by its kind ("Info: ", "Error: ", "YesNo: ",
 // "YesNoCancel: ", "Confirm: ").
 class TScriptedPrompt : public TPrompt {
-public:
+  public:
     std::deque<int> Answers;
     std::vector<std::string> Shown;
 
@@ -48,7 +48,7 @@ public:
         return Ask("Confirm: " + caption + ": " + text, 0);
     }
 
-private:
+  private:
     int Ask(const std::string& shown, int fallback)
     {
         Shown.push_back(shown);
@@ -61,12 +61,12 @@ private:
 
 // Installs a prompt for the lifetime of the guard and restores the previous one after.
 class TPromptGuard {
-public:
+  public:
     explicit TPromptGuard(TPrompt& p);
     ~TPromptGuard();
     TPromptGuard(const TPromptGuard&) = delete;
     TPromptGuard& operator=(const TPromptGuard&) = delete;
 
-private:
+  private:
     TPrompt* FOld;
 };
