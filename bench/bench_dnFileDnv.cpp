@@ -23,7 +23,6 @@ namespace {
 void BaueProjekt(int nTexte, int nObjekte)
 {
     SetDecimalSeparator(',');
-    RegistriereGrafikKlassen();
     ResetCfgGlobals();
     Cfg.Prj.BrTGwT = 12;
     ResetPrjGlobals();

@@ -718,7 +718,11 @@ class TPrjTausch {
     bool FBestaetigt = false;
 };
 
-// Lists read from the file; an empty slot keeps the current list.
+// The sections whose objects the last read could not all read.
+std::vector<std::string> gNichtGelesen;
+
+// Lists read from the file. Every list is replaced: a missing or unreadable section gives an
+// empty list, never the objects of the project open before.
 struct TNeueListen {
     std::unique_ptr<TBrLst> Br;
     std::unique_ptr<TDpLst> Dp;
@@ -728,40 +732,50 @@ struct TNeueListen {
     std::unique_ptr<TLineLst> Hl;
     std::unique_ptr<TLineLst> Gr;
     std::unique_ptr<TSlLst> Sl;
-    std::unique_ptr<TDistLineLst> Dist = std::make_unique<TDistLineLst>(); // always replaced
+    std::unique_ptr<TDistLineLst> Dist;
 
+    // Reads the nine sections; the names of those that lost objects go to gNichtGelesen.
     void Lese(const TLineList& Lines)
     {
-        LeseObjListe("BrLst", Lines, Br);
-        LeseObjListe("DpLst", Lines, Dp);
-        LeseObjListe("KpLst", Lines, Kp);
-        LeseObjListe("ZpLst", Lines, Zp);
-        LeseObjListe("TxtLst", Lines, Txt);
-        LeseObjListe("HlLst", Lines, Hl);
-        LeseObjListe("GrLst", Lines, Gr);
-        LeseObjListe("SlLst", Lines, Sl);
-        if (Prj.Opt.BrT != 4) LeseObjListe("DistLst", Lines, Dist);
+        gNichtGelesen.clear();
+        auto lese = [&Lines](std::string_view Name, auto& List, auto Leer) {
+            if (!LeseObjListe(Name, Lines, List, Leer))
+                gNichtGelesen.push_back("[" + std::string(Name) + "]");
+        };
+        auto leer = [](auto& List) {
+            return [] {
+                return std::make_unique<typename std::remove_reference_t<decltype(List)>::element_type>();
+            };
+        };
+        // A missing well list takes the class the installation type asks for.
+        lese("BrLst", Br, [] { return ErzeugeBrLst(Prj.Opt.BrT); });
+        lese("DpLst", Dp, leer(Dp));
+        lese("KpLst", Kp, leer(Kp));
+        lese("ZpLst", Zp, leer(Zp));
+        lese("TxtLst", Txt, leer(Txt));
+        lese("HlLst", Hl, leer(Hl));
+        lese("GrLst", Gr, leer(Gr));
+        lese("SlLst", Sl, leer(Sl));
+        // Slot projects store no distance lines.
+        if (Prj.Opt.BrT != 4)
+            lese("DistLst", Dist, leer(Dist));
+        else
+            Dist = std::make_unique<TDistLineLst>();
     }
 
     // The lists read replace the globals (the old lists are freed with this record).
     void Uebernehme()
     {
-        auto tausche = [](auto& neu, auto& global) {
-            if (neu) std::swap(neu, global);
-        };
-        tausche(Br, BrLst);
-        tausche(Dp, DpLst);
-        tausche(Kp, KpLst);
-        tausche(Zp, ZpLst);
-        tausche(Txt, TxtLst);
-        tausche(Hl, HlLst);
-        tausche(Gr, GrLst);
-        tausche(Sl, SlLst);
-        tausche(Dist, DistLst);
+        std::swap(Br, BrLst);
+        std::swap(Dp, DpLst);
+        std::swap(Kp, KpLst);
+        std::swap(Zp, ZpLst);
+        std::swap(Txt, TxtLst);
+        std::swap(Hl, HlLst);
+        std::swap(Gr, GrLst);
+        std::swap(Sl, SlLst);
+        std::swap(Dist, DistLst);
     }
-
-    TKpLst* KpListe() const { return Kp ? Kp.get() : KpLst.get(); }
-    TBrLst* BrListe() const { return Br ? Br.get() : BrLst.get(); }
 };
 
 // The plan-view sections after the object lists: options, 3D view, recalculation list,
@@ -885,6 +899,7 @@ bool LesePrjAusListe(TLineList& Lines, const std::string& FileName)
     // Old section-line lists are converted in memory; the file keeps its form until it is saved.
     if (!VersionKleiner("3.9.2", ReadBlockStr(Lines, "Version", "Version"))) KonvertiereSlLst(Lines);
 
+    gNichtGelesen.clear();
     // A fresh project: the current one re-initialised (it keeps its report switches).
     TPrj Neu = Prj;
     Neu.Init();
@@ -896,7 +911,7 @@ bool LesePrjAusListe(TLineList& Lines, const std::string& FileName)
 
         TPrjTausch Tausch(Neu);
         TGrafikTransaktion Grafik; // pit data cleared
-        TNeueListen Listen;        // distance lines cleared
+        TNeueListen Listen;
 
         GrfOpt.SetPrjWerte(Prj.Opt.BrT, Prj.BrAnl, Prj.SiAnl, Prj.BauGr);
         KooInfo.ReadFileTxt(Lines);
@@ -908,8 +923,8 @@ bool LesePrjAusListe(TLineList& Lines, const std::string& FileName)
 
         // Everything is read: the new data take the place of the old.
         const bool kpAlt = !VersionKleiner(Prj.FileVer, "2.3") && !VersionKleiner("2.7", Prj.FileVer);
-        if (kpAlt) KorrigiereKontrollpunkte(Listen.KpListe());
-        SetzeBrLstmEff(Listen.BrListe());
+        if (kpAlt) KorrigiereKontrollpunkte(Listen.Kp.get());
+        SetzeBrLstmEff(Listen.Br.get());
         Listen.Uebernehme();
         Grafik.Bestaetige();
         Tausch.Bestaetige();
@@ -934,7 +949,7 @@ void SchreibeGrafikInListe(TLineList& Lines)
     SchreibeGrafikAbschnitte(Lines);
 }
 
-void LeseGrafikAusListe(const TLineList& Lines)
+bool LeseGrafikAusListe(const TLineList& Lines)
 {
     // The snapshot is read as a current file; the project keeps the version it came from.
     struct TVersionSchutz {
@@ -950,4 +965,18 @@ void LeseGrafikAusListe(const TLineList& Lines)
     LeseGrafikOptionen(Lines);
     Listen.Uebernehme();
     Grafik.Bestaetige();
+    return gNichtGelesen.empty();
+}
+
+const std::vector<std::string>& NichtGeleseneListen()
+{
+    return gNichtGelesen;
+}
+
+std::string NichtGelesenMeldung(const std::string& Quelle)
+{
+    std::string liste;
+    for (const std::string& s : gNichtGelesen)
+        liste += (liste.empty() ? "" : ", ") + s;
+    return "Fehler beim Lesen von: " + Quelle + "\nNicht lesbare Objekte wurden ausgelassen in: " + liste;
 }

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // File version written, and the version of a project that came from no file.
 inline constexpr std::string_view cDnvVersion = "5.3";
@@ -69,15 +70,46 @@ bool LesePrjDatei(const std::string& FileName);
 // The same from lines already loaded (the section-line conversion included).
 bool LesePrjAusListe(TLineList& Lines, const std::string& FileName);
 
-// Reads the section [Name] of Lines as one list object. On success List is replaced by the object
-// read (the old one freed); when the section is missing, its class is unknown or the object does
-// not read, List stays as it was and the result is false. A value that is no number throws.
-template <class T> bool LeseObjListe(std::string_view Name, const TLineList& Lines, std::unique_ptr<T>& List)
+// Reads the section [Name] of Lines as the list object that replaces List. List is always
+// replaced, so nothing of the project read before stays: a missing section (or one without any
+// object) gives the empty list Leer(); a section whose list cannot be read at all (unknown or
+// unfitting class, a damaged key of the list) gives Leer() too. Members that cannot be read are
+// left out and the rest of the list is read (TGraphicLst::ReadFile). True when every object of
+// the section was read; false when objects were lost.
+template <class T, class F>
+bool LeseObjListe(std::string_view Name, const TLineList& Lines, std::unique_ptr<T>& List, F Leer)
 {
     TLineList Block;
-    if (!ReadTxtBlock(Name, Lines, Block)) return false;
-    return LeseListe(Block, List);
+    if (!ReadTxtBlock(Name, Lines, Block) || Block.FindKey("Name", false) < 0) {
+        List = Leer();
+        return true;
+    }
+    std::unique_ptr<T> neu;
+    try {
+        if (!LeseListe(Block, neu)) neu.reset();
+    }
+    catch (const EValueError&) {
+        neu.reset();
+    }
+    if (!neu) {
+        List = Leer();
+        return false;
+    }
+    const bool ganz = neu->NichtGelesen() == 0;
+    List = std::move(neu);
+    return ganz;
 }
+template <class T> bool LeseObjListe(std::string_view Name, const TLineList& Lines, std::unique_ptr<T>& List)
+{
+    return LeseObjListe(Name, Lines, List, [] { return std::make_unique<T>(); });
+}
+
+// The sections whose objects the last project read or snapshot restore could not all read
+// ("[BrLst]", ...), in file order; empty when everything was read.
+const std::vector<std::string>& NichtGeleseneListen();
+// The message that tells the user which sections lost objects when Quelle (a file name) was read:
+// "Fehler beim Lesen von: " + Quelle, on a second line the sections.
+std::string NichtGelesenMeldung(const std::string& Quelle);
 
 // ---------------------------------------------------------------------------------------------
 // Type detection, open, save-as
@@ -121,6 +153,8 @@ bool WaehleSpeicherName(std::string& FileName);
 // Clears Lines and writes every plan-view section of the project file into it.
 void SchreibeGrafikInListe(TLineList& Lines);
 // Puts the plan view back from a snapshot. The snapshot counts as a current file while it is read
-// (Prj.FileVer is "5.3" meanwhile and afterwards its old value again). An error leaves the plan
-// view as it was and reaches the caller.
-void LeseGrafikAusListe(const TLineList& Lines);
+// (Prj.FileVer is "5.3" meanwhile and afterwards its old value again). Every list is replaced as
+// by the project reader (LeseObjListe); false when objects were left out, the sections are then
+// in NichtGeleseneListen and the caller tells the user (MeldeNichtGelesen). Any other error leaves
+// the plan view as it was and reaches the caller.
+bool LeseGrafikAusListe(const TLineList& Lines);

@@ -101,8 +101,11 @@ void BenenneFloxProjekt(std::string& FileName)
     Prj.Opt.PrjArt = 0;
     FileName = ChangeExt(FileName, "dnp");
     Prj.FN = FileName;
+    // Until it is written the converted project exists nowhere but in the program.
+    Prj.Changed = true;
     if (!FileOk(FileName)) return; // saved under this name later
 
+    // Not written under its name: unnamed and changed, so that Save and Close ask.
     Prj.FN.clear();
     const int wahl = Prompt().Confirm("Bitte Wählen...", "Eine Datei mit diesem Namen existiert bereits.",
                                       {"Überschreiben", "Umbenennen", "Abbrechen"});
@@ -149,7 +152,10 @@ bool OeffnePrjDatei(std::string& FileName)
         catch (const std::exception&) {
             ok = false; // not loadable, or an old section-line list that does not convert
         }
-        return ok ? true : LeseFehler(FileName);
+        if (!ok) return LeseFehler(FileName);
+        // The project opens with what could be read; the user learns once what was left out.
+        if (!NichtGeleseneListen().empty()) Prompt().Error(NichtGelesenMeldung(FileName));
+        return true;
     }
     case dtFlox: {
         bool ok = false;

@@ -2,6 +2,8 @@
 // current project and plan view stay exactly as they were.
 #include "dnFileDnvTestHilfe.h"
 
+#include <algorithm>
+#include <map>
 #include <random>
 
 using namespace dnvtest;
@@ -83,7 +85,6 @@ TEST_F(DnvFehler, FehlerhafteWerteScheiternOhneFolgen)
         Datei({"[Notizen]", "Anzahl = viele"}), // malformed count
         Datei({"[Gruben-Baum]", "1", "+x"}),    // a tree line that is no id
         Datei({"[Gruben]", "Gruben = 1", "Name = Grube", "  Punkte = 1", "  P0 = (a | b)", "end"}),
-        Datei({"[BrLst]", "Name = TTBrLst", "Anzahl = 1", "Name = TBrPnt", "  P1x = eins", "end"}),
         Datei({"[Grafik]", "GrTiefe = tief"}),
         Datei({"[KooInfo]", "kooW = breit"}),
     };
@@ -109,7 +110,13 @@ TEST_F(DnvFehler, AbgeschnitteneDateien)
         FuelleGrafik(1);
         Merke();
 
-        if (Oeffne("kurz.dnp", voll.substr(0, n))) continue;
+        if (Oeffne("kurz.dnp", voll.substr(0, n))) {
+            // What opens holds nothing of the project before: every list was replaced.
+            EXPECT_NE(BrLst.get(), brLst) << n;
+            EXPECT_NE(DistLst.get(), distLst) << n;
+            EXPECT_LE(prompt.Shown.size(), 1u) << n;
+            continue;
+        }
         ++fehler;
         ASSERT_EQ(prompt.Shown.size(), 1u) << n;
         const std::string& m = prompt.Shown[0];
@@ -170,4 +177,164 @@ TEST_F(DnvFehler, FehlendeAbschnitteUndFremdeVersion)
     ASSERT_TRUE(Oeffne("zukunft.dnp", Datei({"[Version]", "Version = 9.1", "", "[Global]", "BrT = 4"})));
     EXPECT_EQ(Prj.FileVer, "9.1");
     EXPECT_EQ(Prj.Opt.BrT, 4);
+}
+
+namespace {
+
+constexpr std::string_view cListen[] = {"BrLst", "DpLst", "KpLst", "ZpLst",  "TxtLst",
+                                        "HlLst", "GrLst", "SlLst", "DistLst"};
+
+TGraphicLst* Liste(std::string_view name)
+{
+    TGraphicLst* l[] = {BrLst.get(), DpLst.get(), KpLst.get(), ZpLst.get(),  TxtLst.get(),
+                        HlLst.get(), GrLst.get(), SlLst.get(), DistLst.get()};
+    for (size_t i = 0; i < std::size(cListen); ++i)
+        if (cListen[i] == name) return l[i];
+    return nullptr;
+}
+
+// Each stored list's section as the writer puts it.
+std::map<std::string_view, std::string> ListenTexte()
+{
+    std::map<std::string_view, std::string> r;
+    for (std::string_view name : cListen) {
+        TLineList L;
+        SchreibeObjListe(L, name, Liste(name));
+        r[name] = L.GetText();
+    }
+    return r;
+}
+
+std::vector<std::string> Zeilen(const std::string& bytes)
+{
+    std::vector<std::string> z;
+    size_t a = 0;
+    for (size_t e; (e = bytes.find("\r\n", a)) != std::string::npos; a = e + 2)
+        z.push_back(bytes.substr(a, e - a));
+    return z;
+}
+
+std::string Bytes(const std::vector<std::string>& zeilen)
+{
+    std::string s;
+    for (const std::string& z : zeilen)
+        s += z + "\r\n";
+    return s;
+}
+
+enum class TSchaden { FremdeKlasse, OhneAbschnitt, OhneEnde, KaputterWert };
+
+// The file with one list damaged: a block of an unknown class added (and counted), the section
+// removed, the first member's closing line removed, or a value of the first member made no number.
+std::string Beschaedige(const std::string& bytes, std::string_view liste, TSchaden art)
+{
+    std::vector<std::string> z = Zeilen(bytes);
+    const auto kopf = std::find(z.begin(), z.end(), "[" + std::string(liste) + "]");
+    EXPECT_NE(kopf, z.end()) << liste;
+    auto anzahl =
+        std::find_if(kopf, z.end(), [](const std::string& s) { return s.starts_with("Anzahl = "); });
+    auto ende = std::find_if(anzahl, z.end(), [](const std::string& s) { return Trim(s) == "end"; });
+    switch (art) {
+    case TSchaden::FremdeKlasse:
+        *anzahl = "Anzahl = " + std::to_string(std::stoi(anzahl->substr(9)) + 1);
+        z.insert(anzahl + 1, {"Name = TFremd", "  P1x = 1", "end"});
+        break;
+    case TSchaden::OhneAbschnitt:
+        z.erase(kopf, std::find(kopf, z.end(), ""));
+        break;
+    case TSchaden::OhneEnde:
+        z.erase(ende);
+        break;
+    case TSchaden::KaputterWert:
+        *std::find_if(anzahl, z.end(), [](const std::string& s) { return s.starts_with("  P1x = "); }) =
+            "  P1x = eins";
+        break;
+    }
+    return Bytes(z);
+}
+
+} // namespace
+
+// Damaged lists, one at a time in each list: the project opens with every other object as in the
+// intact file, the damaged list holds what could be read, nothing of the project open before
+// remains, and the user is told once which section lost objects. A missing section is no damage:
+// its list is empty, without a message.
+TEST_F(DnvFehler, BeschaedigteListen)
+{
+    const std::string ganz = ReadBytes(DataDir() / "foerderbrunnen.dnp");
+    ASSERT_TRUE(Oeffne("ganz.dnp", ganz));
+    ASSERT_TRUE(prompt.Shown.empty());
+    const auto soll = ListenTexte();
+    std::map<std::string_view, int> anzahl;
+    for (std::string_view name : cListen) {
+        anzahl[name] = Liste(name)->Count();
+        ASSERT_GT(anzahl[name], 0) << name;
+    }
+
+    for (TSchaden art :
+         {TSchaden::FremdeKlasse, TSchaden::OhneAbschnitt, TSchaden::OhneEnde, TSchaden::KaputterWert}) {
+        for (std::string_view name : cListen) {
+            SCOPED_TRACE(std::string(name) + " Schaden " + std::to_string(static_cast<int>(art)));
+            NeuesProjekt(1, 2);
+            FuelleProjekt(1, 2);
+            FuelleGrafik(1);
+            Merke();
+
+            ASSERT_TRUE(Oeffne("kaputt.dnp", Beschaedige(ganz, name, art)));
+            EXPECT_EQ(Prj.FN, Pfad("kaputt.dnp"));
+            EXPECT_FALSE(Prj.Changed); // the file is not overwritten behind the user's back
+            const auto ist = ListenTexte();
+            for (std::string_view andere : cListen)
+                if (andere != name) {
+                    EXPECT_EQ(ErsteAbweichung(ist.at(andere), soll.at(andere)), "") << andere;
+                }
+
+            const int n = Liste(name)->Count();
+            if (art == TSchaden::OhneAbschnitt) {
+                EXPECT_EQ(n, 0);
+                EXPECT_TRUE(prompt.Shown.empty());
+                continue;
+            }
+            if (art == TSchaden::FremdeKlasse)
+                EXPECT_EQ(ErsteAbweichung(ist.at(name), soll.at(name)), "");
+            else
+                EXPECT_EQ(n, anzahl[name] - 1);
+            EXPECT_EQ(prompt.Shown,
+                      std::vector<std::string>{"Error: Fehler beim Lesen von: " + Pfad("kaputt.dnp") +
+                                               "\nNicht lesbare Objekte wurden ausgelassen in: [" +
+                                               std::string(name) + "]"});
+        }
+    }
+
+    // Two lists damaged: one message naming both.
+    NeuesProjekt(1, 2);
+    FuelleGrafik(1);
+    const std::string zwei =
+        Beschaedige(Beschaedige(ganz, "BrLst", TSchaden::FremdeKlasse), "TxtLst", TSchaden::OhneEnde);
+    ASSERT_TRUE(Oeffne("kaputt.dnp", zwei));
+    EXPECT_EQ(prompt.Shown,
+              std::vector<std::string>{"Error: Fehler beim Lesen von: " + Pfad("kaputt.dnp") +
+                                       "\nNicht lesbare Objekte wurden ausgelassen in: [BrLst], "
+                                       "[TxtLst]"});
+    EXPECT_EQ(BrLst->Count(), anzahl["BrLst"]);
+    EXPECT_EQ(TxtLst->Count(), 0);
+}
+
+// A list section of a class that is unknown, or that does not fit the list, gives an empty list.
+TEST_F(DnvFehler, UnlesbareListeWirdLeer)
+{
+    const std::string kopf = "[Version]\r\nVersion = 5.3\r\n\r\n[Global]\r\nBrT = 1\r\n\r\n";
+    for (const std::string& abschnitt :
+         {Datei({"[BrLst]", "Name = TFremdLst", "Anzahl = 1", "Name = TBrPnt", "  P1x = 1", "end"}),
+          Datei({"[BrLst]", "Name = TDpLst", "Anzahl = 0"}),
+          Datei({"[BrLst]", "Name = TTBrLst", "BrAbst = zehn", "Anzahl = 0"})}) {
+        SCOPED_TRACE(abschnitt);
+        FuelleGrafik(1);
+        ASSERT_TRUE(Oeffne("liste.dnp", kopf + abschnitt));
+        EXPECT_EQ(BrLst->Count(), 0);
+        EXPECT_EQ(BrLst->ClassName(), "TTBrLst");
+        EXPECT_EQ(prompt.Shown,
+                  std::vector<std::string>{"Error: Fehler beim Lesen von: " + Pfad("liste.dnp") +
+                                           "\nNicht lesbare Objekte wurden ausgelassen in: [BrLst]"});
+    }
 }

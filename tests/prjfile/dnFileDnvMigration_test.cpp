@@ -148,8 +148,9 @@ const std::vector<TRegel>& Regeln()
              GrfOpt.DistFarbe = 1;
          },
          [] {
-             EXPECT_EQ(BrLst->Count(), 4); // no [BrLst]: the wells stay
-             EXPECT_EQ(GrLst->Count(), 4);
+             // A missing section gives an empty list: nothing of the project before stays.
+             EXPECT_EQ(BrLst->Count(), 0);
+             EXPECT_EQ(GrLst->Count(), 0);
              EXPECT_EQ(DistLst->Count(), 0); // the distance lines never stay
              EXPECT_EQ(GrfOpt.DistFarbe, Cfg.Farben.DistLinie);
              EXPECT_EQ(GrfOpt.DistStift, Cfg.Stift.AbstLinie);

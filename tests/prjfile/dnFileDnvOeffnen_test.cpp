@@ -125,6 +125,7 @@ TEST_F(DnvFlox, AbbrechenLaesstDasProjektOhneNamen)
         ASSERT_TRUE(OeffnePrjDatei(fn));
         EXPECT_EQ(fn, dnp);
         EXPECT_EQ(Prj.FN, "");
+        EXPECT_TRUE(Prj.Changed); // so that Save and Close ask
         EXPECT_EQ(Prj.GwL.GwT, 2);
         EXPECT_EQ(ReadBytes(dnp), "[Version]\r\nVersion = 5.3\r\n");
     }
@@ -168,6 +169,7 @@ TEST_F(DnvFlox, OhneProjektdateiWirdNurBenannt)
     ASSERT_TRUE(OeffnePrjDatei(fn));
     EXPECT_TRUE(prompt.Shown.empty());
     EXPECT_EQ(Prj.FN, dnp);
+    EXPECT_TRUE(Prj.Changed);
     EXPECT_FALSE(fs::exists(dnp));
 }
 
@@ -216,7 +218,8 @@ TEST_F(TDnvTest, SchnappschussDerGrafik)
     LoescheGrafik();
     KooInfo.kooW = 1;
     ASSERT_EQ(DistLst->Count(), 0);
-    LeseGrafikAusListe(bild);
+    EXPECT_TRUE(LeseGrafikAusListe(bild));
+    EXPECT_TRUE(NichtGeleseneListen().empty());
     EXPECT_EQ(DistLst->Count(), 1);
     EXPECT_EQ(BrLst->Count(), 4);
     EXPECT_EQ(Prj.FileVer, "4.1");
@@ -231,4 +234,24 @@ TEST_F(TDnvTest, SchnappschussDerGrafik)
     EXPECT_EQ(DistLst.get(), d);
     EXPECT_EQ(Prj.FileVer, "4.1");
     EXPECT_EQ(ErsteAbweichung(jetzt, Zustand()), "");
+
+    // The snapshot of an empty plan view, one list damaged: restoring it leaves nothing of the
+    // objects added since, reads the other lists and names the damaged section.
+    LoescheGrafik();
+    TLineList leer;
+    SchreibeGrafikInListe(leer);
+    FuelleGrafik(1);
+    const int txt = leer.IndexOf("[TxtLst]");
+    leer.Put(txt + 2, "Anzahl = 1");
+    leer.Insert(txt + 3, "Name = TFremd");
+    leer.Insert(txt + 4, "end");
+    EXPECT_FALSE(LeseGrafikAusListe(leer));
+    EXPECT_EQ(NichtGeleseneListen(), std::vector<std::string>{"[TxtLst]"});
+    for (const TGraphicLst* l :
+         {static_cast<TGraphicLst*>(BrLst.get()), static_cast<TGraphicLst*>(DpLst.get()),
+          static_cast<TGraphicLst*>(KpLst.get()), static_cast<TGraphicLst*>(ZpLst.get()),
+          static_cast<TGraphicLst*>(TxtLst.get()), static_cast<TGraphicLst*>(HlLst.get()),
+          static_cast<TGraphicLst*>(GrLst.get()), static_cast<TGraphicLst*>(SlLst.get()),
+          static_cast<TGraphicLst*>(DistLst.get())})
+        EXPECT_EQ(l->Count(), 0) << l->ClassName();
 }

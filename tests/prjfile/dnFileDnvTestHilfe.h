@@ -51,7 +51,6 @@ class TDnvTest : public ::testing::Test {
         SetDecimalSeparator(',');
         KeyValueSep = " = ";
         SetHeuteFunc([] { return cHeute; });
-        RegistriereGrafikKlassen();
         NeuesProjekt(1, 1);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name =

@@ -71,7 +71,7 @@ void UeberspringeObjekt(TLineList& StrLst)
     if (StrLst.Empty()) return;
     bool warEnde = istEndZeile(StrLst[0]);
     StrLst.Delete(0);
-    while (!warEnde && !StrLst.Empty()) {
+    while (!warEnde && !StrLst.Empty() && !istNameZeile(StrLst[0])) {
         warEnde = istEndZeile(StrLst[0]);
         StrLst.Delete(0);
     }
@@ -79,10 +79,17 @@ void UeberspringeObjekt(TLineList& StrLst)
 
 namespace grDetail {
 
+bool istNameZeile(const std::string& line)
+{
+    std::string key, value;
+    SplitKeyValue(line, key, value);
+    return GrossStr(key) == "NAME";
+}
+
 bool EntferneBlock(TLineList& StrLst)
 {
     int ende = -1;
-    for (int i = 1; i < StrLst.Count(); ++i)
+    for (int i = 1; i < StrLst.Count() && !istNameZeile(StrLst[i]); ++i)
         if (istEndZeile(StrLst[i])) {
             ende = i;
             break;
@@ -210,6 +217,14 @@ void EntferneGrafikKlassen()
 {
     Registry().clear();
 }
+
+namespace {
+
+// The classes register themselves when the module is initialised, before the program's main
+// window (or any test) exists: the project reader creates every object by its class name.
+[[maybe_unused]] const bool gKlassenRegistriert = (RegistriereGrafikKlassen(), true);
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // TGraphicObj, TGraphicPnt
@@ -919,6 +934,11 @@ bool TSlLine::ReadFile(TLineList& StrLst)
     return ok;
 }
 
+int TSlLine::NichtGelesen() const
+{
+    return KPntLst->NichtGelesen();
+}
+
 void TSlLine::Update()
 {
     TLine::Update();
@@ -978,6 +998,11 @@ bool TSpLine::ReadFile(TLineList& StrLst)
         }
     }
     return ok;
+}
+
+int TSpLine::NichtGelesen() const
+{
+    return SpFPntLst->NichtGelesen();
 }
 
 void TSpLine::Update()

@@ -58,6 +58,9 @@ class TGraphicObj {
     virtual bool WriteFile(TLineList& StrLst, std::uint8_t Level);
     // Reads the object's keys from the top of StrLst and removes its lines; true when read.
     virtual bool ReadFile(TLineList& StrLst);
+    // Objects inside this one that its last ReadFile could not read and left out (lists and the
+    // objects that own a list); 0 for a leaf.
+    virtual int NichtGelesen() const { return 0; }
     // Recomputes the derived values (drawdowns, required lengths, inflows).
     virtual void Update() {}
 
@@ -367,6 +370,7 @@ class TSlLine : public TLine {
     std::string_view ClassName() const override { return "TSlLine"; }
     bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
     bool ReadFile(TLineList& StrLst) override;
+    int NichtGelesen() const override;
     void Update() override;
 
     // Control points every Abst metres from P1, labelled 1, 2, ...; Abst 0 hides them.
@@ -384,6 +388,7 @@ class TSpLine : public TLine {
     std::string_view ClassName() const override { return "TSpLine"; }
     bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
     bool ReadFile(TLineList& StrLst) override;
+    int NichtGelesen() const override;
     void Update() override;
 
     int FilterZahl() const;
@@ -403,9 +408,14 @@ class TGraphicLst : public TGraphicObj {
     // "Anzahl" and every member through SchreibeObj at the same level.
     bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
     // "Anzahl", then that many members through LeseObj, each handed to the virtual Insert. A
-    // member that fails is dropped and reading goes on; the result is that of the last member
-    // read (true for none).
+    // member that cannot be read (unknown class, a value that is no number, no "END" line, or a
+    // class the list does not take) is left out: its lines are removed down to its "END" line (or
+    // up to the next object's "Name" line) and reading goes on with the next member. True: the
+    // list's own keys were read; the members left out are counted by NichtGelesen (members that
+    // the count announces but the lines do not hold count as one).
     bool ReadFile(TLineList& StrLst) override;
+    // Members left out by the last ReadFile, with those left out inside the members.
+    int NichtGelesen() const override;
     // Every member's Update.
     void Update() override;
 
@@ -437,6 +447,9 @@ class TGraphicLst : public TGraphicObj {
     template <class T> T* GetAs(int Index) const { return dynamic_cast<T*>(Get(Index)); }
 
     std::vector<std::unique_ptr<TGraphicObj>> List;
+
+  private:
+    int FNichtGelesen = 0;
 };
 
 // List of curves grouped by their Id (pit lines, auxiliary lines).
@@ -709,7 +722,9 @@ template <class T> bool LeseListe(TLineList& StrLst, std::unique_ptr<T>& List)
 }
 
 // Removes the top line and every further line down to and including the next "END" line (a top
-// line that is itself "END" ends the object alone); stops when the list runs empty.
+// line that is itself "END" ends the object alone); stops when the list runs empty, and before a
+// line that begins the next object ("Name" key), so that a block without its "END" line never
+// takes the following object with it.
 void UeberspringeObjekt(TLineList& StrLst);
 // Removes the lines down to and including the first "Anzahl" line (all lines when none).
 void UeberspringeBisAnzahl(TLineList& StrLst);
@@ -717,7 +732,9 @@ void UeberspringeBisAnzahl(TLineList& StrLst);
 using TGraphicFactory = std::unique_ptr<TGraphicObj> (*)();
 
 // Registers the storable plan-view classes under their class names; repeated calls change
-// nothing. Called once at program start, before any project is read.
+// nothing. The classes register themselves when the module is initialised (before main), so
+// every program and test that links the plan-view model knows them; after EntferneGrafikKlassen
+// this puts them back.
 void RegistriereGrafikKlassen();
 // Empties the registry (program end).
 void EntferneGrafikKlassen();

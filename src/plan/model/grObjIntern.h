@@ -15,6 +15,8 @@ std::string Blanks(int n);
 std::string KeyAt(std::uint8_t Level, std::string_view key);
 // The closing line of a leaf object at Level.
 void WriteEnd(TLineList& StrLst, std::uint8_t Level);
+// The header line of an object block ("Name = <class>").
+bool istNameZeile(const std::string& line);
 // Removes a leaf object's lines (UeberspringeObjekt); true when its "END" line was there (a block
 // without one was cut off).
 bool EntferneBlock(TLineList& StrLst);

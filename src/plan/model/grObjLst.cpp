@@ -30,19 +30,43 @@ bool TGraphicLst::WriteFile(TLineList& StrLst, std::uint8_t Level)
 
 bool TGraphicLst::ReadFile(TLineList& StrLst)
 {
-    int n = ReadInt(ListenKopf(StrLst), "Anzahl", 0);
+    FNichtGelesen = 0;
+    const int n = ReadInt(ListenKopf(StrLst), "Anzahl", 0);
     UeberspringeBisAnzahl(StrLst);
-    bool ok = true;
-    for (int i = 0; i < n; ++i) {
-        int vorher = StrLst.Count();
+    int i = 0;
+    for (; i < n && !StrLst.Empty(); ++i) {
+        const int vorher = StrLst.Count();
         std::unique_ptr<TGraphicObj> obj;
-        ok = LeseObj(StrLst, obj);
-        if (ok)
+        bool ok = false;
+        try {
+            ok = LeseObj(StrLst, obj);
+        }
+        catch (const EValueError&) {
+            ok = false; // a damaged value: the object is left out like any other unreadable one
+        }
+        if (ok) {
+            const int zahl = Count();
+            FNichtGelesen += obj->NichtGelesen();
             Insert(std::move(obj));
-        else if (StrLst.Count() == vorher)
-            break; // nothing was consumed: every further member would fail on the same lines
+            if (Count() == zahl) ++FNichtGelesen; // a class this list does not take
+            continue;
+        }
+        ++FNichtGelesen;
+        // An unknown class leaves its lines, a read that stopped half-way the rest of them.
+        if (StrLst.Count() == vorher || (!StrLst.Empty() && !istNameZeile(StrLst[0])))
+            UeberspringeObjekt(StrLst);
     }
-    return ok;
+    // Members counted but not there (a file cut short): at least one is lost.
+    if (i < n) ++FNichtGelesen;
+    return true;
+}
+
+int TGraphicLst::NichtGelesen() const
+{
+    int n = FNichtGelesen;
+    for (const auto& obj : List)
+        n += obj->NichtGelesen();
+    return n;
 }
 
 void TGraphicLst::Update()

@@ -71,7 +71,6 @@ class GrObjTest : public ::testing::Test {
         GrfOpt.BrAbstAufLinie = 2;
         GrfOpt.UserFont = TPlFont{"Arial", 10, 1, 255, 0};
         GrfOpt.TxtFont.reset();
-        RegistriereGrafikKlassen();
         ResetGrafikListen();
     }
     void TearDown() override

@@ -566,16 +566,22 @@ TEST_F(GrObjTest, UnknownClassLeavesEverythingInPlace)
     EXPECT_EQ(br.get(), alt);
 }
 
-// A list whose member is of an unknown class fails as a whole and is freed; the members read
-// before it are freed with it.
-TEST_F(GrObjTest, UnknownMemberClassFailsTheList)
+// A member of an unknown class is skipped down to its "END"; the members before and after it are
+// read, and the list counts the one it left out.
+TEST_F(GrObjTest, UnknownMemberClassIsSkipped)
 {
     TLineList sec =
         Abschnitt("BrLst", {"Name = TTBrLst", "Anzahl = 3", "Name = TBrPnt", "  P1x = 1", "end",
                             "Name = TFremd", "  P1x = 2", "end", "Name = TBrPnt", "  P1x = 3", "end"});
     std::unique_ptr<TGraphicObj> obj;
-    EXPECT_FALSE(LeseObj(sec, obj));
-    EXPECT_EQ(obj, nullptr);
+    ASSERT_TRUE(LeseObj(sec, obj));
+    auto* l = dynamic_cast<TTBrLst*>(obj.get());
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->Count(), 2);
+    EXPECT_EQ(l->GetBrPnt(0)->P1.x, 1);
+    EXPECT_EQ(l->GetBrPnt(1)->P1.x, 3);
+    EXPECT_EQ(l->BrZ, 2);
+    EXPECT_EQ(l->NichtGelesen(), 1);
 }
 
 // A section of another list class is not taken for the well list.
@@ -596,8 +602,9 @@ TEST_F(GrObjTest, ListOfAnotherClassIsRefused)
     EXPECT_EQ(br->BrZ, 1);
 }
 
-// A block cut off anywhere after its count is reported as a failure, never read as complete.
-TEST_F(GrObjTest, TruncatedBlocksFail)
+// A block cut off anywhere after its count is never read as complete: the list reads what is
+// whole and counts the loss.
+TEST_F(GrObjTest, TruncatedBlocksAreCounted)
 {
     for (const auto& [abschnitt, bauer] : GefuellteListen()) {
         auto l = bauer();
@@ -613,38 +620,62 @@ TEST_F(GrObjTest, TruncatedBlocksFail)
                 teil.Add(voll[i]);
             TLineList sec = Abschnitt(abschnitt, teil);
             std::unique_ptr<TGraphicObj> obj;
-            EXPECT_FALSE(LeseObj(sec, obj)) << "cut after line " << n;
-            EXPECT_EQ(obj, nullptr);
+            ASSERT_TRUE(LeseObj(sec, obj)) << "cut after line " << n;
+            auto* gelesen = dynamic_cast<TGraphicLst*>(obj.get());
+            ASSERT_NE(gelesen, nullptr);
+            EXPECT_GT(gelesen->NichtGelesen(), 0) << "cut after line " << n;
+            EXPECT_LT(gelesen->Count(), dynamic_cast<TGraphicLst&>(*l).Count()) << "cut after line " << n;
         }
     }
 }
 
-// A count larger than the members present, or a member whose block lacks its closing line, fails.
-TEST_F(GrObjTest, CountsBeyondTheBlockFail)
+// A count larger than the members present, a member whose block lacks its closing line, and a
+// value that is no number: the list reads what is whole and counts the loss.
+TEST_F(GrObjTest, DamagedMembersAreCounted)
 {
-    const std::vector<TLineList> faelle = {
-        {"Name = TKpLst", "Anzahl = 3", "Name = TKPnt", "  P1x = 1", "end"},
-        {"Name = TKpLst", "Anzahl = 2147483647", "Name = TKPnt", "  P1x = 1", "end"},
-        {"Name = TKpLst", "Anzahl = 1", "Name = TKPnt", "  P1x = 1"},
-        {"Name = TKpLst", "Anzahl = 1", "Name = TKPnt"},
+    struct TFall {
+        TLineList Zeilen;
+        int Gelesen; // control points read
     };
-    for (const TLineList& f : faelle) {
-        TLineList sec = Abschnitt("KpLst", f);
+    const std::vector<TFall> faelle = {
+        {{"Name = TKpLst", "Anzahl = 3", "Name = TKPnt", "  P1x = 1", "end"}, 1},
+        {{"Name = TKpLst", "Anzahl = 2147483647", "Name = TKPnt", "  P1x = 1", "end"}, 1},
+        {{"Name = TKpLst", "Anzahl = 1", "Name = TKPnt", "  P1x = 1"}, 0},
+        {{"Name = TKpLst", "Anzahl = 1", "Name = TKPnt"}, 0},
+        // A block without its "END" line does not take the next object with it.
+        {{"Name = TKpLst", "Anzahl = 2", "Name = TKPnt", "  P1x = 1", "Name = TKPnt", "  P1x = 2", "end"}, 1},
+        {{"Name = TKpLst", "Anzahl = 2", "Name = TKPnt", "  P1x = eins", "end", "Name = TKPnt", "  P1x = 2",
+          "end"},
+         1},
+        // An object of a class the list does not take.
+        {{"Name = TKpLst", "Anzahl = 2", "Name = TLine", "  P1x = 1", "end", "Name = TKPnt", "  P1x = 2",
+          "end"},
+         1},
+    };
+    for (const TFall& f : faelle) {
+        TLineList sec = Abschnitt("KpLst", f.Zeilen);
         std::unique_ptr<TGraphicObj> obj;
-        EXPECT_FALSE(LeseObj(sec, obj));
+        ASSERT_TRUE(LeseObj(sec, obj));
+        auto* l = dynamic_cast<TKpLst*>(obj.get());
+        ASSERT_NE(l, nullptr);
+        ASSERT_EQ(l->Count(), f.Gelesen) << f.Zeilen[2];
+        if (f.Gelesen == 1 && f.Zeilen.Count() > 5) {
+            EXPECT_EQ(l->GetKPnt(0)->P1.x, 2);
+        }
+        EXPECT_GT(l->NichtGelesen(), 0);
     }
-    // Without a count the list is empty.
+    // Without a count the list is empty, and nothing is lost.
     TLineList sec = Abschnitt("KpLst", {"Name = TKpLst"});
     std::unique_ptr<TGraphicObj> obj;
     EXPECT_TRUE(LeseObj(sec, obj));
     EXPECT_EQ(dynamic_cast<TKpLst*>(obj.get())->Count(), 0);
+    EXPECT_EQ(obj->NichtGelesen(), 0);
 }
 
-// A value that is no number is passed to the caller as a conversion error.
-TEST_F(GrObjTest, BadNumberThrows)
+// A value of the list's own keys that is no number throws to the caller.
+TEST_F(GrObjTest, BadNumberOfTheListThrows)
 {
-    TLineList sec =
-        Abschnitt("KpLst", {"Name = TKpLst", "Anzahl = 1", "Name = TKPnt", "  P1x = eins", "end"});
+    TLineList sec = Abschnitt("ZpLst", {"Name = TZpLst", "StartTag = eins", "Anzahl = 0"});
     std::unique_ptr<TGraphicObj> obj;
     EXPECT_THROW(LeseObj(sec, obj), EValueError);
     EXPECT_EQ(obj, nullptr);
