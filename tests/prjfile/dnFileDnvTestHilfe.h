@@ -40,8 +40,7 @@ inline void NeuesProjekt(int BrT, int GwT)
     ResetCfgGlobals();
     Cfg.Prj.BrTGwT = static_cast<std::uint8_t>(BrT * 10 + GwT);
     ResetPrjGlobals();
-    ResetGrfGlobals();
-    ResetGrafikListen();
+    ResetScene();
 }
 
 class TDnvTest : public ::testing::Test {

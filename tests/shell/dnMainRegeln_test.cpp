@@ -88,8 +88,7 @@ class DnMainProjekt : public ::testing::Test {
     {
         ResetCfgGlobals();
         ResetPrjGlobals();
-        ResetGrafikListen();
-        ResetGrfGlobals();
+        ResetScene();
     }
     void TearDown() override { SetUp(); }
 

@@ -1,31 +1,99 @@
 // grBasis: the global object lists of the plan view.
 #include "grBasis.h"
 
+#include <algorithm>
+
 #include "dnTypes.h"
 #include "grGruben.h"
 #include "grTypes.h"
 
-std::unique_ptr<TBrLst> BrLst;
-std::unique_ptr<TDpLst> DpLst;
-std::unique_ptr<TKpLst> KpLst;
-std::unique_ptr<TZpLst> ZpLst;
-std::unique_ptr<TTxtLst> TxtLst;
-std::unique_ptr<TLineLst> HlLst;
-std::unique_ptr<TLineLst> GrLst;
-std::unique_ptr<TSlLst> SlLst;
-std::unique_ptr<TDistLineLst> DistLst;
+namespace {
 
-std::unique_ptr<TLineLst> WkGrenzeLst;
-std::unique_ptr<TLineLst> WkGrenzeLstSchnitt;
-std::unique_ptr<TLineLst> RandNassLst;
-std::unique_ptr<TGraphicLst> SchnittHorLst;
-std::unique_ptr<TGraphicLst> SchnittVertLst;
-std::unique_ptr<TGraphicLst> SchnittHlLst;
-std::unique_ptr<TGraphicLst> SchnittGrLst;
-std::unique_ptr<TGraphicLst> SchnittBrLst;
+TScene GScene;
+// False once the scene has been destroyed at program end (objects freed later must not reach it).
+bool GSceneLebt = true;
 
-bool FuerDruck = false;
-TVector2 PixScale{1, 1};
+} // namespace
+
+TScene& Scene()
+{
+    return GScene;
+}
+
+TScene::~TScene()
+{
+    // The lists go first: freeing their objects clears pointers held in the records below.
+    FreigebenGrafikListen();
+    AbsenkBitmap.reset();
+    GSceneLebt = false;
+}
+
+std::unique_ptr<TBrLst>& BrLst = GScene.BrLst;
+std::unique_ptr<TDpLst>& DpLst = GScene.DpLst;
+std::unique_ptr<TKpLst>& KpLst = GScene.KpLst;
+std::unique_ptr<TZpLst>& ZpLst = GScene.ZpLst;
+std::unique_ptr<TTxtLst>& TxtLst = GScene.TxtLst;
+std::unique_ptr<TLineLst>& HlLst = GScene.HlLst;
+std::unique_ptr<TLineLst>& GrLst = GScene.GrLst;
+std::unique_ptr<TSlLst>& SlLst = GScene.SlLst;
+std::unique_ptr<TDistLineLst>& DistLst = GScene.DistLst;
+std::unique_ptr<TLineLst>& WkGrenzeLst = GScene.WkGrenzeLst;
+std::unique_ptr<TLineLst>& WkGrenzeLstSchnitt = GScene.WkGrenzeLstSchnitt;
+std::unique_ptr<TLineLst>& RandNassLst = GScene.RandNassLst;
+std::unique_ptr<TGraphicLst>& SchnittHorLst = GScene.SchnittHorLst;
+std::unique_ptr<TGraphicLst>& SchnittVertLst = GScene.SchnittVertLst;
+std::unique_ptr<TGraphicLst>& SchnittHlLst = GScene.SchnittHlLst;
+std::unique_ptr<TGraphicLst>& SchnittGrLst = GScene.SchnittGrLst;
+std::unique_ptr<TGraphicLst>& SchnittBrLst = GScene.SchnittBrLst;
+TGrubenManager& GrubenManager = GScene.GrubenManager;
+TWkRLst& WkRLst = GScene.WkRLst;
+TGrfState& GrfState = GScene.GrfState;
+TGrfOpt& GrfOpt = GScene.GrfOpt;
+TWk2DOpt& Wk2DOpt = GScene.Wk2DOpt;
+TWk3DOpt& Wk3DOpt = GScene.Wk3DOpt;
+TBerBrAuswRec& GrfBerBrAusw = GScene.GrfBerBrAusw;
+TRwTRec& GrfRwT = GScene.GrfRwT;
+TVrlZRec& GrfVrlZ = GScene.GrfVrlZ;
+TCoordCalc*& KooSysAufsicht = GScene.KooSysAufsicht;
+TCoordCalc*& KooSysSchnitt = GScene.KooSysSchnitt;
+TCoordCalc*& KooSys = GScene.KooSys;
+TKooInfo& KooInfo = GScene.KooInfo;
+TWkFunc& AbsenkFuncStat = GScene.AbsenkFuncStat;
+TWkZeitFunc& AbsenkFuncZeit = GScene.AbsenkFuncZeit;
+TWkFunc& AbsenkFunc = GScene.AbsenkFunc;
+double& WkSiBarronL = GScene.WkSiBarronL;
+double& WkSiT0 = GScene.WkSiT0;
+double& WkSiLambda = GScene.WkSiLambda;
+std::unique_ptr<TPlBitmap>& AbsenkBitmap = GScene.AbsenkBitmap;
+TAbsenkBild& AbsenkBild = GScene.AbsenkBild;
+TobjArr& ObjArr = GScene.ObjArr;
+bool& FuerDruck = GScene.FuerDruck;
+TVector2& PixScale = GScene.PixScale;
+
+void VergissObj(const TGraphicObj* Obj)
+{
+    if (Obj == nullptr || !GSceneLebt) return;
+    if (GScene.GrfState.AktObj == Obj) GScene.GrfState.AktObj = nullptr;
+    if (GScene.SlLst != nullptr && GScene.SlLst->AktSl == Obj) GScene.SlLst->AktSl = nullptr;
+    std::erase_if(GScene.ObjArr, [Obj](const TobjInfoRec& r) { return r.Obj == Obj; });
+}
+
+void ObjInfoHinzufuegen(const TobjInfoRec& Rec)
+{
+    for (const TobjInfoRec& r : ObjArr)
+        if (r.Obj != nullptr && r.Obj == Rec.Obj) return;
+    ObjArr.push_back(Rec);
+}
+
+void FensterRefresh()
+{
+    if (GScene.Fenster.Refresh) GScene.Fenster.Refresh();
+}
+
+void FensterNachricht(TFensterCode Code, std::intptr_t Param, bool Senden)
+{
+    if (GScene.Fenster.Nachricht) GScene.Fenster.Nachricht(Code, Param, Senden);
+}
 
 std::unique_ptr<TBrLst> ErzeugeBrLst(std::uint8_t BrT)
 {
@@ -148,6 +216,23 @@ void LoescheGrafik()
     GrfRwT.Init();
     GrfVrlZ.Init();
     GrfBerBrAusw.Init();
+}
+
+void ResetScene()
+{
+    ResetGrfGlobals();
+    ResetGrafikListen();
+    TScene& S = GScene;
+    S.AbsenkFuncStat = nullptr;
+    S.AbsenkFuncZeit = nullptr;
+    S.AbsenkFunc = nullptr;
+    S.WkSiBarronL = cUndef;
+    S.WkSiT0 = cUndef;
+    S.WkSiLambda = cUndef;
+    S.AbsenkBitmap.reset();
+    S.AbsenkBild = TAbsenkBild{};
+    S.ObjArr.clear();
+    S.Fenster = TPlanFenster{};
 }
 
 void ResetGrafikListen()

@@ -1,5 +1,12 @@
-// grBasis: the scene of the plan view, that is the global object lists of the open project, and
-// their creation, clearing and release.
+// grBasis: the scene of the plan view. One object, TScene, holds everything the plan view of the
+// open project consists of: the object lists, the pit manager, the drawdown colour ranges, the
+// graphic state and options, the coordinate systems, the results of the graphic dimensioning,
+// the water-level functions with the slot constants, the drawdown map's bitmap and painting
+// state, the hit list and the hooks through which the model reaches the plan-view window.
+//
+// The scene lives for the whole run (Scene()). The names the code has always used (BrLst,
+// GrfOpt, KooSys, GrubenManager, ...) are references to its members, so a caller writes
+// "BrLst->Count()" as before. ResetScene() brings all of it to the start state (tests).
 //
 // The nine lists BrLst ... DistLst are stored in the project file, each in its own section; the
 // others are derived (rebuilt by their producers) and never stored. The project reader may
@@ -8,36 +15,174 @@
 #pragma once
 
 #include "cmGeo.h"
+#include "grGruben.h"
+#include "grKooSys.h"
 #include "grObj.h"
+#include "grTypes.h"
+#include "grWkRLst.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
-// Stored lists (written in this order).
-extern std::unique_ptr<TBrLst> BrLst;         // wells: TTBrLst, TSpBrLst or TSiBrLst by installation type
-extern std::unique_ptr<TDpLst> DpLst;         // dimensioning points and design values
-extern std::unique_ptr<TKpLst> KpLst;         // control points
-extern std::unique_ptr<TZpLst> ZpLst;         // time points
-extern std::unique_ptr<TTxtLst> TxtLst;       // texts
-extern std::unique_ptr<TLineLst> HlLst;       // auxiliary lines, arcs, circles
-extern std::unique_ptr<TLineLst> GrLst;       // pit outline
-extern std::unique_ptr<TSlLst> SlLst;         // section lines
-extern std::unique_ptr<TDistLineLst> DistLst; // distance lines (not stored for slots)
+// One entry of the hit list: an object found under the cursor (or its number label).
+struct TobjInfoRec {
+    TGraphicObj* Obj = nullptr;
+    std::string ObjClass;       // class name of Obj; empty for none
+    std::int32_t idxInLst = -1; // index in its list
+    std::int32_t grId = -1;     // pit or group id
+    bool isLabel = false;       // the entry stands for the object's number label
+    std::string InfoTxt;        // text of the object choice
 
-// Derived lists.
-extern std::unique_ptr<TLineLst> WkGrenzeLst;        // border of the slots' effective area, plan
-extern std::unique_ptr<TLineLst> WkGrenzeLstSchnitt; // the same in the section
-extern std::unique_ptr<TLineLst> RandNassLst;        // marks of wet pit-border stretches
-extern std::unique_ptr<TGraphicLst> SchnittHorLst;   // section view: horizontal reference lines
-extern std::unique_ptr<TGraphicLst> SchnittVertLst;  // section view: vertical lines, control points
-extern std::unique_ptr<TGraphicLst> SchnittHlLst;    // section view: cut auxiliary objects
-extern std::unique_ptr<TGraphicLst> SchnittGrLst;    // section view: cut pit outline
-extern std::unique_ptr<TGraphicLst> SchnittBrLst;    // section view: cut wells or slots
+    void Init() { *this = TobjInfoRec{}; }
+};
+using TobjArr = std::vector<TobjInfoRec>;
 
-// True while the report writer builds pictures.
-extern bool FuerDruck;
-// Factors of the fixed pixel sizes of drawings (arrowheads, hatching, well bodies).
-extern TVector2 PixScale;
+// Codes of the requests to the plan-view window (message $8075 of the window).
+enum TFensterCode : std::int32_t {
+    fcNeuZeichnen = 0,      // repaint
+    fcMausZumKreuz = 1,     // mouse back to the cross-hair point
+    fcZoomZurueck = 4,      // zoom-back state
+    fcLinieWeiter = 5,      // continue the well line (sent)
+    fcZentrieren = 6,       // centre the view (Param 0)
+    fcAktSchnitt = 7,       // active section line (Param its number)
+    fcStatusZeile = 8,      // renew the status-bar panels (Param 3 or 9)
+    fcNeuBerechnen = 9,     // global recalculation and refresh (Param flags, 4)
+    fcSchlitzParallel = 10, // turn the slot in Param parallel to the slot direction
+    fcKPntKnopf = 11,       // renew the control-point button
+    fcVerteileBr = 12,      // redistribute Param wells
+    fcSpuelfilter = 13      // renew the wellpoint filters
+};
+
+// How the model reaches the plan-view window. All empty while the window is closed; the model
+// then draws nothing on the window and its requests go nowhere.
+struct TPlanFenster {
+    // The canvas of the plan-view paint box (label metrics, cross-hair and rubber bands in
+    // not-xor mode) and its size in pixels.
+    TPlCanvas* Canvas = nullptr;
+    int Breite = 0;
+    int Hoehe = 0;
+    // Repaints the paint box.
+    std::function<void()> Refresh;
+    // A request with one of the codes above; Senden: handled before the call returns, else
+    // queued. Param is a number or an object (the slot of code 10).
+    std::function<void(TFensterCode Code, std::intptr_t Param, bool Senden)> Nachricht;
+};
+
+class TScene {
+  public:
+    TScene() = default;
+    ~TScene();
+    TScene(const TScene&) = delete;
+    TScene& operator=(const TScene&) = delete;
+
+    // Stored lists (written in this order).
+    std::unique_ptr<TBrLst> BrLst;         // wells: TTBrLst, TSpBrLst or TSiBrLst by installation type
+    std::unique_ptr<TDpLst> DpLst;         // dimensioning points and design values
+    std::unique_ptr<TKpLst> KpLst;         // control points
+    std::unique_ptr<TZpLst> ZpLst;         // time points
+    std::unique_ptr<TTxtLst> TxtLst;       // texts
+    std::unique_ptr<TLineLst> HlLst;       // auxiliary lines, arcs, circles
+    std::unique_ptr<TLineLst> GrLst;       // pit outline
+    std::unique_ptr<TSlLst> SlLst;         // section lines
+    std::unique_ptr<TDistLineLst> DistLst; // distance lines (not stored for slots)
+
+    // Derived lists.
+    std::unique_ptr<TLineLst> WkGrenzeLst;        // border of the slots' effective area, plan
+    std::unique_ptr<TLineLst> WkGrenzeLstSchnitt; // the same in the section
+    std::unique_ptr<TLineLst> RandNassLst;        // marks of wet pit-border stretches
+    std::unique_ptr<TGraphicLst> SchnittHorLst;   // section view: horizontal reference lines
+    std::unique_ptr<TGraphicLst> SchnittVertLst;  // section view: vertical lines, control points
+    std::unique_ptr<TGraphicLst> SchnittHlLst;    // section view: cut auxiliary objects
+    std::unique_ptr<TGraphicLst> SchnittGrLst;    // section view: cut pit outline
+    std::unique_ptr<TGraphicLst> SchnittBrLst;    // section view: cut wells or slots
+
+    TGrubenManager GrubenManager;
+    TWkRLst WkRLst;
+
+    // Graphic state and options, results of the graphic dimensioning.
+    TGrfState GrfState;
+    TGrfOpt GrfOpt;
+    TWk2DOpt Wk2DOpt;
+    TWk3DOpt Wk3DOpt;
+    TBerBrAuswRec GrfBerBrAusw;
+    TRwTRec GrfRwT;
+    TVrlZRec GrfVrlZ;
+
+    // Coordinate systems: KooSys points to the plan or the section system (or a printer system
+    // while a report draws).
+    std::unique_ptr<TCoordCalc> AufsichtObj;
+    std::unique_ptr<TCoordCalc> SchnittObj;
+    TCoordCalc* KooSysAufsicht = nullptr;
+    TCoordCalc* KooSysSchnitt = nullptr;
+    TCoordCalc* KooSys = nullptr;
+    TKooInfo KooInfo;
+
+    // Water-level functions of the computation case; empty (undefined) until chosen.
+    TWkFunc AbsenkFuncStat;
+    TWkZeitFunc AbsenkFuncZeit;
+    TWkFunc AbsenkFunc;
+    // Constants of partially penetrating slots.
+    double WkSiBarronL = cUndef;
+    double WkSiT0 = cUndef;
+    double WkSiLambda = cUndef;
+
+    // Drawdown map: the off-screen bitmap (made on first use) and its painting state.
+    std::unique_ptr<TPlBitmap> AbsenkBitmap;
+    TAbsenkBild AbsenkBild;
+
+    // Objects under the cursor.
+    TobjArr ObjArr;
+
+    // True while the report writer builds pictures.
+    bool FuerDruck = false;
+    // Factors of the fixed pixel sizes of drawings (arrowheads, hatching, well bodies).
+    TVector2 PixScale{1, 1};
+
+    TPlanFenster Fenster;
+};
+
+// The one scene.
+TScene& Scene();
+
+// Names of the scene's members.
+extern std::unique_ptr<TBrLst>& BrLst;
+extern std::unique_ptr<TDpLst>& DpLst;
+extern std::unique_ptr<TKpLst>& KpLst;
+extern std::unique_ptr<TZpLst>& ZpLst;
+extern std::unique_ptr<TTxtLst>& TxtLst;
+extern std::unique_ptr<TLineLst>& HlLst;
+extern std::unique_ptr<TLineLst>& GrLst;
+extern std::unique_ptr<TSlLst>& SlLst;
+extern std::unique_ptr<TDistLineLst>& DistLst;
+extern std::unique_ptr<TLineLst>& WkGrenzeLst;
+extern std::unique_ptr<TLineLst>& WkGrenzeLstSchnitt;
+extern std::unique_ptr<TLineLst>& RandNassLst;
+extern std::unique_ptr<TGraphicLst>& SchnittHorLst;
+extern std::unique_ptr<TGraphicLst>& SchnittVertLst;
+extern std::unique_ptr<TGraphicLst>& SchnittHlLst;
+extern std::unique_ptr<TGraphicLst>& SchnittGrLst;
+extern std::unique_ptr<TGraphicLst>& SchnittBrLst;
+extern TWkFunc& AbsenkFuncStat;
+extern TWkZeitFunc& AbsenkFuncZeit;
+extern TWkFunc& AbsenkFunc;
+extern double& WkSiBarronL;
+extern double& WkSiT0;
+extern double& WkSiLambda;
+extern std::unique_ptr<TPlBitmap>& AbsenkBitmap;
+extern TAbsenkBild& AbsenkBild;
+extern TobjArr& ObjArr;
+extern bool& FuerDruck;
+extern TVector2& PixScale;
+
+// Appends Rec to the hit list unless its object (not nil) is listed already.
+void ObjInfoHinzufuegen(const TobjInfoRec& Rec);
+
+// Requests to the plan-view window; nothing while it is closed.
+void FensterRefresh();
+void FensterNachricht(TFensterCode Code, std::intptr_t Param = 0, bool Senden = false);
 
 // A new, empty well list of the class the installation type asks for: TSpBrLst for 3 (wellpoints),
 // TSiBrLst for 4 (slots), TTBrLst for deep wells (1, 2, 7) and for any other code.
@@ -54,5 +199,10 @@ void FreigebenGrafikListen();
 // and the graphic records that belong to the drawing. Called before a new project and before a
 // sibling file is read.
 void LoescheGrafik();
-// The scene to its start state (for tests): freed and created anew, FuerDruck false, PixScale 1.
+// The lists to their start state: freed and created anew, FuerDruck false, PixScale 1.
 void ResetGrafikListen();
+// The whole scene to its start state from the current Cfg and Prj (tests start here): the
+// records and coordinate systems (ResetGrfGlobals), the lists (ResetGrafikListen), the
+// water-level functions unset, the slot constants undefined, no map bitmap, an empty painting
+// state and hit list, and no window.
+void ResetScene();

@@ -9,8 +9,6 @@
 #include <stdexcept>
 #include <string>
 
-TGrubenManager GrubenManager;
-
 namespace {
 
 bool istPolygonForm(TGrForm f)

@@ -132,7 +132,7 @@ class TGrubenManager {
     void NachbarKetteVon(int idx, std::vector<std::int32_t>& Nachbarn) const;
 };
 
-extern TGrubenManager GrubenManager;
+extern TGrubenManager& GrubenManager; // a member of the scene (grBasis)
 
 // ---------------------------------------------------------------------------------------------
 // Project-file sections

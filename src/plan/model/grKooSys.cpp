@@ -1,5 +1,7 @@
 #include "grKooSys.h"
 
+#include "grBasis.h"
+
 #include "cmMathe.h"
 #include "cmString.h"
 #include "dnFile0.h"
@@ -9,15 +11,7 @@
 #include <limits>
 #include <memory>
 
-TCoordCalc* KooSysAufsicht = nullptr;
-TCoordCalc* KooSysSchnitt = nullptr;
-TCoordCalc* KooSys = nullptr;
-TKooInfo KooInfo;
-
 namespace {
-
-std::unique_ptr<TCoordCalc> AufsichtObj;
-std::unique_ptr<TCoordCalc> SchnittObj;
 
 // Nearest pixel, halves to even; far outside the paint box the value stops at the 32-bit range.
 int PixRund(double v)
@@ -284,11 +278,12 @@ bool TKooInfo::GetKooInfo(const std::string& FN)
 
 void ErzeugeKooSys()
 {
-    AufsichtObj = std::make_unique<TCoordCalc>();
-    AufsichtObj->SetIsometric(true);
-    SchnittObj = std::make_unique<TCoordCalc>();
-    KooSysAufsicht = AufsichtObj.get();
-    KooSysSchnitt = SchnittObj.get();
+    TScene& S = Scene();
+    S.AufsichtObj = std::make_unique<TCoordCalc>();
+    S.AufsichtObj->SetIsometric(true);
+    S.SchnittObj = std::make_unique<TCoordCalc>();
+    KooSysAufsicht = S.AufsichtObj.get();
+    KooSysSchnitt = S.SchnittObj.get();
     KooSys = KooSysAufsicht;
     KooInfo.Init();
 }
@@ -298,8 +293,8 @@ void FreigebenKooSys()
     KooSys = nullptr;
     KooSysAufsicht = nullptr;
     KooSysSchnitt = nullptr;
-    AufsichtObj.reset();
-    SchnittObj.reset();
+    Scene().AufsichtObj.reset();
+    Scene().SchnittObj.reset();
 }
 
 void InitKooSys(int AWidth, int AHeight, const TVector2& A, const TVector2& B)

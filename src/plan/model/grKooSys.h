@@ -125,10 +125,11 @@ struct TKooInfo {
 // Globals
 // ---------------------------------------------------------------------------------------------
 
-extern TCoordCalc* KooSysAufsicht; // plan view, isometric
-extern TCoordCalc* KooSysSchnitt;  // vertical section, not isometric
-extern TCoordCalc* KooSys;         // the system in use
-extern TKooInfo KooInfo;           // the project's plan window
+// Names of the scene's members (grBasis).
+extern TCoordCalc*& KooSysAufsicht; // plan view, isometric
+extern TCoordCalc*& KooSysSchnitt;  // vertical section, not isometric
+extern TCoordCalc*& KooSys;         // the system in use
+extern TKooInfo& KooInfo;           // the project's plan window
 
 // Creates both systems (plan isometric and current) and initialises KooInfo.
 void ErzeugeKooSys();

@@ -230,6 +230,11 @@ namespace {
 // TGraphicObj, TGraphicPnt
 // ---------------------------------------------------------------------------------------------
 
+TGraphicObj::~TGraphicObj()
+{
+    VergissObj(this);
+}
+
 void TGraphicObj::CopyData(TGraphicObj* Obj) const
 {
     if (Obj == nullptr) return;

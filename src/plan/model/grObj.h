@@ -29,12 +29,25 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class TGraphicObj;
 class TGraphicLst;
+
+// Clears every pointer of the scene that refers to Obj: the object being edited (GrfState.AktObj),
+// the active section line (SlLst->AktSl) and the entries of the hit list. Run when an object
+// leaves a list and when it is freed.
+void VergissObj(const TGraphicObj* Obj);
+
+// A list was handed an object of a class it does not hold. A program error: the caller made the
+// object for the wrong list.
+class EListenTyp : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
 
 // Pixel offset of a label from its object's anchor point that objects start with.
 inline constexpr TPlPoint StdLabelPos{6, 6};
@@ -46,7 +59,8 @@ inline constexpr TPlPoint StdLabelPos{6, 6};
 class TGraphicObj {
   public:
     TGraphicObj() = default;
-    virtual ~TGraphicObj() = default;
+    // Clears every pointer of the scene that refers to the object (VergissObj).
+    virtual ~TGraphicObj();
     TGraphicObj(const TGraphicObj&) = delete;
     TGraphicObj& operator=(const TGraphicObj&) = delete;
 
@@ -421,16 +435,20 @@ class TGraphicLst : public TGraphicObj {
 
     // Resets the list's own values; run at the end of Clear.
     virtual void Init() {}
-    // Appends obj and runs its Update.
+    // Whether the list holds objects of obj's class. Add, Insert and InsertAt refuse any other
+    // object with EListenTyp (the object is then freed with the exception); the reader drops it.
+    virtual bool Akzeptiert(const TGraphicObj& obj) const;
+    // Appends obj and runs its Update. nullptr: nothing.
     virtual void Add(std::unique_ptr<TGraphicObj> obj);
     // Appends obj without Update (reader, undo).
     virtual void Insert(std::unique_ptr<TGraphicObj> obj);
-    // Inserts obj before position Index (appends for Index >= Count).
+    // Inserts obj before position Index (appends for Index >= Count, first for Index < 0).
     virtual void InsertAt(std::unique_ptr<TGraphicObj> obj, int Index);
     // Takes the member at Index out of the list and hands it to the caller; nullptr out of range.
+    // Every pointer of the scene to it is cleared.
     virtual std::unique_ptr<TGraphicObj> Delete(int Index);
-    // Frees the member at Index.
-    virtual void DeleteAndFree(int Index);
+    // Frees the member at Index (through the virtual Delete).
+    void DeleteAndFree(int Index);
     // Frees every member in list order, then Init.
     virtual void Clear();
     // True for an empty list, else when every member's depth lies within 0.01 of the first's.
@@ -445,6 +463,12 @@ class TGraphicLst : public TGraphicObj {
   protected:
     // The member at Index as a T; nullptr out of range or for another class.
     template <class T> T* GetAs(int Index) const { return dynamic_cast<T*>(Get(Index)); }
+    // Count hook: obj has entered the list (Richtung +1, already in place) or left it (-1, out).
+    virtual void Gezaehlt(const TGraphicObj& obj, int Richtung);
+    // Throws EListenTyp unless the list accepts obj.
+    void PruefeTyp(const TGraphicObj& obj) const;
+    // The one way into the list: type check, insertion before Index, count hook.
+    TGraphicObj* Aufnehmen(std::unique_ptr<TGraphicObj> obj, int Index);
 
     std::vector<std::unique_ptr<TGraphicObj>> List;
 
@@ -456,6 +480,8 @@ class TGraphicLst : public TGraphicObj {
 class TLineLst : public TGraphicLst {
   public:
     std::string_view ClassName() const override { return "TLineLst"; }
+    // Curves (lines, arcs, circles and their kinds).
+    bool Akzeptiert(const TGraphicObj& obj) const override;
 };
 
 // The distance lines around the pits.
@@ -482,6 +508,10 @@ class TBrLst : public TGraphicLst {
 
     TBrPnt* GetBrPnt(int Index) const { return GetAs<TBrPnt>(Index); }
     TSiLine* GetSiSchl(int Index) const { return GetAs<TSiLine>(Index); }
+
+  protected:
+    // BrZ follows every object in and out.
+    void Gezaehlt(const TGraphicObj& obj, int Richtung) override;
 };
 
 // Deep wells (installation types 1, 2 and 7): TBrPnt members.
@@ -493,11 +523,8 @@ class TTBrLst : public TBrLst {
     std::string_view ClassName() const override { return "TTBrLst"; }
     bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
     bool ReadFile(TLineList& StrLst) override;
-    void Add(std::unique_ptr<TGraphicObj> obj) override;
-    void Insert(std::unique_ptr<TGraphicObj> obj) override;
-    void InsertAt(std::unique_ptr<TGraphicObj> obj, int Index) override;
-    std::unique_ptr<TGraphicObj> Delete(int Index) override;
-    void DeleteAndFree(int Index) override;
+    // Wells (TBrPnt and its kinds); each counts one in BrZ.
+    bool Akzeptiert(const TGraphicObj& obj) const override;
 
     double getMaxTiefe() const override;
     void setWkdMinAbst() override;
@@ -514,10 +541,8 @@ class TSpBrLst : public TBrLst {
     std::string_view ClassName() const override { return "TSpBrLst"; }
     bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
     bool ReadFile(TLineList& StrLst) override;
-    void Add(std::unique_ptr<TGraphicObj> obj) override;
-    void Insert(std::unique_ptr<TGraphicObj> obj) override;
-    std::unique_ptr<TGraphicObj> Delete(int Index) override;
-    void DeleteAndFree(int Index) override;
+    // Single filters (TSpPnt) and strings (TSpLine); BrZ counts their filters.
+    bool Akzeptiert(const TGraphicObj& obj) const override;
 
     double getMaxTiefe() const override;
     void setWkdMinAbst() override;
@@ -532,6 +557,9 @@ class TSpBrLst : public TBrLst {
     void BerechneBrZ();
     // The first filter of the list (single or on a string); nullptr when none.
     TSpPnt* FindeErstenFilter() const;
+
+  protected:
+    void Gezaehlt(const TGraphicObj& obj, int Richtung) override;
 
   private:
     int FilterVon(const TGraphicObj* obj) const;
@@ -549,10 +577,9 @@ class TSiBrLst : public TBrLst {
     std::string_view ClassName() const override { return "TSiBrLst"; }
     bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
     bool ReadFile(TLineList& StrLst) override;
-    void Add(std::unique_ptr<TGraphicObj> obj) override;
-    void Insert(std::unique_ptr<TGraphicObj> obj) override;
-    std::unique_ptr<TGraphicObj> Delete(int Index) override;
-    void DeleteAndFree(int Index) override;
+    // Slots (TSiLine). A new slot counts one in BrZ and the spacing is worked out with it in
+    // place (before Add runs its Update).
+    bool Akzeptiert(const TGraphicObj& obj) const override;
 
     double getMaxTiefe() const override;
     void setWkdMinAbst() override;
@@ -562,6 +589,9 @@ class TSiBrLst : public TBrLst {
     double BerechneBrAbst();
     // The pair of slots whose midpoints lie farthest apart; false (-1, -1) when there is none.
     bool findeRandSchlitze(int& i1, int& i2) const;
+
+  protected:
+    void Gezaehlt(const TGraphicObj& obj, int Richtung) override;
 };
 
 // Dimensioning points and the design values of the graphic dimensioning.
@@ -607,10 +637,8 @@ class TDpLst : public TGraphicLst {
     bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
     bool ReadFile(TLineList& StrLst) override;
     void Init() override;
-    void Add(std::unique_ptr<TGraphicObj> obj) override;
-    void Insert(std::unique_ptr<TGraphicObj> obj) override;
+    bool Akzeptiert(const TGraphicObj& obj) const override; // TDimPnt
     std::unique_ptr<TGraphicObj> Delete(int Index) override;
-    void DeleteAndFree(int Index) override;
 
     // Keeps the point indices QPktNr, QMaxNr and ARePktNr on their points when point Index goes.
     void DeletePnt(int Index);
@@ -627,8 +655,7 @@ class TDpLst : public TGraphicLst {
 class TKpLst : public TGraphicLst {
   public:
     std::string_view ClassName() const override { return "TKpLst"; }
-    void Add(std::unique_ptr<TGraphicObj> obj) override;
-    void Insert(std::unique_ptr<TGraphicObj> obj) override;
+    bool Akzeptiert(const TGraphicObj& obj) const override; // TKPnt
     TKPnt* GetKPnt(int Index) const { return GetAs<TKPnt>(Index); }
     // Some control point has a control value.
     bool HatKontrollwerte() const;
@@ -648,8 +675,7 @@ class TZpLst : public TGraphicLst {
     bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
     bool ReadFile(TLineList& StrLst) override;
     void Init() override;
-    void Add(std::unique_ptr<TGraphicObj> obj) override;
-    void Insert(std::unique_ptr<TGraphicObj> obj) override;
+    bool Akzeptiert(const TGraphicObj& obj) const override; // TZPnt
     TZPnt* GetZPnt(int Index) const { return GetAs<TZPnt>(Index); }
     int getMaxAbsArrLen() const;
 };
@@ -658,8 +684,7 @@ class TZpLst : public TGraphicLst {
 class TTxtLst : public TGraphicLst {
   public:
     std::string_view ClassName() const override { return "TTxtLst"; }
-    void Add(std::unique_ptr<TGraphicObj> obj) override;
-    void Insert(std::unique_ptr<TGraphicObj> obj) override;
+    bool Akzeptiert(const TGraphicObj& obj) const override; // TTextPnt
     TTextPnt* GetTxtPnt(int Index) const { return GetAs<TTextPnt>(Index); }
 };
 
@@ -679,12 +704,11 @@ class TSlLst : public TGraphicLst {
     bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
     bool ReadFile(TLineList& StrLst) override;
     void Init() override;
+    bool Akzeptiert(const TGraphicObj& obj) const override; // TSlLine
     // A section line is named by its position: count + 1.
     void Add(std::unique_ptr<TGraphicObj> obj) override;
-    void Insert(std::unique_ptr<TGraphicObj> obj) override;
     // The line now at Index becomes the active one.
     std::unique_ptr<TGraphicObj> Delete(int Index) override;
-    void DeleteAndFree(int Index) override;
     void Clear() override;
 
     // Active line Index, clamped into the list; none for an empty list.

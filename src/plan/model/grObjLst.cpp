@@ -45,10 +45,11 @@ bool TGraphicLst::ReadFile(TLineList& StrLst)
             ok = false; // a damaged value: the object is left out like any other unreadable one
         }
         if (ok) {
-            const int zahl = Count();
             FNichtGelesen += obj->NichtGelesen();
-            Insert(std::move(obj));
-            if (Count() == zahl) ++FNichtGelesen; // a class this list does not take
+            if (Akzeptiert(*obj))
+                Insert(std::move(obj));
+            else
+                ++FNichtGelesen; // a class this list does not take: dropped
             continue;
         }
         ++FNichtGelesen;
@@ -75,24 +76,43 @@ void TGraphicLst::Update()
         obj->Update();
 }
 
+bool TGraphicLst::Akzeptiert(const TGraphicObj&) const
+{
+    return true;
+}
+
+void TGraphicLst::Gezaehlt(const TGraphicObj&, int) {}
+
+void TGraphicLst::PruefeTyp(const TGraphicObj& obj) const
+{
+    if (!Akzeptiert(obj))
+        throw EListenTyp(std::string(ClassName()) + " nimmt kein " + std::string(obj.ClassName()) + " auf");
+}
+
+TGraphicObj* TGraphicLst::Aufnehmen(std::unique_ptr<TGraphicObj> obj, int Index)
+{
+    if (obj == nullptr) return nullptr;
+    PruefeTyp(*obj);
+    TGraphicObj* o = obj.get();
+    Index = std::clamp(Index, 0, Count());
+    List.insert(List.begin() + Index, std::move(obj));
+    Gezaehlt(*o, +1);
+    return o;
+}
+
 void TGraphicLst::Add(std::unique_ptr<TGraphicObj> obj)
 {
-    if (obj == nullptr) return;
-    TGraphicObj* o = obj.get();
-    List.push_back(std::move(obj));
-    o->Update();
+    if (TGraphicObj* o = Aufnehmen(std::move(obj), Count())) o->Update();
 }
 
 void TGraphicLst::Insert(std::unique_ptr<TGraphicObj> obj)
 {
-    if (obj != nullptr) List.push_back(std::move(obj));
+    Aufnehmen(std::move(obj), Count());
 }
 
 void TGraphicLst::InsertAt(std::unique_ptr<TGraphicObj> obj, int Index)
 {
-    if (obj == nullptr) return;
-    Index = std::clamp(Index, 0, Count());
-    List.insert(List.begin() + Index, std::move(obj));
+    Aufnehmen(std::move(obj), Index);
 }
 
 std::unique_ptr<TGraphicObj> TGraphicLst::Delete(int Index)
@@ -100,6 +120,8 @@ std::unique_ptr<TGraphicObj> TGraphicLst::Delete(int Index)
     if (Index < 0 || Index >= Count()) return nullptr;
     std::unique_ptr<TGraphicObj> obj = std::move(List[static_cast<size_t>(Index)]);
     List.erase(List.begin() + Index);
+    Gezaehlt(*obj, -1);
+    VergissObj(obj.get());
     return obj;
 }
 
@@ -177,6 +199,16 @@ bool LeseBrListe(TLineList& StrLst, TBrLst& L, double& BrAbstsEB, double& sEB)
 
 TBrLst::TBrLst() : mEff(Prj.GwL.mEff) {}
 
+void TBrLst::Gezaehlt(const TGraphicObj&, int Richtung)
+{
+    BrZ += Richtung;
+}
+
+bool TLineLst::Akzeptiert(const TGraphicObj& obj) const
+{
+    return dynamic_cast<const TCurveObj*>(&obj) != nullptr;
+}
+
 void TBrLst::Clear()
 {
     TGraphicLst::Clear();
@@ -198,37 +230,9 @@ bool TTBrLst::ReadFile(TLineList& StrLst)
     return LeseBrListe(StrLst, *this, BrAbstsEB, sEB);
 }
 
-void TTBrLst::Add(std::unique_ptr<TGraphicObj> obj)
+bool TTBrLst::Akzeptiert(const TGraphicObj& obj) const
 {
-    if (dynamic_cast<TBrPnt*>(obj.get()) == nullptr) return;
-    ++BrZ;
-    TGraphicLst::Add(std::move(obj));
-}
-
-void TTBrLst::Insert(std::unique_ptr<TGraphicObj> obj)
-{
-    if (dynamic_cast<TBrPnt*>(obj.get()) == nullptr) return;
-    ++BrZ;
-    TGraphicLst::Insert(std::move(obj));
-}
-
-void TTBrLst::InsertAt(std::unique_ptr<TGraphicObj> obj, int Index)
-{
-    if (dynamic_cast<TBrPnt*>(obj.get()) == nullptr) return;
-    ++BrZ;
-    TGraphicLst::InsertAt(std::move(obj), Index);
-}
-
-std::unique_ptr<TGraphicObj> TTBrLst::Delete(int Index)
-{
-    std::unique_ptr<TGraphicObj> obj = TGraphicLst::Delete(Index);
-    if (obj != nullptr) --BrZ;
-    return obj;
-}
-
-void TTBrLst::DeleteAndFree(int Index)
-{
-    Delete(Index).reset();
+    return dynamic_cast<const TBrPnt*>(&obj) != nullptr;
 }
 
 double TTBrLst::getMaxTiefe() const
@@ -259,30 +263,14 @@ bool TSpBrLst::ReadFile(TLineList& StrLst)
     return LeseBrListe(StrLst, *this, BrAbstsEB, sEB);
 }
 
-void TSpBrLst::Add(std::unique_ptr<TGraphicObj> obj)
+bool TSpBrLst::Akzeptiert(const TGraphicObj& obj) const
 {
-    if (dynamic_cast<TSpLine*>(obj.get()) == nullptr && dynamic_cast<TSpPnt*>(obj.get()) == nullptr) return;
-    BrZ += FilterVon(obj.get());
-    TGraphicLst::Add(std::move(obj));
+    return dynamic_cast<const TSpLine*>(&obj) != nullptr || dynamic_cast<const TSpPnt*>(&obj) != nullptr;
 }
 
-void TSpBrLst::Insert(std::unique_ptr<TGraphicObj> obj)
+void TSpBrLst::Gezaehlt(const TGraphicObj& obj, int Richtung)
 {
-    if (dynamic_cast<TSpLine*>(obj.get()) == nullptr && dynamic_cast<TSpPnt*>(obj.get()) == nullptr) return;
-    BrZ += FilterVon(obj.get());
-    TGraphicLst::Insert(std::move(obj));
-}
-
-std::unique_ptr<TGraphicObj> TSpBrLst::Delete(int Index)
-{
-    std::unique_ptr<TGraphicObj> obj = TGraphicLst::Delete(Index);
-    BrZ -= FilterVon(obj.get());
-    return obj;
-}
-
-void TSpBrLst::DeleteAndFree(int Index)
-{
-    Delete(Index).reset();
+    BrZ += Richtung * FilterVon(&obj);
 }
 
 double TSpBrLst::getMaxTiefe() const
@@ -361,35 +349,16 @@ bool TSiBrLst::ReadFile(TLineList& StrLst)
     return ok;
 }
 
-void TSiBrLst::Add(std::unique_ptr<TGraphicObj> obj)
+bool TSiBrLst::Akzeptiert(const TGraphicObj& obj) const
+{
+    return dynamic_cast<const TSiLine*>(&obj) != nullptr;
+}
+
+void TSiBrLst::Gezaehlt(const TGraphicObj& obj, int Richtung)
 {
     // The spacing is worked out with the new slot in place, before the slot computes itself.
-    if (dynamic_cast<TSiLine*>(obj.get()) == nullptr) return;
-    TGraphicObj* o = obj.get();
-    TGraphicLst::Insert(std::move(obj));
-    ++BrZ;
-    BerechneBrAbst();
-    o->Update();
-}
-
-void TSiBrLst::Insert(std::unique_ptr<TGraphicObj> obj)
-{
-    if (dynamic_cast<TSiLine*>(obj.get()) == nullptr) return;
-    TGraphicLst::Insert(std::move(obj));
-    ++BrZ;
-    BerechneBrAbst();
-}
-
-std::unique_ptr<TGraphicObj> TSiBrLst::Delete(int Index)
-{
-    std::unique_ptr<TGraphicObj> obj = TGraphicLst::Delete(Index);
-    if (obj != nullptr) --BrZ;
-    return obj;
-}
-
-void TSiBrLst::DeleteAndFree(int Index)
-{
-    Delete(Index).reset();
+    TBrLst::Gezaehlt(obj, Richtung);
+    if (Richtung > 0) BerechneBrAbst();
 }
 
 double TSiBrLst::getMaxTiefe() const
@@ -609,14 +578,9 @@ bool TDpLst::ReadFile(TLineList& StrLst)
     return TGraphicLst::ReadFile(StrLst);
 }
 
-void TDpLst::Add(std::unique_ptr<TGraphicObj> obj)
+bool TDpLst::Akzeptiert(const TGraphicObj& obj) const
 {
-    if (dynamic_cast<TDimPnt*>(obj.get()) != nullptr) TGraphicLst::Add(std::move(obj));
-}
-
-void TDpLst::Insert(std::unique_ptr<TGraphicObj> obj)
-{
-    if (dynamic_cast<TDimPnt*>(obj.get()) != nullptr) TGraphicLst::Insert(std::move(obj));
+    return dynamic_cast<const TDimPnt*>(&obj) != nullptr;
 }
 
 std::unique_ptr<TGraphicObj> TDpLst::Delete(int Index)
@@ -624,11 +588,6 @@ std::unique_ptr<TGraphicObj> TDpLst::Delete(int Index)
     if (Index < 0 || Index >= Count()) return nullptr;
     DeletePnt(Index);
     return TGraphicLst::Delete(Index);
-}
-
-void TDpLst::DeleteAndFree(int Index)
-{
-    Delete(Index).reset();
 }
 
 void TDpLst::DeletePnt(int Index)
@@ -666,14 +625,9 @@ double TDpLst::getRwBemLN() const
 // Control points, time points, texts
 // ---------------------------------------------------------------------------------------------
 
-void TKpLst::Add(std::unique_ptr<TGraphicObj> obj)
+bool TKpLst::Akzeptiert(const TGraphicObj& obj) const
 {
-    if (dynamic_cast<TKPnt*>(obj.get()) != nullptr) TGraphicLst::Add(std::move(obj));
-}
-
-void TKpLst::Insert(std::unique_ptr<TGraphicObj> obj)
-{
-    if (dynamic_cast<TKPnt*>(obj.get()) != nullptr) TGraphicLst::Insert(std::move(obj));
+    return dynamic_cast<const TKPnt*>(&obj) != nullptr;
 }
 
 bool TKpLst::HatKontrollwerte() const
@@ -718,14 +672,9 @@ bool TZpLst::ReadFile(TLineList& StrLst)
     return TGraphicLst::ReadFile(StrLst);
 }
 
-void TZpLst::Add(std::unique_ptr<TGraphicObj> obj)
+bool TZpLst::Akzeptiert(const TGraphicObj& obj) const
 {
-    if (dynamic_cast<TZPnt*>(obj.get()) != nullptr) TGraphicLst::Add(std::move(obj));
-}
-
-void TZpLst::Insert(std::unique_ptr<TGraphicObj> obj)
-{
-    if (dynamic_cast<TZPnt*>(obj.get()) != nullptr) TGraphicLst::Insert(std::move(obj));
+    return dynamic_cast<const TZPnt*>(&obj) != nullptr;
 }
 
 int TZpLst::getMaxAbsArrLen() const
@@ -736,14 +685,9 @@ int TZpLst::getMaxAbsArrLen() const
     return static_cast<int>(n);
 }
 
-void TTxtLst::Add(std::unique_ptr<TGraphicObj> obj)
+bool TTxtLst::Akzeptiert(const TGraphicObj& obj) const
 {
-    if (dynamic_cast<TTextPnt*>(obj.get()) != nullptr) TGraphicLst::Add(std::move(obj));
-}
-
-void TTxtLst::Insert(std::unique_ptr<TGraphicObj> obj)
-{
-    if (dynamic_cast<TTextPnt*>(obj.get()) != nullptr) TGraphicLst::Insert(std::move(obj));
+    return dynamic_cast<const TTextPnt*>(&obj) != nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -794,16 +738,17 @@ bool TSlLst::ReadFile(TLineList& StrLst)
     return ok;
 }
 
-void TSlLst::Add(std::unique_ptr<TGraphicObj> obj)
+bool TSlLst::Akzeptiert(const TGraphicObj& obj) const
 {
-    if (dynamic_cast<TSlLine*>(obj.get()) == nullptr) return;
-    obj->SetLabelStr(std::to_string(Count() + 1));
-    TGraphicLst::Add(std::move(obj));
+    return dynamic_cast<const TSlLine*>(&obj) != nullptr;
 }
 
-void TSlLst::Insert(std::unique_ptr<TGraphicObj> obj)
+void TSlLst::Add(std::unique_ptr<TGraphicObj> obj)
 {
-    if (dynamic_cast<TSlLine*>(obj.get()) != nullptr) TGraphicLst::Insert(std::move(obj));
+    if (obj == nullptr) return;
+    PruefeTyp(*obj);
+    obj->SetLabelStr(std::to_string(Count() + 1));
+    TGraphicLst::Add(std::move(obj));
 }
 
 std::unique_ptr<TGraphicObj> TSlLst::Delete(int Index)
@@ -811,11 +756,6 @@ std::unique_ptr<TGraphicObj> TSlLst::Delete(int Index)
     std::unique_ptr<TGraphicObj> obj = TGraphicLst::Delete(Index);
     SetAktSlNr(Index);
     return obj;
-}
-
-void TSlLst::DeleteAndFree(int Index)
-{
-    Delete(Index).reset();
 }
 
 void TSlLst::Clear()

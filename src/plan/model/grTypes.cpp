@@ -4,6 +4,7 @@
 #include "cmString.h"
 #include "dnFile0.h"
 #include "dnMathe.h"
+#include "grBasis.h"
 #include "grGruben.h"
 #include "grKooSys.h"
 #include "grWkRLst.h"
@@ -11,17 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-TGrfState GrfState;
-namespace {
-TPaintBoxRefresh PaintBoxRefresh;
-}
-TGrfOpt GrfOpt;
-TWk2DOpt Wk2DOpt;
-TWk3DOpt Wk3DOpt;
-TBerBrAuswRec GrfBerBrAusw;
-TRwTRec GrfRwT;
-TVrlZRec GrfVrlZ;
 
 namespace {
 
@@ -370,14 +360,14 @@ void StrToLayer(std::string_view s, TLayerArr& Arr)
 
 void SetPaintBoxRefresh(TPaintBoxRefresh f)
 {
-    PaintBoxRefresh = std::move(f);
+    Scene().Fenster.Refresh = std::move(f);
 }
 
 void InvalidateLayer(TLayer Layer)
 {
     if (Layer >= cLayerAnzahl || GrfOpt.Layer[Layer]) return;
     GrfOpt.Layer[Layer] = true;
-    if (PaintBoxRefresh) PaintBoxRefresh();
+    FensterRefresh();
 }
 
 TPlPoint PosNearRect(int FormW, int FormH, int ScreenW, int ScreenH, TPlPoint PaintBoxOrigin,
@@ -490,6 +480,24 @@ void LeseBerBrGrafik(const TLineList& Lines)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Isoline lists of the drawdown map
+// ---------------------------------------------------------------------------------------------
+
+void ErzeugeIsoListen(TIsoListen& Listen)
+{
+    for (auto& l : Listen)
+        if (l == nullptr) l = std::make_unique<TIsoPunktListe>();
+}
+
+void LeereIsoListen(TIsoListen& Listen, bool Freigeben)
+{
+    for (auto& l : Listen) {
+        if (l != nullptr) l->clear();
+        if (Freigeben) l.reset();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Globals
 // ---------------------------------------------------------------------------------------------
 
@@ -508,5 +516,5 @@ void ResetGrfGlobals()
     WkRLst.Init();
     WkRLst.InitLst(16);
     GrubenManager = TGrubenManager();
-    PaintBoxRefresh = nullptr;
+    Scene().Fenster = TPlanFenster{};
 }

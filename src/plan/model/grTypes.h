@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -154,6 +155,53 @@ using TSchnittArr = std::vector<TSchnittPunkt>;
 using TGemeinsam = std::array<TTeilungsPunkt, 4>;
 using TPolySchnitt = std::vector<TTeilungsPunkt>;
 using TGrubenArr = std::vector<TGrube>;
+
+// ---------------------------------------------------------------------------------------------
+// Painting state of the drawdown map
+// ---------------------------------------------------------------------------------------------
+
+inline constexpr int cIsoListen = 32;
+// The label points of the contours traced so far, one list per isoline index. A list that has
+// been released is nullptr until it is made anew.
+using TIsoPunktListe = std::vector<TPlPoint>;
+using TIsoListen = std::array<std::unique_ptr<TIsoPunktListe>, cIsoListen>;
+
+// Makes every list that is missing (the existing ones are kept).
+void ErzeugeIsoListen(TIsoListen& Listen);
+// Empties each of the 32 lists in order; with Freigeben the lists themselves are released too.
+void LeereIsoListen(TIsoListen& Listen, bool Freigeben);
+
+// The state of the drawdown map painted slice by slice; all zero when the map's bitmap is made.
+struct TAbsenkBild {
+    TPlCanvas* Canvas = nullptr; // canvas of the map's bitmap
+    TPlPoint IsoStartPkt;        // where the current contour trace began
+    TPlPoint Pkt;                // current sample point, paint-box pixels
+    TPlPoint Richtung;           // step vector of the contour tracer
+    TPlRect Bereich;             // map area, paint-box pixels
+    std::int32_t Schritt = 0;    // raster step, pixels
+    std::int32_t ZelleLinks = 0, ZelleRechts = 0, ZelleOben = 0, ZelleUnten = 0;
+    std::int32_t xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    std::int32_t Budget = 0;   // evaluations allowed in one slice
+    std::int32_t Schritte = 0; // evaluations done in the current slice
+    std::int32_t Drehungen = 0;
+    std::int32_t StartDrehungen = 0;
+    std::int64_t BrIdx = 0;
+    std::int64_t FilIdx = 0;
+    std::int64_t IsoIdx = 0;
+    double IsoWert = 0;
+    TColor IsoFarbe = 0;
+    bool Suchen = false;
+    bool Beschriften = false;
+    bool StartGesetzt = false;
+    bool IsoFertig = false;
+    bool NaechsterStart = false;
+    bool Gefunden = false;
+    TIsoListen IsoListen;
+    double ProzentFaktor = 0;
+};
+
+// A water-level function of a plan point and a time in days.
+using TWkZeitFunc = std::function<double(const TVector2& Pnt, double t)>;
 
 // ---------------------------------------------------------------------------------------------
 // Graphic state
@@ -360,13 +408,14 @@ void LeseBerBrGrafik(const TLineList& Lines);
 // Globals
 // ---------------------------------------------------------------------------------------------
 
-extern TGrfState GrfState;
-extern TGrfOpt GrfOpt;
-extern TWk2DOpt Wk2DOpt;
-extern TWk3DOpt Wk3DOpt;
-extern TBerBrAuswRec GrfBerBrAusw;
-extern TRwTRec GrfRwT;
-extern TVrlZRec GrfVrlZ;
+// Names of the scene's records (grBasis holds them).
+extern TGrfState& GrfState;
+extern TGrfOpt& GrfOpt;
+extern TWk2DOpt& Wk2DOpt;
+extern TWk3DOpt& Wk3DOpt;
+extern TBerBrAuswRec& GrfBerBrAusw;
+extern TRwTRec& GrfRwT;
+extern TVrlZRec& GrfVrlZ;
 
 // The plan-view records of this module and of grKooSys, grWkRLst and grGruben to their start
 // state (coordinate systems created anew, KooInfo, GrfState, GrfOpt, Wk2DOpt, Wk3DOpt,

@@ -11,8 +11,6 @@
 #include <cmath>
 #include <string>
 
-TWkRLst WkRLst;
-
 namespace {
 
 const char* const cVerlaufSektion = "Verlauf";

@@ -146,4 +146,4 @@ class TWkRLst {
     double RundeBereich(double v) const;
 };
 
-extern TWkRLst WkRLst;
+extern TWkRLst& WkRLst; // a member of the scene (grBasis)

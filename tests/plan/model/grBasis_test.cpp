@@ -148,3 +148,85 @@ TEST_F(GrObjTest, LoescheGrafikKeepsSlotListValues)
     EXPECT_TRUE(si->istLeer());
     EXPECT_TRUE(si->SiParallel);
 }
+
+// The names the code uses are the scene's members, and ResetScene brings every part of the scene
+// back: lists, records, coordinate systems, water-level functions, slot constants, map bitmap and
+// painting state, hit list and window hooks.
+TEST_F(GrObjTest, ResetSceneResetsEveryPart)
+{
+    TScene& S = Scene();
+    EXPECT_EQ(&BrLst, &S.BrLst);
+    EXPECT_EQ(&GrfOpt, &S.GrfOpt);
+    EXPECT_EQ(&KooSys, &S.KooSys);
+    EXPECT_EQ(&GrubenManager, &S.GrubenManager);
+    EXPECT_EQ(&WkRLst, &S.WkRLst);
+    EXPECT_EQ(KooSys, KooSysAufsicht);
+
+    int refreshs = 0;
+    std::vector<int> codes;
+    S.Fenster.Refresh = [&] { ++refreshs; };
+    S.Fenster.Nachricht = [&](TFensterCode c, std::intptr_t p, bool) { codes.push_back(c * 100 + int(p)); };
+    FensterRefresh();
+    FensterNachricht(fcNeuBerechnen, 4);
+    EXPECT_EQ(refreshs, 1);
+    EXPECT_EQ(codes, std::vector<int>{904});
+
+    BrLst->Add(std::make_unique<TBrPnt>());
+    GrLst->Add(std::make_unique<TGrLine>());
+    GrfOpt.Fangradius = 99;
+    GrfState.AktObj = BrLst->Get(0);
+    AbsenkFunc = [](const TVector2&) { return 1.0; };
+    AbsenkFuncStat = AbsenkFunc;
+    AbsenkFuncZeit = [](const TVector2&, double) { return 2.0; };
+    WkSiT0 = 3;
+    WkSiLambda = 4;
+    WkSiBarronL = 5;
+    AbsenkBitmap = std::make_unique<TPlBitmap>(10, 10);
+    AbsenkBild.Schritt = 7;
+    ErzeugeIsoListen(AbsenkBild.IsoListen);
+    ObjInfoHinzufuegen({BrLst->Get(0), "TBrPnt", 0, -1, false, "1"});
+    ObjInfoHinzufuegen({nullptr, "", -1, 2, false, "Grube"});
+    ObjInfoHinzufuegen({nullptr, "", -1, 3, false, "Grube"});
+    EXPECT_EQ(ObjArr.size(), 3u) << "entries without object are never merged";
+    KooSys = KooSysSchnitt;
+
+    ResetScene();
+    EXPECT_TRUE(BrLst->istLeer());
+    EXPECT_TRUE(GrLst->istLeer());
+    EXPECT_EQ(GrfOpt.Fangradius, Cfg.GrfAllg.Fangradius);
+    EXPECT_EQ(GrfState.AktObj, nullptr);
+    EXPECT_FALSE(AbsenkFunc);
+    EXPECT_FALSE(AbsenkFuncStat);
+    EXPECT_FALSE(AbsenkFuncZeit);
+    EXPECT_TRUE(istBad(WkSiT0) && istBad(WkSiLambda) && istBad(WkSiBarronL));
+    EXPECT_EQ(AbsenkBitmap, nullptr);
+    EXPECT_EQ(AbsenkBild.Schritt, 0);
+    EXPECT_EQ(AbsenkBild.IsoListen[0], nullptr);
+    EXPECT_TRUE(ObjArr.empty());
+    EXPECT_EQ(KooSys, KooSysAufsicht);
+    FensterRefresh();
+    FensterNachricht(fcNeuZeichnen);
+    EXPECT_EQ(refreshs, 1) << "no window after the reset";
+    EXPECT_EQ(codes.size(), 1u);
+}
+
+// The isoline lists: emptied and kept usable, or released.
+TEST_F(GrObjTest, LeereIsoListen)
+{
+    TIsoListen L;
+    ErzeugeIsoListen(L);
+    for (auto& l : L)
+        l->push_back({1, 2});
+    LeereIsoListen(L, false);
+    for (auto& l : L) {
+        ASSERT_NE(l, nullptr);
+        EXPECT_TRUE(l->empty());
+    }
+    L[3]->push_back({4, 5});
+    LeereIsoListen(L, true);
+    for (auto& l : L)
+        EXPECT_EQ(l, nullptr);
+    LeereIsoListen(L, true); // released lists stay released
+    ErzeugeIsoListen(L);
+    EXPECT_TRUE(L[31] != nullptr && L[31]->empty());
+}

@@ -5,6 +5,7 @@
 #include "dnFile0.h"
 #include "dnIniFile.h"
 #include "dnTypes.h"
+#include "grBasis.h"
 #include "grTypes.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ class GrModellTest : public ::testing::Test {
         ResetCfgGlobals();
         ResetIniGlobals();
         ResetPrjGlobals();
-        ResetGrfGlobals();
+        ResetScene();
     }
-    void TearDown() override { ResetGrfGlobals(); }
+    void TearDown() override { ResetScene(); }
 };

@@ -63,7 +63,7 @@ class GrObjTest : public ::testing::Test {
         Prj.SiAnl.BrS = 0.75;
         Prj.SiAnl.Zustr = 2;
         Prj.SiAnl.FaktZustr = 1.5;
-        ResetGrfGlobals();
+        ResetScene();
         GrfOpt.GrTiefe = 4;
         GrfOpt.BrTiefe = 8;
         GrfOpt.DpTiefe = 3;
@@ -71,7 +71,7 @@ class GrObjTest : public ::testing::Test {
         GrfOpt.BrAbstAufLinie = 2;
         GrfOpt.UserFont = TPlFont{"Arial", 10, 1, 255, 0};
         GrfOpt.TxtFont.reset();
-        ResetGrafikListen();
+        ResetGrafikListen(); // the lists again, with the depths above
     }
     void TearDown() override
     {

@@ -826,14 +826,16 @@ TEST_F(GrObjTest, DimensioningListReadRules)
     }
 }
 
-// Each specialised list takes only its own element class; the well lists count what they hold.
+// Each list takes only its own element class, through one check in Add, Insert and InsertAt: any
+// other object is refused with EListenTyp. The well lists count what they hold, whichever way it
+// came in or left.
 TEST_F(GrObjTest, ListsAcceptOnlyTheirElements)
 {
     struct TFall {
         TBauer liste;
         TBauer element;
         bool angenommen;
-        int brZ; // count of a well list after Add and Insert; -1 for other lists
+        int brZ; // count of a well list after Add, Insert and InsertAt; -1 for other lists
     };
     auto strang = [] {
         auto s = std::make_unique<TSpLine>();
@@ -842,35 +844,118 @@ TEST_F(GrObjTest, ListsAcceptOnlyTheirElements)
         return std::unique_ptr<TGraphicObj>(std::move(s));
     };
     const std::vector<TFall> faelle = {
-        {Mit<TTBrLst>(), Mit<TBrPnt>(), true, 2},    {Mit<TTBrLst>(), Mit<TSpPnt>(), true, 2},
-        {Mit<TTBrLst>(), Mit<TKPnt>(), false, 0},    {Mit<TSpBrLst>(), Mit<TSpPnt>(), true, 2},
-        {Mit<TSpBrLst>(), strang, true, 10},         {Mit<TSpBrLst>(), Mit<TBrPnt>(), false, 0},
-        {Mit<TSiBrLst>(), Mit<TSiLine>(), true, 2},  {Mit<TSiBrLst>(), Mit<TLine>(), false, 0},
-        {Mit<TDpLst>(), Mit<TDimPnt>(), true, -1},   {Mit<TDpLst>(), Mit<TKPnt>(), false, -1},
-        {Mit<TKpLst>(), Mit<TKPnt>(), true, -1},     {Mit<TKpLst>(), Mit<TDimPnt>(), false, -1},
-        {Mit<TZpLst>(), Mit<TZPnt>(), true, -1},     {Mit<TZpLst>(), Mit<TKPnt>(), false, -1},
-        {Mit<TTxtLst>(), Mit<TTextPnt>(), true, -1}, {Mit<TTxtLst>(), Mit<TKPnt>(), false, -1},
-        {Mit<TSlLst>(), Mit<TSlLine>(), true, -1},   {Mit<TSlLst>(), Mit<TLine>(), false, -1},
-        {Mit<TLineLst>(), Mit<TBrPnt>(), true, -1},
+        {Mit<TTBrLst>(), Mit<TBrPnt>(), true, 3},
+        {Mit<TTBrLst>(), Mit<TSpPnt>(), true, 3},
+        {Mit<TTBrLst>(), Mit<TKPnt>(), false, 0},
+        {Mit<TSpBrLst>(), Mit<TSpPnt>(), true, 3},
+        {Mit<TSpBrLst>(), strang, true, 15},
+        {Mit<TSpBrLst>(), Mit<TBrPnt>(), false, 0},
+        {Mit<TSiBrLst>(), Mit<TSiLine>(), true, 3},
+        {Mit<TSiBrLst>(), Mit<TLine>(), false, 0},
+        {Mit<TDpLst>(), Mit<TDimPnt>(), true, -1},
+        {Mit<TDpLst>(), Mit<TKPnt>(), false, -1},
+        {Mit<TKpLst>(), Mit<TKPnt>(), true, -1},
+        {Mit<TKpLst>(), Mit<TLine>(), false, -1},
+        {Mit<TZpLst>(), Mit<TZPnt>(), true, -1},
+        {Mit<TZpLst>(), Mit<TKPnt>(), false, -1},
+        {Mit<TTxtLst>(), Mit<TTextPnt>(), true, -1},
+        {Mit<TTxtLst>(), Mit<TKPnt>(), false, -1},
+        {Mit<TSlLst>(), Mit<TSlLine>(), true, -1},
+        {Mit<TSlLst>(), Mit<TLine>(), false, -1},
+        {Mit<TLineLst>(), Mit<THlArc>(), true, -1},
+        {Mit<TLineLst>(), Mit<TGrCircle>(), true, -1},
+        {Mit<TLineLst>(), Mit<TBrPnt>(), false, -1},
+        {Mit<TDistLineLst>(), Mit<TDistLine>(), true, -1},
+        {Mit<TDistLineLst>(), Mit<TTextPnt>(), false, -1},
+        {Mit<TGraphicLst>(), Mit<TTextPnt>(), true, -1},
     };
     for (const TFall& f : faelle) {
         auto obj = f.liste();
         auto* l = dynamic_cast<TGraphicLst*>(obj.get());
-        auto e = f.element();
-        SCOPED_TRACE(std::string(l->ClassName()) + " <- " + std::string(e->ClassName()));
-        l->Add(std::move(e));
-        l->Insert(f.element());
+        SCOPED_TRACE(std::string(l->ClassName()) + " <- " + std::string(f.element()->ClassName()));
+        EXPECT_EQ(l->Akzeptiert(*f.element()), f.angenommen);
+        if (f.angenommen) {
+            l->Add(f.element());
+            l->Insert(f.element());
+            l->InsertAt(f.element(), 0);
+        }
+        else {
+            EXPECT_THROW(l->Add(f.element()), EListenTyp);
+            EXPECT_THROW(l->Insert(f.element()), EListenTyp);
+            EXPECT_THROW(l->InsertAt(f.element(), 0), EListenTyp);
+        }
         l->Insert(nullptr);
-        EXPECT_EQ(l->Count(), f.angenommen ? 2 : 0);
+        EXPECT_EQ(l->Count(), f.angenommen ? 3 : 0);
         if (auto* br = dynamic_cast<TBrLst*>(l)) {
             EXPECT_EQ(br->BrZ, f.brZ);
+            // Taken out and put back at its place: the count follows.
+            if (f.angenommen) {
+                br->InsertAt(br->Delete(1), 1);
+                EXPECT_EQ(br->BrZ, f.brZ);
+            }
             br->DeleteAndFree(0);
             br->DeleteAndFree(5);
-            EXPECT_EQ(br->BrZ, f.angenommen ? f.brZ / 2 : 0);
+            EXPECT_EQ(br->BrZ, f.angenommen ? f.brZ / 3 * 2 : 0);
             br->Clear();
             EXPECT_EQ(br->BrZ, 0);
         }
     }
+}
+
+// The message of a refused object names both classes.
+TEST_F(GrObjTest, RefusedObjectNamesBothClasses)
+{
+    TKpLst l;
+    try {
+        l.Add(std::make_unique<TLine>());
+        FAIL();
+    }
+    catch (const EListenTyp& e) {
+        EXPECT_STREQ(e.what(), "TKpLst nimmt kein TLine auf");
+    }
+}
+
+// Taking an object out of a list or freeing it clears every pointer of the scene to it.
+TEST_F(GrObjTest, RemovedObjectLeavesNoPointerBehind)
+{
+    auto Sl = [](double y) {
+        auto s = std::make_unique<TSlLine>();
+        s->Init(TVector3(0, y, 0), TVector3(10, y, 0));
+        return s;
+    };
+    SlLst->Add(Sl(0));
+    SlLst->Add(Sl(5));
+    BrLst->Add(std::make_unique<TBrPnt>());
+    BrLst->Add(std::make_unique<TBrPnt>());
+
+    // The active object freed by DeleteAndFree: AktObj cleared, the hit list loses its entry.
+    GrfState.AktObj = BrLst->Get(1);
+    ObjInfoHinzufuegen({BrLst->Get(1), "TBrPnt", 1, -1, false, ""});
+    ObjInfoHinzufuegen({BrLst->Get(0), "TBrPnt", 0, -1, false, ""});
+    BrLst->DeleteAndFree(1);
+    EXPECT_EQ(GrfState.AktObj, nullptr);
+    ASSERT_EQ(ObjArr.size(), 1u);
+    EXPECT_EQ(ObjArr[0].Obj, BrLst->Get(0));
+
+    // Taken out (as undo does) without being freed: no pointer to it remains either.
+    GrfState.AktObj = BrLst->Get(0);
+    std::unique_ptr<TGraphicObj> raus = BrLst->Delete(0);
+    EXPECT_EQ(GrfState.AktObj, nullptr);
+    EXPECT_TRUE(ObjArr.empty());
+
+    // The active section line: the line that takes its place becomes active.
+    SlLst->SetAktSlNr(1);
+    GrfState.AktObj = SlLst->Get(1);
+    SlLst->DeleteAndFree(1);
+    EXPECT_EQ(GrfState.AktObj, nullptr);
+    EXPECT_EQ(SlLst->AktSl, SlLst->Get(0));
+    // A control point of a section line goes with its line.
+    SlLst->GetSlLine(0)->ErzeugeKPnts(5);
+    GrfState.AktObj = SlLst->GetKpnt(0, 1);
+    ASSERT_NE(GrfState.AktObj, nullptr);
+    SlLst->Clear();
+    EXPECT_EQ(GrfState.AktObj, nullptr);
+    EXPECT_EQ(SlLst->AktSl, nullptr);
 }
 
 // Slot spacing: the two outermost slots, their distance across the slot direction over the gaps.

@@ -55,8 +55,7 @@ inline void ResetMainGlobals()
     ResetLexGlobals();
     ResetCfgGlobals();
     ResetPrjGlobals();
-    ResetGrafikListen();
-    ResetGrfGlobals();
+    ResetScene();
     SetRegistryFile(HKEY_CURRENT_USER, {});
 }
 
