@@ -1,0 +1,388 @@
+#include "hgSelKDlg.h"
+#include "hgSelPDlg.h"
+
+#include "cmFormPosQt.h"
+#include "dnEdit.h"
+#include "ovcEntry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A text field that never holds "|": typed or pasted, it is dropped.
+QLineEdit* TextFeld(QWidget* parent, const char* name, int maxLen)
+{
+    auto* f = new QLineEdit(parent);
+    f->setObjectName(QLatin1String(name));
+    f->setMaxLength(maxLen);
+    QObject::connect(f, &QLineEdit::textChanged, f, [f](const QString& t) {
+        if (!t.contains(QLatin1Char('|'))) return;
+        const int pos =
+            f->cursorPosition() - static_cast<int>(t.left(f->cursorPosition()).count(QLatin1Char('|')));
+        QString s = t;
+        s.remove(QLatin1Char('|'));
+        f->setText(s);
+        f->setCursorPosition(pos);
+    });
+    return f;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Soil entry editor
+// ---------------------------------------------------------------------------------------------
+
+TEdBodenDlg::TEdBodenDlg(const TBodenRec& Rec, bool UseEE, TSelKResult Art, QWidget* parent)
+    : TDnDialog(parent), FBRec(Rec), DlgArt(Art), FUseEE(UseEE)
+{
+    setObjectName(QStringLiteral("EdBodenDlg"));
+    setWindowTitle(QStringLiteral("Bodenbeschreibung "));
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    NeueTB(main);
+    TBDelAll = AddTBButton("TBDelAll", 19, QStringLiteral("Alles löschen"));
+    TBHilfe = AddTBHelp("TBHilfe", cEdBodenHelpCtx);
+
+    Controller = new TOvcController(this);
+    auto* form = new QFormLayout;
+    form->setContentsMargins(12, 8, 12, 12);
+    BeschrFld = TextFeld(this, "BeschrFld", 40);
+    BeschrFld->setMinimumWidth(300);
+    TBSelBoden = new QToolButton(this);
+    TBSelBoden->setObjectName(QStringLiteral("TBSelBoden"));
+    TBSelBoden->setToolTip(QStringLiteral("Nachschlageliste öffnen"));
+    if (ResDlg) TBSelBoden->setIcon(ResDlg->myImageLst->Icon(28));
+    connect(TBSelBoden, &QToolButton::clicked, this, &TEdBodenDlg::TBSelBodenClick);
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(BeschrFld, 1);
+    zeile->addWidget(TBSelBoden);
+    auto* bl = new QLabel(QStringLiteral("&Bodenart"), this);
+    bl->setBuddy(BeschrFld);
+    form->addRow(bl, zeile);
+    KrzlFld = TextFeld(this, "KrzlFld", 10);
+    auto* kl = new QLabel(QStringLiteral("&Kürzel"), this);
+    kl->setBuddy(KrzlFld);
+    form->addRow(kl, KrzlFld);
+    KFld = new TOvcSimpleField(this);
+    KFld->setObjectName(QStringLiteral("KFld"));
+    KFld->SetMaxLength(12);
+    KFld->SetDecimalPlaces(8);
+    SetFieldRange(KFld, 0, 1);
+    auto* wl = new QLabel(QStringLiteral("k-&Wert"), this);
+    wl->setBuddy(KFld);
+    form->addRow(wl, KFld);
+    main->addLayout(form);
+
+    StdFormCreate();
+    PlaceForm(this);
+}
+
+void TEdBodenDlg::FormActivate()
+{
+    if (DlgArt == kselAlles) {
+        TBDelAll->setVisible(false);
+        TBSelBoden->setVisible(false);
+        KFld->setEnabled(true);
+        KFld->SetTabStop(true);
+        setWindowTitle(QStringLiteral("Standard k-Werte"));
+        // The help button then opens the topic of the whole entry.
+        TBHilfe->disconnect();
+        connect(TBHilfe, &QAction::triggered, this, [] { DialogRunner().ShowHelp(cEdBodenAllesHelpCtx); });
+    }
+    else {
+        KFld->setEnabled(false);
+        KFld->SetTabStop(false);
+    }
+    SetSFExpMask(KFld, FUseEE);
+    ZeigeFelder();
+    BeschrFld->setFocus();
+}
+
+void TEdBodenDlg::ZeigeFelder()
+{
+    BeschrFld->setText(QString::fromStdString(FBRec.Beschr.str()));
+    KrzlFld->setText(QString::fromStdString(FBRec.KrzBez.str()));
+    KFld->SetValueAndState(FBRec.DinK, istBad(FBRec.DinK));
+}
+
+void TEdBodenDlg::LeseFelder()
+{
+    FBRec.Beschr = OhneStrich(BeschrFld->text().toStdString());
+    FBRec.KrzBez = OhneStrich(KrzlFld->text().toStdString());
+    FBRec.DinK = KFld->Uninitialized() ? cUndef : KFld->AsExtended();
+}
+
+void TEdBodenDlg::TBSelBodenClick()
+{
+    LeseFelder();
+    TBodenRec r = FBRec;
+    if (!SelectBoden(r, FUseEE, true)) return;
+    FBRec.Beschr = r.Beschr;
+    FBRec.KrzBez = r.KrzBez;
+    ZeigeFelder();
+}
+
+void TEdBodenDlg::TBClick(QAction* Sender)
+{
+    if (Sender == TBDelAll) {
+        FBRec.Init();
+        ZeigeFelder();
+        return;
+    }
+    if (Sender == TBApply) {
+        LeseFelder();
+        if (!EdBodenGueltig(FBRec, DlgArt)) {
+            ErrorMsg(QString::fromUtf8(cEingabeFehlerText));
+            BeschrFld->setFocus();
+            return;
+        }
+    }
+    TDnDialog::TBClick(Sender);
+}
+
+bool ExecEdBodenDlg(TBodenRec& Rec, bool UseEE, TSelKResult DlgArt)
+{
+    TEdBodenDlg d(Rec, UseEE, DlgArt);
+    if (ExecModal(d) != mrOk) return false;
+    d.LeseFelder();
+    if (!MemUngleich(d.FBRec, Rec)) return false;
+    Rec = d.FBRec;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Catalogue
+// ---------------------------------------------------------------------------------------------
+
+TSelKDlg::TSelKDlg(QWidget* parent) : TDnDialog(parent)
+{
+    setObjectName(QStringLiteral("SelKDlg"));
+    setWindowTitle(QStringLiteral("k-Werte und Bodenarten"));
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    NeueTB(main);
+    TBEdit = AddTBButton("TBEdit", 11, QStringLiteral("Bearbeiten"));
+    TBNeu = AddTBButton("TBNeu", 7, QStringLiteral("Neu"));
+    TBDel = AddTBButton("TBDel", 18, QStringLiteral("Löschen"));
+    TBHilfe = AddTBHelp("TBHilfe", cSelKHelpCtx);
+
+    StrGrid = NeueListe(this, {380, 159, 140, 114}, 2);
+    StrGrid->SetCell(0, 0, QStringLiteral("Bezeichnung"));
+    StrGrid->SetCell(1, 0, QStringLiteral("Kürzel"));
+    StrGrid->SetCell(2, 0, QStringLiteral("k-Wert"));
+    StrGrid->viewport()->installEventFilter(this);
+    StrGrid->installEventFilter(this);
+    connect(StrGrid, &QTableWidget::cellClicked, this, [this] { StrGridClick(); });
+    connect(StrGrid, &QTableWidget::currentCellChanged, this, [this] { StrGridClick(); });
+    main->addWidget(StrGrid, 1);
+    StBar = new TPlStatusBar(this);
+    StBar->setObjectName(QStringLiteral("StBar"));
+    StBar->SetPanelWidths({0});
+    main->addWidget(StBar);
+
+    StdFormCreate();
+    StrGrid->verticalHeader()->setDefaultSectionSize(42);
+    const int w = 380 + 159 + 140 + 114 + 2 * StrGrid->frameWidth() + 20;
+    setMinimumWidth(w);
+    setMaximumWidth(w);
+    resize(w, 420);
+    PlaceForm(this);
+    LeseKWerte();
+    ZeigeListe();
+}
+
+void TSelKDlg::LeseKWerte()
+{
+    TkArr neu;
+    ::LeseKWerte(neu);
+    FkArr.insert(FkArr.end(), neu.begin(), neu.end());
+}
+
+int TSelKDlg::Zeile() const
+{
+    return std::max(0, StrGrid->currentRow());
+}
+
+void TSelKDlg::ZeigeListe()
+{
+    const int alt = StrGrid->currentRow();
+    const QSignalBlocker block(StrGrid);
+    StrGrid->SetRowCount(1 + std::max<int>(1, static_cast<int>(FkArr.size())));
+    for (int c = 0; c < 4; ++c)
+        StrGrid->SetCell(c, 1, QString());
+    for (std::size_t i = 0; i < FkArr.size(); ++i) {
+        const auto z = KWertZellen(FkArr[i]);
+        for (int c = 0; c < 4; ++c)
+            StrGrid->SetCell(c, static_cast<int>(i) + 1,
+                             QString::fromStdString(z[static_cast<std::size_t>(c)]));
+    }
+    StrGrid->setCurrentCell(std::clamp(alt, 1, StrGrid->RowCount() - 1), 0);
+    StrGrid->viewport()->update();
+    StrGridClick();
+}
+
+void TSelKDlg::StrGridClick()
+{
+    StBar->SetPanelText(0, QString::fromStdString(SelKStatusText(Zeile(), static_cast<int>(FkArr.size()))));
+}
+
+void TSelKDlg::TBClick(QAction* Sender)
+{
+    if (Sender == TBApply) {
+        if (FEditMode) SchreibeKWerte(FkArr);
+        done(mrOk);
+    }
+    else if (Sender == TBNeu)
+        TBNeuClick();
+    else if (Sender == TBEdit)
+        TBEditClick();
+    else if (Sender == TBDel)
+        TBDelClick();
+    else
+        TDnDialog::TBClick(Sender);
+}
+
+void TSelKDlg::TBNeuClick()
+{
+    TBodenRec r;
+    r.Init();
+    if (!ExecEdBodenDlg(r, true, kselAlles)) return;
+    FEditMode = true;
+    if (FkArr.empty())
+        FkArr.push_back(r);
+    else {
+        const int i = std::clamp(Zeile(), 0, static_cast<int>(FkArr.size()));
+        FkArr.insert(FkArr.begin() + i, r);
+        StrGrid->setCurrentCell(i + 1, 0);
+    }
+    ZeigeListe();
+}
+
+void TSelKDlg::TBEditClick()
+{
+    if (FkArr.empty()) {
+        TBNeuClick();
+        return;
+    }
+    const int i = Zeile() - 1;
+    if (i < 0 || i >= static_cast<int>(FkArr.size())) return;
+    TBodenRec r = FkArr[static_cast<std::size_t>(i)];
+    if (!ExecEdBodenDlg(r, true, kselAlles)) return;
+    FkArr[static_cast<std::size_t>(i)] = r;
+    FEditMode = true;
+    ZeigeListe();
+}
+
+void TSelKDlg::TBDelClick()
+{
+    if (FkArr.empty()) return;
+    const int i = Zeile() - 1;
+    if (i < 0 || i >= static_cast<int>(FkArr.size())) return;
+    if (YesNoMsg(QStringLiteral("Aktuellen Eintrag löschen?")) != mrYes) return;
+    FkArr.erase(FkArr.begin() + i);
+    FEditMode = true;
+    ZeigeListe();
+}
+
+void TSelKDlg::StrGridDblClick()
+{
+    if (!FEditMode) {
+        done(mrOk);
+        return;
+    }
+    if (Zeile() < 1) return;
+    TBEditClick();
+}
+
+void TSelKDlg::StrGridDragDrop(int Ziel)
+{
+    if (Ziel < 1 || FSourceRow < 1 || Ziel == FSourceRow) return;
+    if (Ziel > static_cast<int>(FkArr.size()) || FSourceRow > static_cast<int>(FkArr.size())) return;
+    GridMoveRow(StrGrid, FSourceRow, Ziel);
+    Tausche(FkArr, FSourceRow - 1, Ziel - 1);
+    FEditMode = true;
+    StrGrid->setCurrentCell(Ziel, 0);
+    ZeigeListe();
+}
+
+bool TSelKDlg::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == StrGrid->viewport()) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            int col = 0, row = -1;
+            FSourceRow = StrGrid->MouseToCell(m->position().toPoint(), col, row) ? row : -1;
+            FDragStart = m->position().toPoint();
+            FDragging = false;
+        }
+        else if (e->type() == QEvent::MouseMove) {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            if ((m->buttons() & Qt::LeftButton) && FSourceRow > 0 &&
+                (m->position().toPoint() - FDragStart).manhattanLength() >= 4) {
+                FDragging = true;
+                return true; // no change of the selection while a row is dragged
+            }
+        }
+        else if (e->type() == QEvent::MouseButtonRelease && FDragging) {
+            FDragging = false;
+            const auto* m = static_cast<QMouseEvent*>(e);
+            int col = 0, row = -1;
+            if (StrGrid->MouseToCell(m->position().toPoint(), col, row)) StrGridDragDrop(row);
+            return true;
+        }
+        else if (e->type() == QEvent::MouseButtonDblClick) {
+            StrGridDblClick();
+            if (isVisible() && StrGrid->rect().contains(StrGrid->mapFromGlobal(QCursor::pos())))
+                SimulateRightClick();
+            return true;
+        }
+    }
+    return TDnDialog::eventFilter(o, e);
+}
+
+bool ExecSelKDlg(TBodenRec& BRec, bool Verwalten, bool NachKrzBez)
+{
+    TSelKDlg d;
+    if (Verwalten) {
+        d.FEditMode = true;
+        d.StrGrid->setFocus();
+    }
+    else {
+        d.FEditMode = false;
+        const int i = SucheEintrag(d.FkArr, BRec, NachKrzBez);
+        if (i >= 0) d.StrGrid->setCurrentCell(i + 1, 0);
+    }
+    if (ExecModal(d) != mrOk) return false;
+    const int r = d.Zeile() - 1;
+    if (r < 0 || r >= static_cast<int>(d.FkArr.size())) return false;
+    const TBodenRec& e = d.FkArr[static_cast<std::size_t>(r)];
+    if (!BodenUngleich(e, BRec)) return false;
+    BRec = e;
+    return true;
+}
+
+bool SelectBoden(TBodenRec& BRec, bool UseEE, bool NachKrzBez)
+{
+    (void)UseEE;
+    return ExecSelKDlg(BRec, false, NachKrzBez);
+}
+
+bool ExecSelKDlgVerwalten()
+{
+    TBodenRec r;
+    r.Init();
+    return ExecSelKDlg(r, true, false);
+}

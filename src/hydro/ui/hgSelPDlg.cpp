@@ -1,0 +1,76 @@
+#include "hgSelPDlg.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TPlStringGrid* NeueListe(QWidget* parent, std::initializer_list<int> Breiten, int Zeilen)
+{
+    auto* g = new TPlStringGrid(parent);
+    g->setObjectName(QStringLiteral("StrGrid"));
+    g->SetColCount(static_cast<int>(Breiten.size()));
+    g->SetRowCount(Zeilen);
+    g->SetFixedRows(1);
+    g->SetFixedCols(0);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setWordWrap(false);
+    int i = 0;
+    for (int b : Breiten)
+        g->setColumnWidth(i++, b);
+    g->OnDrawCell = [](TPlStringGrid& grid, TPlCanvas& c, int col, int row, const TPlRect& r,
+                       TGridDrawState st) { DrawGridCell(grid, c, col, row, r, st); };
+    return g;
+}
+
+TSelPDlg::TSelPDlg(double p, int GwT, QWidget* parent) : TDnDialog(parent), Fp(p), FGwT(GwT)
+{
+    setObjectName(QStringLiteral("SelPDlg"));
+    setWindowTitle(QStringLiteral("Standardwerte p"));
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    NeueTB(main);
+    TBHilfe = AddTBHelp("TBHilfe", cSelPHelpCtx);
+
+    StrGrid = NeueListe(this, {140, 100}, 8);
+    StrGrid->SetCell(0, 0, QStringLiteral("p"));
+    StrGrid->SetCell(1, 0, QStringLiteral("Wert"));
+    const auto zeilen = SelPZeilen();
+    for (int i = 0; i < 7; ++i) {
+        StrGrid->SetCell(0, i + 1, QString::fromStdString(zeilen[static_cast<std::size_t>(i)].Name));
+        StrGrid->SetCell(1, i + 1, QString::fromStdString(zeilen[static_cast<std::size_t>(i)].Wert));
+    }
+    connect(StrGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        if (row >= StrGrid->FixedRows()) TBClick(TBApply);
+    });
+    main->addWidget(StrGrid, 1);
+
+    StdFormCreate();
+    StrGrid->verticalHeader()->setDefaultSectionSize(StrGrid->fontMetrics().height() + 12);
+    resize(140 + 100 + 2 * StrGrid->frameWidth() + 4,
+           TB->sizeHint().height() + 8 * (StrGrid->fontMetrics().height() + 12) + 8);
+    PlaceDlg(this);
+}
+
+void TSelPDlg::FormActivate()
+{
+    StrGrid->setCurrentCell(SelPVorwahl(Fp), 1);
+}
+
+void TSelPDlg::TBClick(QAction* Sender)
+{
+    if (Sender == TBApply && StrGrid->currentRow() == 4) {
+        done(mrCancel);
+        return;
+    }
+    TDnDialog::TBClick(Sender);
+}
+
+bool SelectP(double& p, int GwT)
+{
+    TSelPDlg d(p, GwT);
+    if (ExecModal(d) != mrOk) return false;
+    return SelPUebernimm(d.StrGrid->currentRow(), p);
+}
