@@ -84,7 +84,7 @@ void BM_LesePrjAusListe(benchmark::State& state)
     SchreibePrjInListe(Vorlage);
     for (auto _ : state) {
         TLineList L = Vorlage;
-        const bool ok = LesePrjAusListe(L, "bench.dnp");
+        const bool ok = LesePrjAusListe(L, "bench.dnp").Ok();
         if (!ok) state.SkipWithError("Lesen gescheitert");
         benchmark::DoNotOptimize(ok);
     }
@@ -97,7 +97,7 @@ void BM_DateiSchreibenUndLesen(benchmark::State& state)
     const std::string f = TempDatei();
     for (auto _ : state) {
         SchreibePrjDatei(f);
-        const bool ok = LesePrjDatei(f);
+        const bool ok = LesePrjDatei(f).Ok();
         if (!ok) state.SkipWithError("Lesen gescheitert");
     }
     state.counters["Bytes"] = static_cast<double>(std::filesystem::file_size(f));

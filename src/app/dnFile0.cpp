@@ -65,8 +65,7 @@ int ValueToInt(std::string_view key, std::string_view text)
 {
     int32_t v = 0;
     if (!TryStrToInt(text, v))
-        throw EValueError("'" + std::string(text) + "' ist kein gültiger Integerwert (" + std::string(key) +
-                          ")");
+        throw EValueError(TrimView(key), text, "'" + std::string(text) + "' ist kein gültiger Integerwert");
     return v;
 }
 
@@ -291,15 +290,16 @@ std::string TLineList::GetText(bool utf8Bom) const
 
 void TLineList::LoadFromFile(const std::string& fileName)
 {
-    std::string bytes, err;
-    if (!ReadFileBytes(fileName, bytes, err)) throw ELineFileError(err);
+    std::string bytes;
+    TDateiFehler err;
+    if (!ReadFileBytes(fileName, bytes, err)) throw ELineFileError(std::move(err));
     SetText(bytes);
 }
 
 void TLineList::SaveToFile(const std::string& fileName, bool utf8Bom) const
 {
-    std::string err;
-    if (!WriteFileAtomic(fileName, GetText(utf8Bom), err)) throw ELineFileError(err);
+    TDateiFehler err;
+    if (!WriteFileAtomic(fileName, GetText(utf8Bom), err)) throw ELineFileError(std::move(err));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -367,7 +367,7 @@ double ReadExtBlock(const TLineList& lines, std::string_view key, bool stopAtEnd
     FixDecSep(s);
     double v = 0;
     if (!TryStrToFloat(s, v))
-        throw EValueError("'" + s + "' ist kein gültiger Gleitkommawert (" + std::string(key) + ")");
+        throw EValueError(TrimView(key), s, "'" + s + "' ist kein gültiger Gleitkommawert");
     // "NAN" keeps the default; no NaN ever enters a record.
     return std::isnan(v) ? def : v;
 }
@@ -458,6 +458,42 @@ bool ReadTxtBlock(std::string_view name, const TLineList& lines, TLineList& out)
         out.Add(EqualsUpper(TrimView(line), U"END") ? std::string("END") : line);
     }
     return true;
+}
+
+int FehlerZeile(const TLineList& lines, const TDateiFehler& f)
+{
+    const int n = lines.Count();
+    int von = 0, bis = n, kopf = -1;
+    if (!f.Abschnitt.empty()) {
+        kopf = lines.IndexOf("[" + f.Abschnitt + "]");
+        if (kopf >= 0) {
+            von = kopf + 1;
+            bis = von;
+            while (bis < n && !IsSectionHeader(lines[bis]))
+                ++bis;
+        }
+    }
+    const std::string key = GrossStr(TrimView(f.Key));
+    const std::string_view wert = TrimView(f.Wert);
+    auto suche = [&](int a, int b) {
+        std::string k, v;
+        int nurKey = -1, nurWert = -1;
+        for (int i = a; i < b; ++i) {
+            SplitKeyValue(lines[i], k, v);
+            if (!key.empty() && k == key) {
+                if (v == wert) return i;
+                if (nurKey < 0) nurKey = i;
+            }
+            else if (key.empty() && !wert.empty() && nurWert < 0 && TrimView(lines[i]) == wert) {
+                nurWert = i;
+            }
+        }
+        return nurKey >= 0 ? nurKey : nurWert;
+    };
+    int i = suche(von, bis);
+    if (i < 0 && (von > 0 || bis < n)) i = suche(0, n);
+    if (i < 0) i = kopf;
+    return i + 1;
 }
 
 std::string ReadBlockStr(const TLineList& lines, std::string_view block, std::string_view key)

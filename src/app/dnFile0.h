@@ -10,6 +10,8 @@
 // UTF-8 byte-order mark and then reads the file as UTF-8.
 #pragma once
 
+#include "cmDatei.h"
+
 #include <cstddef>
 #include <initializer_list>
 #include <stdexcept>
@@ -22,11 +24,9 @@
 // Line list
 // ---------------------------------------------------------------------------------------------
 
-// Error of loading or saving a line list; the message names the file (German, shown to the user).
-class ELineFileError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+// Error of loading or saving a line list: the one error type of the file readers and writers,
+// with the file and the reason (and, for a failed write, the system's reason).
+using ELineFileError = EDateiFehler;
 
 // Ordered, index-addressed list of text lines (UTF-8). Index 0 is the first line.
 //
@@ -116,11 +116,9 @@ class TLineList {
 // Key and value lines
 // ---------------------------------------------------------------------------------------------
 
-// Conversion error of a value that should be a number; the readers change nothing when they throw.
-class EValueError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+// Conversion error of a value that should be a number, with its key and value text; the readers
+// change nothing when they throw. The same type as ELineFileError.
+using EValueError = EDateiFehler;
 
 // Separator the writers put between key and value: " = ", or "=" while the sibling program's file
 // is written (use TKeyValueSepScope for that).
@@ -166,6 +164,25 @@ double ReadExt(const TLineList& lines, std::string_view key, double def);
 int ReadInt(const TLineList& lines, std::string_view key, int def);
 bool ReadBool(const TLineList& lines, std::string_view key, bool def);
 std::string ReadStr(const TLineList& lines, std::string_view key, std::string_view def);
+
+// Runs f and adds the section Name to the cause of an error that passes through, so that the
+// reader of the whole file can tell where the value stood.
+template <class F> decltype(auto) ImAbschnitt(std::string_view Name, F&& f)
+{
+    try {
+        return f();
+    }
+    catch (EDateiFehler& e) {
+        e.Ergaenze(Name);
+        throw;
+    }
+}
+
+// The line of lines (counted from 1) that the cause of a failed read names: in its section (or
+// in the whole list when the cause has none, or the section lacks it) the first line with its key
+// and value, else the first with its key, else a line that reads as its value; else the section's
+// header; 0 when none of these is found.
+int FehlerZeile(const TLineList& lines, const TDateiFehler& f);
 
 // Section header: a line whose trimmed text starts with "[" and ends with "]" and holds no "="
 // (a key line is never a header, whatever its value holds).

@@ -30,6 +30,15 @@ std::string IniFehlerText(const std::string& FN)
 
 namespace {
 
+// A settings file that could not be written: the cause goes to the log, the message to the user
+// with the system's reason on a second line.
+void MeldeSpeicherFehler(const TIniMeldung& Melde)
+{
+    const TDateiFehler& f = CfgIni.LastCause();
+    LogFehler(f);
+    if (Melde) Melde(MitSystemGrund(std::string(cIniSpeicherFehler), f));
+}
+
 void MerkeFehler(TIniFehler* Fehler, std::string_view Section, std::string_view Key)
 {
     if (Fehler) Fehler->push_back(std::string(Section) + '/' + std::string(Key));
@@ -41,7 +50,9 @@ void LeseZahl(std::string_view Section, std::string_view Key, double& Feld, TIni
     try {
         Feld = IniLeseZahlDef(Section, Key, Feld);
     }
-    catch (const EIniZahlFehler&) {
+    catch (EIniZahlFehler& e) {
+        e.Ergaenze(Section, CfgIni.FileName());
+        LogFehler(e.Ursache());
         MerkeFehler(Fehler, Section, Key);
     }
 }
@@ -57,7 +68,9 @@ void LeseFont(std::string_view Section, std::string_view Key, std::string& Name,
     try {
         StrToFont(Text, n, st, si, co);
     }
-    catch (const EFontStrError&) {
+    catch (EFontStrError& e) {
+        e.Ergaenze(Section, CfgIni.FileName());
+        LogFehler(e.Ursache());
         MerkeFehler(Fehler, Section, Key);
         return;
     }
@@ -140,7 +153,9 @@ double IniLeseZahl(std::string_view Section, std::string_view Key)
     try {
         return IniLeseZahlDef(Section, Key, cUndef);
     }
-    catch (const EIniZahlFehler&) {
+    catch (EIniZahlFehler& e) {
+        e.Ergaenze(Section, CfgIni.FileName());
+        LogFehler(e.Ursache());
         return cUndef;
     }
 }
@@ -152,7 +167,7 @@ double IniLeseZahlDef(std::string_view Section, std::string_view Key, double Def
     FixDecSep(Text);
     double v = 0;
     if (!TryStrToFloat(Text, v) || !std::isfinite(v))
-        throw EIniZahlFehler("\"" + Text + "\" ist kein gültiger Gleitkommawert");
+        throw EIniZahlFehler(Key, Text, "\"" + Text + "\" ist kein gültiger Gleitkommawert");
     return v;
 }
 
@@ -481,7 +496,7 @@ bool SpeichereCfgInIni(const TCfgRec& Cfg, const TIniMeldung& Melde)
     SchreibeFarben(Cfg);
     SchreibeStift(Cfg);
     if (CfgIni.UpdateFile()) return true;
-    if (Melde) Melde(std::string(cIniSpeicherFehler));
+    MeldeSpeicherFehler(Melde);
     return false;
 }
 
@@ -539,7 +554,7 @@ int LadeCfgBeimStart(TCfgRec& Cfg, const std::string& PrjDirVorgabe, const TIniM
     if (SpeichereCfgInIni(Cfg, Melde)) {
         SchreibeIniVorgaben();
         // The catalogues go to disk at once, so that a later crash cannot leave a file without them.
-        if (!CfgIni.UpdateFile() && Melde) Melde(std::string(cIniSpeicherFehler));
+        if (!CfgIni.UpdateFile()) MeldeSpeicherFehler(Melde);
     }
     return r;
 }

@@ -12,6 +12,7 @@
 // integer, Boolean, colour and line-spacing kinds silently take their default, as they always did.
 #pragma once
 
+#include "cmDatei.h"
 #include "cmIniFile.h"
 #include "dnTypes.h"
 
@@ -63,10 +64,7 @@ using TIniMeldung = std::function<void(const std::string& Text)>;
 using TIniFehler = std::vector<std::string>;
 
 // A float text of the settings file that is no number.
-class EIniZahlFehler : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+using EIniZahlFehler = EDateiFehler;
 
 // ---------------------------------------------------------------------------------------------
 // Value readers and the version

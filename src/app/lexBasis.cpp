@@ -94,7 +94,8 @@ bool LeseDruckText(std::string_view Abschnitt, TLineList& Lst)
         try {
             lines.SaveToFile(DruckTxtFN, true);
         }
-        catch (const ELineFileError&) {
+        catch (const ELineFileError& e) {
+            LogFehler(e.Ursache());
         }
     }
 
@@ -103,7 +104,9 @@ bool LeseDruckText(std::string_view Abschnitt, TLineList& Lst)
     try {
         found = ReadTxtBlock(Abschnitt, lines, block) && !block.Empty();
     }
-    catch (const EValueError&) {
+    catch (EValueError& e) {
+        e.Ergaenze(Abschnitt, DruckTxtFN);
+        LogFehler(e.Ursache());
         // Only the counted blocks of project files carry a count; a text section has none.
         found = false;
     }
@@ -126,7 +129,8 @@ void LeseStdVorbemerkung(TLineList& Lst)
     try {
         lines.LoadFromFile(DruckTxtFN);
     }
-    catch (const ELineFileError&) {
+    catch (const ELineFileError& e) {
+        LogFehler(e.Ursache());
         if (!FileOk(DruckTxtFN)) Prompt().Error("Texte für den Druck " + DruckTxtFN + " nicht gefunden.");
         return;
     }

@@ -890,13 +890,7 @@ double hBrGesp(int GwT, double Q, double r, double H, double ARe, double k, doub
     BrZKoeff(GwT, Q, r, H, ARe, k, s, M, b1, a, b2, c);
     if (istBad3(a, b2, c) || a < 0) return cUndef;
     double x = cUndef, fx = cUndef;
-    int code = -1;
-    try {
-        code = Bisektion(0.001, H, 1e-6, 200, x, fx, [=](double v) { return BrZGlGesp(v, b2, a, c); });
-    }
-    catch (...) {
-        return cUndef;
-    }
+    const int code = Bisektion(0.001, H, 1e-6, 200, x, fx, [=](double v) { return BrZGlGesp(v, b2, a, c); });
     return code == 0 ? x : cUndef;
 }
 

@@ -5,10 +5,80 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+std::string TDateiFehler::Text() const
+{
+    std::string t;
+    auto teil = [&t](const std::string& s) {
+        if (!t.empty()) t += ", ";
+        t += s;
+    };
+    if (!Datei.empty()) teil("Datei " + Datei);
+    if (Zeile > 0) teil("Zeile " + std::to_string(Zeile));
+    if (!Abschnitt.empty()) teil("Abschnitt [" + Abschnitt + "]");
+    if (!Key.empty()) teil("Key " + Key);
+    if (!Wert.empty()) teil("Wert '" + Wert + "'");
+    t += t.empty() ? Grund : ": " + Grund;
+    if (!System.empty()) t += " (" + System + ")";
+    return t;
+}
+
+EDateiFehler::EDateiFehler(TDateiFehler ursache)
+    : std::runtime_error(ursache.Grund), FUrsache(std::move(ursache)), FText(FUrsache.Text())
+{
+}
+
+EDateiFehler::EDateiFehler(const std::string& grund) : EDateiFehler(TDateiFehler{.Grund = grund}) {}
+
+EDateiFehler::EDateiFehler(std::string_view key, std::string_view wert, const std::string& grund)
+    : EDateiFehler(TDateiFehler{.Key = std::string(key), .Wert = std::string(wert), .Grund = grund})
+{
+}
+
+void EDateiFehler::Ergaenze(std::string_view abschnitt, std::string_view datei, int zeile)
+{
+    if (FUrsache.Abschnitt.empty()) FUrsache.Abschnitt = abschnitt;
+    if (FUrsache.Datei.empty()) FUrsache.Datei = datei;
+    if (FUrsache.Zeile <= 0) FUrsache.Zeile = zeile;
+    FText = FUrsache.Text();
+}
+
+void LogFehler(const TDateiFehler& fehler)
+{
+    std::cerr << "Drenova: " << fehler.Text() << std::endl;
+}
+
+std::string MitSystemGrund(const std::string& text, const TDateiFehler& fehler)
+{
+    return fehler.System.empty() ? text : text + "\n" + fehler.System;
+}
+
+std::string SystemGrund(int err)
+{
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return "Auf dem Datenträger ist nicht genug Platz frei.";
+    case EACCES:
+    case EPERM:
+        return "Keine Berechtigung zum Schreiben.";
+    case EROFS:
+        return "Der Datenträger ist schreibgeschützt.";
+    case ENOENT:
+    case ENOTDIR:
+        return "Der Ordner existiert nicht.";
+    case EIO:
+        return "Ein- oder Ausgabefehler des Datenträgers.";
+    default:
+        return "Systemfehler " + std::to_string(err) + " (" + std::strerror(err) + ").";
+    }
+}
 
 std::string LinkZiel(const std::string& fileName)
 {
@@ -31,17 +101,19 @@ bool SchreibGeschuetzt(const std::string& fileName)
     return (st.st_mode & 0222) == 0 || ::access(fileName.c_str(), W_OK) != 0;
 }
 
-bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, std::string& err)
+bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, TDateiFehler& err)
 {
+    err = TDateiFehler{.Datei = fileName};
     if (fileName.empty()) {
-        err = "Kein Dateiname angegeben";
+        err.Grund = "Kein Dateiname angegeben";
         return false;
     }
     const std::string target = LinkZiel(fileName);
     // A write-protected file keeps its content: the rename below needs only the folder's
     // permission and would replace it all the same.
     if (SchreibGeschuetzt(target)) {
-        err = "Datei " + fileName + " ist schreibgeschützt";
+        err.Grund = "Datei ist schreibgeschützt";
+        err.System = "Die Datei ist schreibgeschützt.";
         return false;
     }
 
@@ -55,12 +127,15 @@ bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, std::s
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        err = "Datei " + fileName + " kann nicht erstellt werden: " + std::strerror(errno);
+        err.Grund = "Datei kann nicht erstellt werden";
+        err.System = SystemGrund(errno);
         return false;
     }
 
     auto fail = [&](const char* what) {
-        err = "Datei " + fileName + " " + what + ": " + std::strerror(errno);
+        const int e = errno;
+        err.Grund = std::string("Datei ") + what;
+        err.System = SystemGrund(e);
         if (fd >= 0) ::close(fd);
         ::unlink(tmpName.c_str());
         return false;
@@ -86,11 +161,21 @@ bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, std::s
     return true;
 }
 
-bool ReadFileBytes(const std::string& fileName, std::string& bytes, std::string& err)
+bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, std::string& err)
 {
+    TDateiFehler f;
+    if (WriteFileAtomic(fileName, bytes, f)) return true;
+    err = f.Text();
+    return false;
+}
+
+bool ReadFileBytes(const std::string& fileName, std::string& bytes, TDateiFehler& err)
+{
+    err = TDateiFehler{.Datei = fileName};
     std::FILE* f = std::fopen(fileName.c_str(), "rb");
     if (!f) {
-        err = "Datei " + fileName + " kann nicht geöffnet werden: " + std::strerror(errno);
+        err.Grund = "Datei kann nicht geöffnet werden";
+        err.System = SystemGrund(errno);
         return false;
     }
     std::string b;
@@ -101,9 +186,17 @@ bool ReadFileBytes(const std::string& fileName, std::string& bytes, std::string&
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) {
-        err = "Datei " + fileName + " kann nicht gelesen werden";
+        err.Grund = "Datei kann nicht gelesen werden";
         return false;
     }
     bytes = std::move(b);
     return true;
+}
+
+bool ReadFileBytes(const std::string& fileName, std::string& bytes, std::string& err)
+{
+    TDateiFehler f;
+    if (ReadFileBytes(fileName, bytes, f)) return true;
+    err = f.Text();
+    return false;
 }

@@ -1,5 +1,6 @@
 #include "cmGeo.h"
 
+#include "cmDatei.h"
 #include "cmString.h"
 
 #include <cmath>
@@ -34,7 +35,7 @@ double KoordWert(std::string_view s)
 {
     double v = 0;
     if (!TryStrToFloat(s, v))
-        throw std::invalid_argument("'" + std::string(s) + "' ist kein gültiger Gleitkommawert");
+        throw EDateiFehler({}, s, "'" + std::string(s) + "' ist kein gültiger Gleitkommawert");
     return v;
 }
 

@@ -26,7 +26,7 @@ struct TVector2 {
     // Reads a point from its text form "(x | y)" or "(x|y)". The first character is skipped
     // whatever it is, and so is the last character of the y part. An empty text or a text
     // without "|" gives the undefined point; a coordinate that is no number throws
-    // std::invalid_argument.
+    // EDateiFehler.
     explicit TVector2(std::string_view vStr);
 
     void InitBad();

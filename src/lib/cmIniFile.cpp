@@ -66,11 +66,17 @@ bool TMemIniFile::Reload()
 bool TMemIniFile::UpdateFile()
 {
     FLastError.clear();
+    FLastCause = {};
     if (!FLoadError.empty()) {
-        FLastError = "Datei " + FFileName + " wurde nicht gelesen und wird daher nicht überschrieben";
+        FLastCause = {.Datei = FFileName,
+                      .Grund = "Datei wurde nicht gelesen und wird daher nicht überschrieben"};
+        FLastError = FLastCause.Text();
         return false;
     }
-    if (!WriteFileAtomic(FFileName, GetText(), FLastError)) return false;
+    if (!WriteFileAtomic(FFileName, GetText(), FLastCause)) {
+        FLastError = FLastCause.Text();
+        return false;
+    }
     FModified = false;
     return true;
 }

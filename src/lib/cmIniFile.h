@@ -35,6 +35,8 @@
 //   and writing it would destroy every section the program did not write itself.
 #pragma once
 
+#include "cmDatei.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -62,6 +64,8 @@ class TMemIniFile {
     // with the reason in LastError(); also false, without writing, while LoadError() is set.
     bool UpdateFile();
     const std::string& LastError() const { return FLastError; }
+    // The cause of the last failed UpdateFile (with the system's reason of a failed write).
+    const TDateiFehler& LastCause() const { return FLastCause; }
     // Changed in memory since it was read or last written to disk.
     bool Modified() const { return FModified; }
 
@@ -115,5 +119,6 @@ class TMemIniFile {
     std::vector<TSection> FSections;
     std::string FLoadError;
     std::string FLastError;
+    TDateiFehler FLastCause;
     bool FModified = false;
 };

@@ -217,10 +217,11 @@ void StrToFont(std::string_view Text, std::string& Name, std::uint8_t& Style, in
 {
     const std::vector<std::string> f = SplitStr(Text, U',');
     if (f.size() < 4)
-        throw EFontStrError("\"" + std::string(Text) + "\" ist keine gültige Schriftbeschreibung");
+        throw EFontStrError({}, Text, "\"" + std::string(Text) + "\" ist keine gültige Schriftbeschreibung");
     std::int32_t style = 0, size = 0, color = 0;
     auto need = [&](const std::string& field, std::int32_t& v) {
-        if (!FieldToInt(field, v)) throw EFontStrError("\"" + field + "\" ist kein gültiger Integerwert");
+        if (!FieldToInt(field, v))
+            throw EFontStrError({}, Text, "\"" + field + "\" ist kein gültiger Integerwert");
     };
     need(f[1], style);
     need(f[2], size);

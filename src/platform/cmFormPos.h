@@ -17,6 +17,8 @@
 
 #include "plCanvas.h"
 
+#include "cmDatei.h"
+
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -101,11 +103,8 @@ bool LoadFormPos(TPlRect& Bounds, const TMemIniFile* Ini, std::string_view Secti
 // Fonts
 // ---------------------------------------------------------------------------------------------
 
-// A font text that cannot be split into its four values.
-class EFontStrError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+// A font text that cannot be split into its four values: the error type of the file readers.
+using EFontStrError = EDateiFehler;
 
 std::string FontToStr(std::string_view Name, int Style, int Size, TColor Color);
 std::string FontToStr(const TPlFont& Font);

@@ -9,6 +9,7 @@
 #include "grKooSys.h"
 #include "grTypes.h"
 #include "grWkRLst.h"
+#include "plPrompt.h"
 
 #include <stdexcept>
 #include <utility>
@@ -17,29 +18,27 @@ namespace {
 
 std::function<std::string()> gHeute;
 
-// A type code of the file outside its range: the file is damaged or not ours.
-class ECodeFehler : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-int PruefeCode(int v, int von, int bis, const char* was)
+// A type code of the file: an integer in [von, bis]; outside it the file is damaged or not ours.
+int LeseCode(const TLineList& B, std::string_view key, int def, int von, int bis, const char* was)
 {
-    if (v < von || v > bis) throw ECodeFehler(std::string(was) + " " + std::to_string(v) + " ist ungültig");
+    const int v = ReadInt(B, key, def);
+    if (v < von || v > bis)
+        throw EDateiFehler(key, FindValue(B, key, false),
+                           std::string(was) + " " + std::to_string(v) + " ist ungültig");
     return v;
 }
 
 // Installation types: 1 to 4 and 7 (single pumping well); 5 and 6 are unused codes, for which no
 // well list exists.
-int PruefeBrT(int v)
+int LeseBrTCode(const TLineList& B, int def)
 {
-    return v == 7 ? v : PruefeCode(v, 1, 4, "Anlagentyp");
+    return ReadInt(B, "BrT", def) == 7 ? 7 : LeseCode(B, "BrT", def, 1, 4, "Anlagentyp");
 }
 
 // Installation type of the project and of the well installation: 7 is read as 1 (deep wells).
 std::uint8_t LeseBrT(const TLineList& B, std::uint8_t def)
 {
-    const int v = PruefeBrT(ReadInt(B, "BrT", def));
+    const int v = LeseBrTCode(B, def);
     return static_cast<std::uint8_t>(v == 7 ? 1 : v);
 }
 
@@ -340,8 +339,7 @@ void LeseGlobal(const TLineList& B, TPrj& P)
     TPrjOpt& O = P.Opt;
     O.BrT = LeseBrT(B, O.BrT);
     O.mitNN = ReadBool(B, "NN", O.mitNN);
-    O.NNArt =
-        static_cast<TNNArt>(PruefeCode(ReadInt(B, "NNArt", Cfg.Prj.NNArt), mNHN2016, DB_Ref, "Höhensystem"));
+    O.NNArt = static_cast<TNNArt>(LeseCode(B, "NNArt", Cfg.Prj.NNArt, mNHN2016, DB_Ref, "Höhensystem"));
     O.mitEE = ReadBool(B, "EE", O.mitEE);
     O.qStd = ReadBool(B, "qStd", O.qStd);
     O.tInStd = ReadBool(B, "tInStd", O.tInStd);
@@ -388,7 +386,7 @@ void LeseSchicht(const TLineList& B, const std::string& Q, TBSchPrim& S)
     S.KrzBez = ReadStr(B, Q + "KrzBez", S.KrzBez.str());
     S.Herk = static_cast<std::uint8_t>(ReadInt(B, Q + "Herk", S.Herk));
     // Aquifer type of the layer: 1 to 5, or 6 for none.
-    S.GwT = static_cast<std::uint8_t>(PruefeCode(ReadInt(B, Q + "GwT", S.GwT), 1, 6, "Grundwasserleiter"));
+    S.GwT = static_cast<std::uint8_t>(LeseCode(B, Q + "GwT", S.GwT, 1, 6, "Grundwasserleiter"));
 }
 
 void LeseBoden(const TLineList& B, const std::string& P, TBSch& S)
@@ -403,7 +401,7 @@ void LeseBoden(const TLineList& B, const std::string& P, TBSch& S)
 
 void LeseGwL(const TLineList& B, TGwL& G, const std::string& FileVer)
 {
-    G.GwT = static_cast<std::uint8_t>(PruefeCode(ReadInt(B, "GwT", G.GwT), 1, 5, "Grundwasserleiter"));
+    G.GwT = static_cast<std::uint8_t>(LeseCode(B, "GwT", G.GwT, 1, 5, "Grundwasserleiter"));
     G.OkG = ReadExt(B, "OkG", G.OkG);
     G.TSp = KeyVorhanden(B, "TSpMax") ? ReadExt(B, "TSpMax", G.TSp) : ReadExt(B, "TSp", G.TSp);
     if (istBad(G.TSp)) G.TSp = Cfg.Konst.cTSp;
@@ -459,7 +457,7 @@ void LeseBrAnl(const TLineList& B, TBrAnl& A)
 
 void LeseSiAnl(const TLineList& B, TSiAnl& S, TBauGr& G)
 {
-    S.BrT = static_cast<std::uint8_t>(PruefeBrT(ReadInt(B, "BrT", S.BrT)));
+    S.BrT = static_cast<std::uint8_t>(LeseBrTCode(B, S.BrT));
     S.Info = static_cast<std::uint8_t>(ReadInt(B, "SiInfo", S.Info));
     S.clearInfo(128);
     S.SiZ = static_cast<std::uint16_t>(ReadInt(B, "SiZ", S.SiZ));
@@ -623,26 +621,34 @@ void LeseText(const TLineList& Lines, std::string_view Name, std::vector<std::st
     Ziel = AlsZeilen(Zeilen);
 }
 
-// Every project section of Lines into P, which the caller has initialised.
+// Every project section of Lines into P, which the caller has initialised. An error names the
+// section it came from.
 void LeseProjekt(const TLineList& Lines, TPrj& P)
 {
-    LeseGlobal(Abschnitt(Lines, "Global"), P);
-    LeseAuftrag(Abschnitt(Lines, "Auftrag"), P.Auftr);
-    LeseGwL(Abschnitt(Lines, "GwL"), P.GwL, P.FileVer);
-    bool vorhanden = false;
-    TLineList B = Abschnitt(Lines, "BrAnl", &vorhanden);
-    if (vorhanden) LeseBrAnl(B, P.BrAnl);
-    B = Abschnitt(Lines, "SiAnl", &vorhanden);
-    if (vorhanden) LeseSiAnl(B, P.SiAnl, P.BauGr);
-    LeseBauGr(Abschnitt(Lines, "BauGr"), P);
-    LeseVariation(Lines, "kVar", "k", P.GwL.kParams);
-    LeseVariation(Lines, "hAbsVar", "hAbs", P.BauGr.sParams);
-    LeseVariation(Lines, "hTaVar", "hTa", P.BrAnl.HParams);
-    B = Abschnitt(Lines, "hTaVar");
-    P.BrAnl.pUnvkArt = ReadInt(B, "pUnvkArt", -1);
-    P.BrAnl.pUnvkEing = ReadExt(B, "pUnvkEing", cUndef);
-    LeseText(Lines, "Vorbemerkung", P.VBem);
-    LeseText(Lines, "Notizen", P.Notizen);
+    ImAbschnitt("Global", [&] { LeseGlobal(Abschnitt(Lines, "Global"), P); });
+    ImAbschnitt("Auftrag", [&] { LeseAuftrag(Abschnitt(Lines, "Auftrag"), P.Auftr); });
+    ImAbschnitt("GwL", [&] { LeseGwL(Abschnitt(Lines, "GwL"), P.GwL, P.FileVer); });
+    ImAbschnitt("BrAnl", [&] {
+        bool vorhanden = false;
+        const TLineList B = Abschnitt(Lines, "BrAnl", &vorhanden);
+        if (vorhanden) LeseBrAnl(B, P.BrAnl);
+    });
+    ImAbschnitt("SiAnl", [&] {
+        bool vorhanden = false;
+        const TLineList B = Abschnitt(Lines, "SiAnl", &vorhanden);
+        if (vorhanden) LeseSiAnl(B, P.SiAnl, P.BauGr);
+    });
+    ImAbschnitt("BauGr", [&] { LeseBauGr(Abschnitt(Lines, "BauGr"), P); });
+    ImAbschnitt("kVar", [&] { LeseVariation(Lines, "kVar", "k", P.GwL.kParams); });
+    ImAbschnitt("hAbsVar", [&] { LeseVariation(Lines, "hAbsVar", "hAbs", P.BauGr.sParams); });
+    ImAbschnitt("hTaVar", [&] {
+        LeseVariation(Lines, "hTaVar", "hTa", P.BrAnl.HParams);
+        const TLineList B = Abschnitt(Lines, "hTaVar");
+        P.BrAnl.pUnvkArt = ReadInt(B, "pUnvkArt", -1);
+        P.BrAnl.pUnvkEing = ReadExt(B, "pUnvkEing", cUndef);
+    });
+    ImAbschnitt("Vorbemerkung", [&] { LeseText(Lines, "Vorbemerkung", P.VBem); });
+    ImAbschnitt("Notizen", [&] { LeseText(Lines, "Notizen", P.Notizen); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -782,11 +788,11 @@ struct TNeueListen {
 // [RZ-Grafik], [BerBr-Grafik] and the pits.
 void LeseGrafikOptionen(const TLineList& Lines)
 {
-    GrfOpt.ReadFileTxt(Lines);
-    Wk3DOpt.ReadFileTxt(Lines);
-    WkRLst.ReadFileTxt(Lines);
-    LeseRZGrafik(Lines);
-    LeseBerBrGrafik(Lines);
+    ImAbschnitt("Grafik", [&] { GrfOpt.ReadFileTxt(Lines); });
+    ImAbschnitt("Wk3D", [&] { Wk3DOpt.ReadFileTxt(Lines); });
+    ImAbschnitt("Wk-Bereiche", [&] { WkRLst.ReadFileTxt(Lines); });
+    ImAbschnitt("RZ-Grafik", [&] { LeseRZGrafik(Lines); });
+    ImAbschnitt("BerBr-Grafik", [&] { LeseBerBrGrafik(Lines); });
     LeseGrubenDaten(Lines, GrubenManager);
 }
 
@@ -887,14 +893,26 @@ bool SchreibePrjDatei(const std::string& FileName)
     return true;
 }
 
-bool LesePrjDatei(const std::string& FileName)
+bool SpeicherePrjDatei(const std::string& FileName)
+{
+    try {
+        return SchreibePrjDatei(FileName);
+    }
+    catch (const EDateiFehler& e) {
+        LogFehler(e.Ursache());
+        Prompt().Error(MitSystemGrund("Konnte Projekt " + FileName + " nicht speichern!", e.Ursache()));
+        return false;
+    }
+}
+
+TDateiErgebnis LesePrjDatei(const std::string& FileName)
 {
     TLineList Lines;
     Lines.LoadFromFile(FileName);
     return LesePrjAusListe(Lines, FileName);
 }
 
-bool LesePrjAusListe(TLineList& Lines, const std::string& FileName)
+TDateiErgebnis LesePrjAusListe(TLineList& Lines, const std::string& FileName)
 {
     // Old section-line lists are converted in memory; the file keeps its form until it is saved.
     if (!VersionKleiner("3.9.2", ReadBlockStr(Lines, "Version", "Version"))) KonvertiereSlLst(Lines);
@@ -914,7 +932,7 @@ bool LesePrjAusListe(TLineList& Lines, const std::string& FileName)
         TNeueListen Listen;
 
         GrfOpt.SetPrjWerte(Prj.Opt.BrT, Prj.BrAnl, Prj.SiAnl, Prj.BauGr);
-        KooInfo.ReadFileTxt(Lines);
+        ImAbschnitt("KooInfo", [&] { KooInfo.ReadFileTxt(Lines); });
         Listen.Lese(Lines);
         SetzeDistLinie(*Listen.Dist);
         LeseGrafikOptionen(Lines);
@@ -929,13 +947,15 @@ bool LesePrjAusListe(TLineList& Lines, const std::string& FileName)
         Grafik.Bestaetige();
         Tausch.Bestaetige();
     }
-    catch (const std::exception&) {
-        return false;
+    catch (EDateiFehler& e) {
+        e.Ergaenze({}, FileName, FehlerZeile(Lines, e.Ursache()));
+        LogFehler(e.Ursache());
+        return e.Ursache();
     }
 
     Prj.Changed = false;
     Prj.FN = FileName;
-    return true;
+    return {};
 }
 
 void SchreibeGrafikInListe(TLineList& Lines)
@@ -960,7 +980,7 @@ bool LeseGrafikAusListe(const TLineList& Lines)
 
     TGrafikTransaktion Grafik;
     TNeueListen Listen;
-    KooInfo.ReadFileTxt(Lines);
+    ImAbschnitt("KooInfo", [&] { KooInfo.ReadFileTxt(Lines); });
     Listen.Lese(Lines);
     LeseGrafikOptionen(Lines);
     Listen.Uebernehme();

@@ -50,6 +50,11 @@ std::string DnvHeute();
 // also when the file cannot be written; then ELineFileError reaches the caller and Prj.Changed
 // and Prj.FN stay as they were.
 bool SchreibePrjDatei(const std::string& FileName);
+// SchreibePrjDatei with the one handling of a failed write: the cause goes to the log and the user
+// reads "Konnte Projekt <FileName> nicht speichern!" with the system's reason (disk full, no
+// permission, write-protected) on a second line; the file on disk keeps its old content, and
+// Prj.Changed and Prj.FN stay as they were. True when the project was written.
+bool SpeicherePrjDatei(const std::string& FileName);
 // The text of the project file as a line list (with the same side effects on Prj).
 void SchreibePrjInListe(TLineList& Lines);
 
@@ -60,15 +65,15 @@ void SchreibeObjListe(TLineList& Lines, std::string_view Name, TGraphicObj* List
 // Reader
 // ---------------------------------------------------------------------------------------------
 
-// Reads a project file into Prj and the plan-view globals. True when the whole file was read;
-// then Prj.Changed is false and Prj.FN is FileName. False for any error in the sections (a value
-// that is no number, a type code outside its range, a malformed count); the current project and
-// plan view then stay as they were. A file that cannot be loaded, or whose old section-line list
-// cannot be converted, throws to the caller (ELineFileError, std::out_of_range), also without
-// touching the current project.
-bool LesePrjDatei(const std::string& FileName);
+// Reads a project file into Prj and the plan-view globals. Success when the whole file was read;
+// then Prj.Changed is false and Prj.FN is FileName. For any error in the sections (a value that is
+// no number, a type code outside its range, a malformed count) the result holds its cause (file,
+// line, section, key, value and reason), which is also logged; the current project and plan view
+// then stay as they were. A file that cannot be loaded, or whose old section-line list cannot be
+// converted, throws EDateiFehler to the caller, also without touching the current project.
+TDateiErgebnis LesePrjDatei(const std::string& FileName);
 // The same from lines already loaded (the section-line conversion included).
-bool LesePrjAusListe(TLineList& Lines, const std::string& FileName);
+TDateiErgebnis LesePrjAusListe(TLineList& Lines, const std::string& FileName);
 
 // Reads the section [Name] of Lines as the list object that replaces List. List is always
 // replaced, so nothing of the project read before stays: a missing section (or one without any
@@ -88,7 +93,9 @@ bool LeseObjListe(std::string_view Name, const TLineList& Lines, std::unique_ptr
     try {
         if (!LeseListe(Block, neu)) neu.reset();
     }
-    catch (const EValueError&) {
+    catch (EValueError& e) {
+        e.Ergaenze(Name);
+        LogFehler(e.Ursache());
         neu.reset();
     }
     if (!neu) {

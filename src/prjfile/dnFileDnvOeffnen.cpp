@@ -46,7 +46,7 @@ int ErmittleDateiTyp(const std::string& FileName, int& Ver)
 {
     Ver = -1;
     std::ifstream f(FileName, std::ios::binary);
-    if (!f) throw ELineFileError("Datei " + FileName + " kann nicht gelesen werden");
+    if (!f) throw ELineFileError(TDateiFehler{.Datei = FileName, .Grund = "Datei kann nicht gelesen werden"});
 
     unsigned char kopf[4] = {0, 0, 0, 0};
     f.read(reinterpret_cast<char*>(kopf), 4);
@@ -55,7 +55,8 @@ int ErmittleDateiTyp(const std::string& FileName, int& Ver)
     f.seekg(0);
     const std::string z1 = GrossStr(AnsiToUtf8(LeseKopfZeile(f)));
     const std::string z2 = GrossStr(AnsiToUtf8(LeseKopfZeile(f)));
-    if (f.bad()) throw ELineFileError("Datei " + FileName + " kann nicht gelesen werden");
+    if (f.bad())
+        throw ELineFileError(TDateiFehler{.Datei = FileName, .Grund = "Datei kann nicht gelesen werden"});
 
     const std::string ext = KleinStr(FileExtNoDot(FileName));
     if (ext == "dnp" && z1 == "[VERSION]" && IstVersionsZeile(z2)) return dtDnv;
@@ -117,13 +118,7 @@ void BenenneFloxProjekt(std::string& FileName)
     else if (wahl != 1) {
         return;
     }
-    try {
-        SchreibePrjDatei(ziel);
-    }
-    catch (const std::exception&) {
-        Prj.FN.clear();
-        Prompt().Error("Konnte Projekt " + ziel + " nicht speichern!");
-    }
+    if (!SpeicherePrjDatei(ziel)) Prj.FN.clear();
 }
 
 } // namespace
@@ -139,7 +134,8 @@ bool OeffnePrjDatei(std::string& FileName)
     try {
         t = ErmittleDateiTyp(FileName, Ver);
     }
-    catch (const std::exception&) {
+    catch (const EDateiFehler& e) {
+        LogFehler(e.Ursache());
         return LeseFehler(FileName);
     }
 
@@ -147,10 +143,12 @@ bool OeffnePrjDatei(std::string& FileName)
     case dtDnv: {
         bool ok = false;
         try {
-            ok = LesePrjDatei(FileName);
+            ok = LesePrjDatei(FileName).Ok(); // the cause of a failure is logged by the reader
         }
-        catch (const std::exception&) {
-            ok = false; // not loadable, or an old section-line list that does not convert
+        catch (EDateiFehler& e) {
+            // Not loadable, or an old section-line list that does not convert.
+            e.Ergaenze({}, FileName);
+            LogFehler(e.Ursache());
         }
         if (!ok) return LeseFehler(FileName);
         // The project opens with what could be read; the user learns once what was left out.
@@ -158,14 +156,7 @@ bool OeffnePrjDatei(std::string& FileName)
         return true;
     }
     case dtFlox: {
-        bool ok = false;
-        try {
-            ok = LeseFloxDatei(FileName);
-        }
-        catch (const std::exception&) {
-            ok = false;
-        }
-        if (!ok) return LeseFehler(FileName);
+        if (!LeseFloxDatei(FileName)) return LeseFehler(FileName); // the cause is logged by the reader
         BenenneFloxProjekt(FileName);
         return true;
     }

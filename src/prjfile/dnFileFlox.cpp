@@ -37,7 +37,7 @@ bool istAnlagenTyp(int BrT)
 
 [[noreturn]] void Bereichsfehler(std::string_view Key, const std::string& Wert)
 {
-    throw EValueError("'" + Wert + "' liegt außerhalb des gültigen Bereichs (" + std::string(Key) + ")");
+    throw EValueError(Key, Wert, "'" + Wert + "' liegt außerhalb des gültigen Bereichs");
 }
 
 // A code that goes into a record unchanged: the default when the key is missing or empty,
@@ -468,8 +468,9 @@ bool SchreibeFloxDatei(const std::string& FileName, TPrj& P)
     try {
         L.SaveToFile(FileName);
     }
-    catch (const ELineFileError& e) {
-        Prompt().Error(e.what());
+    catch (const EDateiFehler& e) {
+        LogFehler(e.Ursache());
+        Prompt().Error(MitSystemGrund("Konnte Datei " + FileName + " nicht speichern!", e.Ursache()));
         return false;
     }
     return true;
@@ -489,7 +490,8 @@ bool PruefeFloxDatei(const std::string& FileName, TLineList& List)
             ok =
                 List.Count() > 0 && GrossStr(List[0]) == "[PROJEKT]" && !ReadStr(List, "Version", "").empty();
         }
-        catch (const std::exception&) {
+        catch (const EDateiFehler& e) {
+            LogFehler(e.Ursache());
             ok = false;
         }
     }
@@ -497,10 +499,11 @@ bool PruefeFloxDatei(const std::string& FileName, TLineList& List)
     return ok;
 }
 
-bool LeseFloxDatei(const std::string& FileName, TPrj& P)
+TDateiErgebnis LeseFloxDatei(const std::string& FileName, TPrj& P)
 {
     TLineList L;
-    if (!PruefeFloxDatei(FileName, L)) return false;
+    if (!PruefeFloxDatei(FileName, L))
+        return TDateiFehler{.Datei = FileName, .Grund = "keine Datendatei von Flox"};
     TPrj neu = P;
     neu.Init();
     try {
@@ -513,17 +516,19 @@ bool LeseFloxDatei(const std::string& FileName, TPrj& P)
         neu.VBem.clear();
         LeseFloxNotizen(L, neu);
     }
-    catch (const std::exception&) {
-        return false;
+    catch (EDateiFehler& e) {
+        e.Ergaenze({}, FileName, FehlerZeile(L, e.Ursache()));
+        LogFehler(e.Ursache());
+        return e.Ursache();
     }
     P = std::move(neu);
-    return true;
+    return {};
 }
 
-bool LeseFloxDatei(const std::string& FileName)
+TDateiErgebnis LeseFloxDatei(const std::string& FileName)
 {
     TPrj neu = Prj;
-    if (!LeseFloxDatei(FileName, neu)) return false;
+    if (TDateiErgebnis r = LeseFloxDatei(FileName, neu); !r) return r;
     // The plan view is cleared as for a new project, with the freshly initialised record in
     // place (the well list starts from its undefined thickness); then the read project takes over.
     Prj.Init();
@@ -536,5 +541,5 @@ bool LeseFloxDatei(const std::string& FileName)
         if (BrLst != nullptr) passend->mEff = BrLst->mEff;
         BrLst = std::move(passend);
     }
-    return true;
+    return {};
 }

@@ -47,9 +47,10 @@ bool PruefeFloxDatei(const std::string& FileName, TLineList& List);
 // inflow sides 1 or 2; kind of the vacuum surcharge 0 to 3; well and slot counts 0 to 65535;
 // a note count larger than the file has lines). The read project has no file name yet (the
 // caller names it). Only the refused file shows a message; the caller reports the other failures.
-bool LeseFloxDatei(const std::string& FileName, TPrj& P);
+// A failure's result holds its cause (line, key, value, reason), which is also logged.
+TDateiErgebnis LeseFloxDatei(const std::string& FileName, TPrj& P);
 
 // Opens a Flox file as the current project: reads it as above and, only when that succeeded,
 // clears the plan view (LoescheGrafik, as for a new project) and makes the read project the
 // current one (Prj). On failure Prj and the plan view are left as they were.
-bool LeseFloxDatei(const std::string& FileName);
+TDateiErgebnis LeseFloxDatei(const std::string& FileName);

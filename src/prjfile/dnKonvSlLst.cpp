@@ -142,7 +142,8 @@ void KonvertiereSlLst(TLineList& Lines)
                 }
             if (c > 0) {
                 if (erster == 0 || erster + 7 * c > T.size())
-                    throw std::out_of_range("Kontrollpunkte der Schnittlinie unvollständig");
+                    throw EDateiFehler(TDateiFehler{
+                        .Abschnitt = "SlLst", .Grund = "Kontrollpunkte der Schnittlinie unvollständig"});
                 T[erster - 1] = "  Anzahl = 0";
                 T.erase(T.begin() + static_cast<std::ptrdiff_t>(erster),
                         T.begin() + static_cast<std::ptrdiff_t>(erster + 7 * c));

@@ -440,7 +440,10 @@ TEST_F(DnIniFile, FailedSaveIsReported)
         FMeldungen.clear();
         OeffneCfgIni(fn);
         EXPECT_FALSE(SpeichereCfgInIni(InitCfg(), Sammle())) << fn;
-        EXPECT_EQ(FMeldungen, std::vector<std::string>{"Fehler beim Speichern von Dnv.ini"}) << fn;
+        // The system's reason follows on a second line.
+        EXPECT_EQ(FMeldungen,
+                  std::vector<std::string>{"Fehler beim Speichern von Dnv.ini\nDer Ordner existiert nicht."})
+            << fn;
     }
     EXPECT_EQ(ReadBytes(FDir / "datei"), "kein Ordner");
 

@@ -1,5 +1,6 @@
 #include "cmGeo.h"
 
+#include "cmDatei.h"
 #include "cmMathe.h"
 #include "cmString.h"
 
@@ -188,7 +189,7 @@ TEST_F(CmGeoVector2Text, ReadsTheTextForm)
     // A coordinate that is no number is a conversion error for the caller.
     for (const char* text : {"( | 2,00)", "(a | 2)", "(1 | )", "(1 | 2,0,0)", "|"}) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(TVector2{text}, std::invalid_argument);
+        EXPECT_THROW(TVector2{text}, EDateiFehler);
     }
 }
 

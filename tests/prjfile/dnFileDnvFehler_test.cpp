@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <map>
+#include <csignal>
 #include <random>
+
+#include <sys/resource.h>
 
 using namespace dnvtest;
 
@@ -66,33 +69,67 @@ std::string Datei(std::initializer_list<std::string> zeilen)
 
 } // namespace
 
-// Values that are no numbers and type codes outside their ranges fail the whole read.
+// Values that are no numbers and type codes outside their ranges fail the whole read. The user
+// reads the one message; the result and the log name the section, key, value and line that failed.
 TEST_F(DnvFehler, FehlerhafteWerteScheiternOhneFolgen)
 {
-    const std::string kopf = "[Version]\r\nVersion = 5.3\r\n\r\n";
-    const std::vector<std::string> faelle = {
-        Datei({"[Global]", "BrT = 5"}), // unused installation type
-        Datei({"[Global]", "BrT = 0"}),
-        Datei({"[Global]", "BrT = 263"}), // would wrap to 7 in a byte
-        Datei({"[Global]", "NNArt = 5"}), // height system
-        Datei({"[GwL]", "GwT = 6"}),      // aquifer type
-        Datei({"[GwL]", "GwT = -1"}),
-        Datei({"[GwL]", "GwT = 2", "kd3GwT = 0"}), // aquifer type of a layer
-        Datei({"[BrAnl]", "BrT = 6"}),
-        Datei({"[SiAnl]", "BrT = 9"}),
-        Datei({"[GwL]", "OkG = zwölf"}), // no number
-        Datei({"[BauGr]", "ErsRArt = 1,5"}),
-        Datei({"[Notizen]", "Anzahl = viele"}), // malformed count
-        Datei({"[Gruben-Baum]", "1", "+x"}),    // a tree line that is no id
-        Datei({"[Gruben]", "Gruben = 1", "Name = Grube", "  Punkte = 1", "  P0 = (a | b)", "end"}),
-        Datei({"[Grafik]", "GrTiefe = tief"}),
-        Datei({"[KooInfo]", "kooW = breit"}),
+    const std::string kopf = "[Version]\r\nVersion = 5.3\r\n\r\n"; // the section header is line 4
+    struct TFall {
+        std::string inhalt, abschnitt, key, wert;
+        int zeile;
+        std::string grund;
     };
-    for (const std::string& inhalt : faelle) {
-        SCOPED_TRACE(inhalt);
-        EXPECT_FALSE(Oeffne("kaputt.dnp", kopf + inhalt));
+    const std::vector<TFall> faelle = {
+        {Datei({"[Global]", "BrT = 5"}), "Global", "BrT", "5", 5, "Anlagentyp 5 ist ungültig"}, // unused
+        {Datei({"[Global]", "BrT = 0"}), "Global", "BrT", "0", 5, "Anlagentyp 0 ist ungültig"},
+        {Datei({"[Global]", "BrT = 263"}), "Global", "BrT", "263", 5,
+         "Anlagentyp 263 ist ungültig"}, // 7 in a byte
+        {Datei({"[Global]", "NNArt = 5"}), "Global", "NNArt", "5", 5, "Höhensystem 5 ist ungültig"},
+        {Datei({"[GwL]", "GwT = 6"}), "GwL", "GwT", "6", 5, "Grundwasserleiter 6 ist ungültig"},
+        {Datei({"[GwL]", "GwT = -1"}), "GwL", "GwT", "-1", 5, "Grundwasserleiter -1 ist ungültig"},
+        {Datei({"[GwL]", "GwT = 2", "kd3GwT = 0"}), "GwL", "kd3GwT", "0", 6,
+         "Grundwasserleiter 0 ist ungültig"},
+        {Datei({"[BrAnl]", "BrT = 6"}), "BrAnl", "BrT", "6", 5, "Anlagentyp 6 ist ungültig"},
+        {Datei({"[SiAnl]", "BrT = 9"}), "SiAnl", "BrT", "9", 5, "Anlagentyp 9 ist ungültig"},
+        {Datei({"[GwL]", "OkG = zw\xF6lf"}), "GwL", "OkG", "zwölf", 5,
+         "'zwölf' ist kein gültiger Gleitkommawert"},
+        {Datei({"[BauGr]", "ErsRArt = 1,5"}), "BauGr", "ErsRArt", "1,5", 5,
+         "'1,5' ist kein gültiger Integerwert"},
+        {Datei({"[Notizen]", "Anzahl = viele"}), "Notizen", "Anzahl", "viele", 5,
+         "'viele' ist kein gültiger Integerwert"},
+        {Datei({"[Gruben-Baum]", "1", "+x"}), "Gruben-Baum", "", "+x", 6,
+         "'+x' ist keine gültige Grubennummer"},
+        {Datei({"[Gruben]", "Gruben = 1", "Name = Grube", "  Punkte = 1", "  P0 = (a | b)", "end"}), "Gruben",
+         "P0", "(a | b)", 8, "'a' ist kein gültiger Gleitkommawert"},
+        {Datei({"[Grafik]", "GrTiefe = tief"}), "Grafik", "GrTiefe", "tief", 5,
+         "'tief' ist kein gültiger Gleitkommawert"},
+        {Datei({"[KooInfo]", "kooW = breit"}), "KooInfo", "kooW", "breit", 5,
+         "'breit' ist kein gültiger Integerwert"},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.inhalt);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(Oeffne("kaputt.dnp", kopf + f.inhalt));
+        const std::string log = ::testing::internal::GetCapturedStderr();
         ASSERT_EQ(prompt.Shown.size(), 1u);
         EXPECT_EQ(prompt.Shown[0], "Error: Fehler beim Lesen von: " + Pfad("kaputt.dnp"));
+        ErwarteUnveraendert();
+
+        ::testing::internal::CaptureStderr();
+        const TDateiErgebnis r = LesePrjDatei(Pfad("kaputt.dnp"));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), log);
+        ASSERT_FALSE(r);
+        const TDateiFehler& e = r.Fehler();
+        EXPECT_EQ(e.Datei, Pfad("kaputt.dnp"));
+        EXPECT_EQ(e.Abschnitt, f.abschnitt);
+        EXPECT_EQ(e.Key, f.key);
+        EXPECT_EQ(e.Wert, f.wert);
+        EXPECT_EQ(e.Zeile, f.zeile);
+        EXPECT_EQ(e.Grund, f.grund);
+        EXPECT_EQ(e.System, "");
+        EXPECT_EQ(log, "Drenova: " + e.Text() + "\n");
+        EXPECT_NE(log.find("Zeile " + std::to_string(f.zeile) + ", Abschnitt [" + f.abschnitt + "]"),
+                  std::string::npos);
         ErwarteUnveraendert();
     }
 }
@@ -336,5 +373,78 @@ TEST_F(DnvFehler, UnlesbareListeWirdLeer)
         EXPECT_EQ(prompt.Shown,
                   std::vector<std::string>{"Error: Fehler beim Lesen von: " + Pfad("liste.dnp") +
                                            "\nNicht lesbare Objekte wurden ausgelassen in: [BrLst]"});
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A save that fails: the reason follows the message, the old file stays
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// Lowers the file-size limit of this process for its lifetime (the write then fails as on a
+// full disk); the signal that the limit raises is ignored meanwhile, so write returns an error.
+class TDateiGroesseGrenze {
+  public:
+    explicit TDateiGroesseGrenze(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &FAlt);
+        FSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit neu = FAlt;
+        neu.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~TDateiGroesseGrenze()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &FAlt);
+        std::signal(SIGXFSZ, FSignal);
+    }
+    TDateiGroesseGrenze(const TDateiGroesseGrenze&) = delete;
+    TDateiGroesseGrenze& operator=(const TDateiGroesseGrenze&) = delete;
+
+  private:
+    rlimit FAlt{};
+    void (*FSignal)(int) = SIG_DFL;
+};
+
+} // namespace
+
+TEST_F(DnvFehler, VollerDatentraegerUndSchreibschutzMeldenVerschiedeneGruende)
+{
+    const std::string alt = "[Version]\r\nVersion = 5.3\r\n";
+    const std::string voll = Pfad("voll.dnp"), geschuetzt = Pfad("geschuetzt.dnp");
+    WriteBytes(voll, alt);
+    WriteBytes(geschuetzt, alt);
+    fs::permissions(geschuetzt, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    struct TFall {
+        std::string datei, grund;
+    };
+    for (const TFall& f : {TFall{voll, "Auf dem Datenträger ist nicht genug Platz frei."},
+                           TFall{geschuetzt, "Die Datei ist schreibgeschützt."}}) {
+        SCOPED_TRACE(f.datei);
+        prompt.Shown.clear();
+        Prj.FN = "/projekte/aktuell.dnp";
+        Prj.Changed = true;
+        bool ok = true;
+        ::testing::internal::CaptureStderr();
+        {
+            TDateiGroesseGrenze grenze(f.datei == voll ? 200 : RLIM_INFINITY);
+            ok = SpeicherePrjDatei(f.datei);
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(prompt.Shown.size(), 1u);
+        EXPECT_EQ(prompt.Shown[0], "Error: Konnte Projekt " + f.datei + " nicht speichern!\n" + f.grund);
+        EXPECT_NE(log.find("Datei " + f.datei), std::string::npos) << log;
+        EXPECT_NE(log.find(f.grund), std::string::npos) << log;
+        EXPECT_EQ(ReadBytes(f.datei), alt);
+        EXPECT_EQ(Prj.FN, "/projekte/aktuell.dnp");
+        EXPECT_TRUE(Prj.Changed);
+        // No temporary file is left beside the target.
+        int dateien = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir))
+            ++dateien;
+        EXPECT_EQ(dateien, 2);
     }
 }

@@ -499,7 +499,8 @@ TEST_F(FloxDatei, FehlgeschlagenesSchreibenMeldetUndStelltDenTrennerZurueck)
     TPrj P = Vakuumtiefbrunnen();
     EXPECT_FALSE(Schreibe((FDir / "fehlt" / "x.flx").string(), P));
     ASSERT_EQ(FPrompt.Shown.size(), 1u);
-    EXPECT_EQ(FPrompt.Shown[0].rfind("Error: Datei ", 0), 0u) << FPrompt.Shown[0];
+    EXPECT_EQ(FPrompt.Shown[0], "Error: Konnte Datei " + (FDir / "fehlt" / "x.flx").string() +
+                                    " nicht speichern!\nDer Ordner existiert nicht.");
     EXPECT_FALSE(fs::exists(FDir / "fehlt"));
 }
 

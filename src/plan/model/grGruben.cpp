@@ -394,8 +394,16 @@ void LeseGruben(TLineList& Block, TGrubenManager& M)
         // lacks (Radius, Flaeche) must not be taken from the next one.
         g.Id = ReadIntBlock(Block, "Id", true, -1);
         const int k = std::clamp(ReadIntBlock(Block, "Punkte", true, 0), 0, Block.Count());
-        for (int j = 0; j < k; ++j)
-            g.Grube.emplace_back(ReadStrBlock(Block, "P" + std::to_string(j), true, ""));
+        for (int j = 0; j < k; ++j) {
+            const std::string Key = "P" + std::to_string(j);
+            const std::string Text = ReadStrBlock(Block, Key, true, "");
+            try {
+                g.Grube.emplace_back(Text);
+            }
+            catch (const EDateiFehler& e) {
+                throw EDateiFehler(Key, Text, e.Ursache().Grund);
+            }
+        }
         g.Tiefe = ReadExtBlock(Block, "Tiefe", true, cUndef);
         g.Radius = ReadExtBlock(Block, "Radius", true, cUndef);
         g.Flaeche = ReadExtBlock(Block, "Flaeche", true, cUndef);
@@ -425,7 +433,7 @@ void LeseGrubenTree(TLineList& Block, TNode& Tree)
         DeleteAll(Text, "+", false);
         std::int32_t id = 0;
         if (!TryStrToInt(TrimView(Text), id))
-            throw EValueError("'" + Zeile + "' ist keine gültige Grubennummer");
+            throw EValueError({}, Zeile, "'" + Zeile + "' ist keine gültige Grubennummer");
         if (!Letzter) {
             Letzter = Tree.Add(id);
             continue;
@@ -448,7 +456,8 @@ void LeseGrubenTree(TLineList& Block, TNode& Tree)
 void LeseGrubenDaten(const TLineList& Lines, TGrubenManager& M)
 {
     TLineList B;
-    if (ReadTxtBlock("Gruben", Lines, B)) LeseGruben(B, M);
-    if (ReadTxtBlock("Gruben-Baum", Lines, B)) LeseGrubenTree(B, *M.grTree);
-    if (ReadTxtBlock("Nachbarn", Lines, B)) LeseGrubenTree(B, *M.nTree);
+    if (ReadTxtBlock("Gruben", Lines, B)) ImAbschnitt("Gruben", [&] { LeseGruben(B, M); });
+    if (ReadTxtBlock("Gruben-Baum", Lines, B))
+        ImAbschnitt("Gruben-Baum", [&] { LeseGrubenTree(B, *M.grTree); });
+    if (ReadTxtBlock("Nachbarn", Lines, B)) ImAbschnitt("Nachbarn", [&] { LeseGrubenTree(B, *M.nTree); });
 }

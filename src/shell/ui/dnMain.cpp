@@ -353,7 +353,8 @@ void TMain::FormCreate(const std::string& CmdFile)
     try {
         OeffneCfgIni(IniFN);
     }
-    catch (const std::exception&) {
+    catch (const EDateiFehler& e) {
+        LogFehler(e.Ursache());
         // An existing file that could not be taken in must not be replaced by the defaults at
         // shut-down: the ini object then has no file, and saving it reports the failure.
         CfgIni = TMemIniFile();
@@ -378,7 +379,8 @@ void TMain::FormCreate(const std::string& CmdFile)
         LadeCfgBeimStart(Cfg, PrjDirVorgabe, melde);
         SetzeDruckTextDateien(Cfg.Druck.Kuerzel);
     }
-    catch (const std::exception&) {
+    catch (const EDateiFehler& e) {
+        LogFehler(e.Ursache());
         Cfg.Init();
         Cfg.Opt.PrjDir = PrjDirVorgabe;
         melde(IniFehlerText(IniFN));
@@ -693,13 +695,7 @@ bool TMain::SpeicherePrj()
         if (!FrageSpeicherName(start, {}, fn)) return false;
     }
     const bool neuerName = fn != Prj.FN;
-    try {
-        if (!SchreibePrjDatei(fn)) return false;
-    }
-    catch (const std::exception&) {
-        ErrorMsg(QStringLiteral("Konnte Projekt %1 nicht speichern!").arg(Q(fn)));
-        return false;
-    }
+    if (!SpeicherePrjDatei(fn)) return false;
     Date2Fld->setText(Q(Prj.Auftr.Editiert));
     FForceSave = false;
     if (neuerName) {
@@ -720,13 +716,7 @@ void TMain::SpeicherePrjAls()
     if (TRecentList::SameFileName(neu, Prj.FN)) return;
     // The project takes the new name only once it is written there; a failed write leaves the
     // name, the recent list and the panel as they were.
-    try {
-        if (!SchreibePrjDatei(neu)) return;
-    }
-    catch (const std::exception&) {
-        ErrorMsg(QStringLiteral("Konnte Projekt %1 nicht speichern!").arg(Q(neu)));
-        return;
-    }
+    if (!SpeicherePrjDatei(neu)) return;
     Date2Fld->setText(Q(Prj.Auftr.Editiert));
     FForceSave = false;
     AddHst(neu);

@@ -307,7 +307,7 @@ TEST_F(GrGruben, PitRecordDefaultsAndDamagedRecords)
     EXPECT_EQ(M.Gruben[0].Id, 0);
     // A corner that is no number fails the read.
     TLineList E{"[Gruben]", "Gruben = 1", "Name = Grube", "  Punkte = 1", "  P0 = (a | b)", "end"};
-    EXPECT_THROW(LeseGruben(E, M), std::invalid_argument);
+    EXPECT_THROW(LeseGruben(E, M), EDateiFehler);
 }
 
 TEST_F(GrGruben, PitArrayQueries)

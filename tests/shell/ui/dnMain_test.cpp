@@ -459,7 +459,9 @@ TEST_F(TMainFenster, ForcedSaveAndAFailedSaveBeforeOpening)
     Runner.MsgAnswers = {mrYes};
     Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(a)}};
     m.OeffnePrj();
-    EXPECT_EQ(Meldungen(), (std::vector<std::string>{cFrage, "Konnte Projekt " + c + " nicht speichern!"}));
+    EXPECT_EQ(Meldungen(),
+              (std::vector<std::string>{cFrage, "Konnte Projekt " + c +
+                                                    " nicht speichern!\nDer Ordner existiert nicht."}));
     EXPECT_EQ(Prj.FN, c);
     EXPECT_EQ(Prj.Auftr.PrjNr, "NEU-4711");
     EXPECT_TRUE(Prj.Changed);
@@ -469,6 +471,25 @@ TEST_F(TMainFenster, ForcedSaveAndAFailedSaveBeforeOpening)
 // ---------------------------------------------------------------------------------------------
 // Save and save as
 // ---------------------------------------------------------------------------------------------
+
+// Saving over a write-protected project file: the message tells why, the file keeps its bytes.
+TEST_F(TMainFenster, SaveToAWriteProtectedFileTellsWhy)
+{
+    SchreibeIni();
+    const std::string a = SchreibeProjekt("a.dnp", "A-1");
+    TMain& m = Starte(a);
+    const std::string aBytes = LeseDatei(a);
+    fs::permissions(a, fs::perms::owner_read | fs::perms::group_read);
+    Prj.Auftr.PrjNr = "NEU-4711";
+    Prj.Changed = true;
+    Runner.Messages.clear();
+    m.actSpeichern->trigger();
+    EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Konnte Projekt " + a +
+                                                     " nicht speichern!\nDie Datei ist schreibgeschützt."}));
+    EXPECT_EQ(LeseDatei(a), aBytes);
+    EXPECT_TRUE(Prj.Changed);
+    fs::permissions(a, fs::perms::owner_write, fs::perm_options::add);
+}
 
 TEST_F(TMainFenster, SaveAsSwitchesTheNameOnlyAfterTheWrite)
 {
