@@ -138,6 +138,11 @@ std::string AnsiToUtf8(std::string_view ansi)
     return out;
 }
 
+bool PasstInAnsi(std::string_view utf8)
+{
+    return AnsiToUtf8(Utf8ToAnsi(utf8)) == utf8;
+}
+
 std::string Utf8ToAnsi(std::string_view utf8)
 {
     std::string out;

@@ -49,6 +49,8 @@ unsigned char UnicodeToAnsiChar(char32_t c);
 std::string AnsiToUtf8(std::string_view ansi);
 // UTF-8 to Windows-1252; characters the code page cannot hold and malformed bytes become "?".
 std::string Utf8ToAnsi(std::string_view utf8);
+// True when Windows-1252 holds every character of utf8 (it converts there and back unchanged).
+bool PasstInAnsi(std::string_view utf8);
 
 // ---------------------------------------------------------------------------------------------
 // Byte-order mark

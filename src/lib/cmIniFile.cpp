@@ -99,8 +99,7 @@ std::string TMemIniFile::GetText() const
         }
         text += "\r\n";
     }
-    std::string ansi = Utf8ToAnsi(text);
-    if (AnsiToUtf8(ansi) == text) return ansi;
+    if (PasstInAnsi(text)) return Utf8ToAnsi(text);
     return std::string(cUtf8Bom) + text;
 }
 

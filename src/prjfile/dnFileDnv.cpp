@@ -1,6 +1,7 @@
 // Project file: writer, reader with the migration of older versions.
 #include "dnFileDnv.h"
 
+#include "cmAnsi.h"
 #include "cmMathe.h"
 #include "cmString.h"
 #include "cmVCLBase.h"
@@ -11,6 +12,7 @@
 #include "grWkRLst.h"
 #include "plPrompt.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -887,7 +889,10 @@ bool SchreibePrjDatei(const std::string& FileName)
     if (FileName.empty()) return false;
     TLineList L;
     SchreibePrjInListe(L);
-    L.SaveToFile(FileName);
+    // Windows-1252 as ever; a text the code page cannot hold (a Polish or Czech name) would turn
+    // into "?", so such a project is written in UTF-8 behind a byte-order mark instead.
+    const bool utf8 = !std::all_of(L.begin(), L.end(), [](const std::string& z) { return PasstInAnsi(z); });
+    L.SaveToFile(FileName, utf8);
     Prj.Changed = false;
     Prj.FN = FileName;
     return true;

@@ -52,7 +52,9 @@ int ErmittleDateiTyp(const std::string& FileName, int& Ver)
     f.read(reinterpret_cast<char*>(kopf), 4);
     const std::streamsize n = f.gcount();
     f.clear();
-    f.seekg(0);
+    // A project written in UTF-8 (a text that Windows-1252 cannot hold) begins with the mark.
+    const bool bom = n >= 3 && kopf[0] == 0xEF && kopf[1] == 0xBB && kopf[2] == 0xBF;
+    f.seekg(bom ? 3 : 0);
     const std::string z1 = GrossStr(AnsiToUtf8(LeseKopfZeile(f)));
     const std::string z2 = GrossStr(AnsiToUtf8(LeseKopfZeile(f)));
     if (f.bad())

@@ -22,8 +22,9 @@ TEST_F(TDnvTest, DateitypAusEndungUndKopf)
         {"b.DNP", "[version]\nversion=4.1\n", dtDnv, -1},              // letter case of lines and extension
         {"c.dnp", "[Version]\rVersion = 5.3\r", dtDnv, -1},            // CR alone ends a line
         {"d.dnp", " [Version]\r\nVersion = 5.3\r\n", dtUnbekannt, -1}, // blank in front of the header
-        {"e.dnp", "\xEF\xBB\xBF[Version]\r\nVersion = 5.3\r\n", dtUnbekannt, -1}, // byte-order mark
-        {"f.dnp", "[Version]\r\n\r\nVersion = 5.3\r\n", dtUnbekannt, -1},         // blank second line
+        {"e.dnp", "\xEF\xBB\xBF[Version]\r\nVersion = 5.3\r\n", dtDnv, -1}, // UTF-8 with its mark
+        {"e.dnp", "\xEF\xBB[Version]\r\nVersion = 5.3\r\n", dtUnbekannt, -1},
+        {"f.dnp", "[Version]\r\n\r\nVersion = 5.3\r\n", dtUnbekannt, -1}, // blank second line
         {"g.dnp", "[Version]\r\nVersionen = 5.3\r\n", dtUnbekannt, -1},
         {"h.dnp", "[Version]\r\nFileVersion = 5.3\r\n", dtUnbekannt, -1},
         {"i.flx", "[Projekt]\r\nVersion=3.6\r\n", dtFlox, -1},

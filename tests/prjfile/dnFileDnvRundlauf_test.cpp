@@ -112,6 +112,39 @@ TEST_F(TDnvTest, DateiformWindows1252MitCrLf)
               std::string::npos);
 }
 
+// Texts that Windows-1252 cannot hold: the whole file is written in UTF-8 behind a byte-order
+// mark, opens as a project, and reads and writes back to the same bytes; "€" and "ü" stay as they
+// are beside them. Without such a text the file stays in Windows-1252 (DateiformWindows1252MitCrLf).
+TEST_F(TDnvTest, TextAusserhalbWindows1252AlsUtf8)
+{
+    FuelleProjekt(1, 1);
+    FuelleGrafik(1);
+    Prj.VBem.push_back("Baustelle in Łódź, Prüfung durch Ing. Dvořák – 120 €");
+    Prj.Auftr.BauOrt[1] = "Ústí nad Labem";
+    const std::string f = Pfad("utf8.dnp");
+    ASSERT_TRUE(SchreibePrjDatei(f));
+    const std::string bytes = ReadBytes(f);
+    EXPECT_EQ(bytes.substr(0, 14), "\xEF\xBB\xBF[Version]\r\n");
+    EXPECT_NE(bytes.find("Łódź, Prüfung durch Ing. Dvořák – 120 €\r\n"), std::string::npos);
+
+    NeuesProjekt(1, 1);
+    std::string fn = f;
+    ASSERT_TRUE(OeffnePrjDatei(fn));
+    EXPECT_TRUE(prompt.Shown.empty());
+    EXPECT_EQ(Prj.VBem.back(), "Baustelle in Łódź, Prüfung durch Ing. Dvořák – 120 €");
+    EXPECT_EQ(Prj.Auftr.BauOrt[1], "Ústí nad Labem");
+    EXPECT_EQ(Prj.Auftr.BauHerr[0], "Stadtwerke Süd");
+    const std::string wieder = Pfad("wieder.dnp");
+    ASSERT_TRUE(SchreibePrjDatei(wieder));
+    EXPECT_EQ(ErsteAbweichung(ReadBytes(wieder), bytes), "");
+
+    // Without the texts the project is Windows-1252 again.
+    Prj.VBem.pop_back();
+    Prj.Auftr.BauOrt[1].clear();
+    ASSERT_TRUE(SchreibePrjDatei(wieder));
+    EXPECT_EQ(ReadBytes(wieder).substr(0, 11), "[Version]\r\n");
+}
+
 // A write that fails (here: the target is a folder, which the temporary file cannot replace)
 // reaches the caller, leaves no temporary file behind, and the project keeps its name and its
 // change mark.

@@ -3,7 +3,10 @@
 // is restored. The fixture registers no object classes: the program knows them from its start.
 #include "dnMainTestHilfe.h"
 
+#include "dnTxtDlg.h"
+
 #include <QAction>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -137,4 +140,49 @@ TEST_F(TMainProjekt, BeschaedigteListeMitEinerMeldung)
     EXPECT_FALSE(Prj.Changed);
     EXPECT_EQ(DpLst->Count(), 0);
     EXPECT_EQ(BrLst->Count(), 4);
+}
+
+// A Flox file beside a project of its name, the question closed without "Überschreiben": the
+// import stays unnamed and changed, so closing asks and the project file keeps its bytes.
+TEST_F(TMainProjekt, FloxOhneUeberschreibenFragtBeimSchliessen)
+{
+    Starte();
+    const std::string flx = Projekte + "baustelle.flx", dnp = Projekte + "baustelle.dnp";
+    SchreibeText(flx, "[Projekt]\r\nVersion=3.6\r\nGwT=2\r\nBrT=1\r\nRwSp=2,5\r\nkd=0,0002\r\nhAbs=4\r\n");
+    SchreibeText(dnp, "[Version]\r\nVersion = 5.3\r\n");
+    MitDatei(Main->actLaden, flx);
+    EXPECT_EQ(Runner.Forms.size(), 1u); // the three-button question
+    EXPECT_EQ(Prj.FN, "");
+    EXPECT_TRUE(Prj.Changed);
+    EXPECT_EQ(Prj.GwL.GwT, 2);
+
+    Runner.MsgAnswers = {mrCancel};
+    EXPECT_FALSE(Schliesse());
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Projekt wurde geändert! Soll gespeichert werden?"});
+    Runner.MsgAnswers = {mrNo};
+    EXPECT_TRUE(Schliesse());
+    EXPECT_EQ(LeseDatei(dnp), "[Version]\r\nVersion = 5.3\r\n");
+}
+
+// A remark with letters that Windows-1252 lacks, typed into the remarks editor, survives saving
+// and opening again.
+TEST_F(TMainProjekt, BemerkungMitPolnischenBuchstaben)
+{
+    const std::string fn = SchreibeProjekt("lodz.dnp", "PL-1");
+    ASSERT_EQ(LeseDatei(fn).substr(0, 9), "[Version]"); // Windows-1252 without mark
+    Starte(fn);
+    Runner.FormActions.push_back([](QDialog& d) {
+        static_cast<TTxtDlg&>(d).Memo->setPlainText(QStringLiteral("Baugrube in Łódź"));
+        static_cast<TTxtDlg&>(d).TBApply->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    Main->actVBem->trigger();
+    ASSERT_TRUE(Prj.Changed);
+    Main->actSpeichern->trigger();
+    EXPECT_EQ(LeseDatei(fn).substr(0, 3), "\xEF\xBB\xBF");
+
+    MitDatei(Main->actLaden, Leer);
+    MitDatei(Main->actLaden, fn);
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(Prj.VBem, std::vector<std::string>{"Baugrube in Łódź"});
 }
