@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -60,14 +61,59 @@ TPlRect FormBounds(const QWidget* Form)
     return PlRectOf(Form->frameGeometry());
 }
 
-void SetFormBounds(QWidget* Form, const TPlRect& b)
+namespace {
+
+// The frame of the window system lies around the client area: the outer size minus the frame
+// gives the client size. Before a window is shown it has no frame yet; its size is then put right
+// once it is shown, so that a stored outer size never comes back as the inner size (which made
+// the window grow by its frame at every start).
+void SetzeAussenmass(QWidget* Form, const TPlRect& b)
 {
-    // The frame of the window system lies around the client area: the outer size minus the
-    // frame gives the client size.
     const int dw = Form->frameGeometry().width() - Form->width();
     const int dh = Form->frameGeometry().height() - Form->height();
     Form->resize(std::max(b.Width() - dw, 1), std::max(b.Height() - dh, 1));
     Form->move(b.Left, b.Top);
+}
+
+class TRahmenKorrektur : public QObject {
+  public:
+    static constexpr const char* cName = "drnRahmenKorrektur";
+
+    TRahmenKorrektur(QWidget* Form, const TPlRect& b) : QObject(Form), FForm(Form), FZiel(b)
+    {
+        setObjectName(QLatin1String(cName));
+        Form->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == FForm && e->type() == QEvent::Show) {
+            FForm->removeEventFilter(this);
+            SetzeAussenmass(FForm, FZiel);
+            // Some window systems put the frame on only after the window appeared.
+            QTimer::singleShot(0, this, [this] {
+                SetzeAussenmass(FForm, FZiel);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+  private:
+    QWidget* FForm;
+    TPlRect FZiel;
+};
+
+} // namespace
+
+void SetFormBounds(QWidget* Form, const TPlRect& b)
+{
+    SetzeAussenmass(Form, b);
+    for (QObject* alt :
+         Form->findChildren<QObject*>(QLatin1String(TRahmenKorrektur::cName), Qt::FindDirectChildrenOnly))
+        delete alt;
+    if (!Form->isVisible()) new TRahmenKorrektur(Form, b);
 }
 
 void PlaceForm(QWidget* Form)

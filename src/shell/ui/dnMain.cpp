@@ -401,6 +401,7 @@ void TMain::FormCreate(const std::string& CmdFile)
     else
         PlaceFormAt(this, 100, 100);
     SetDlgStyle(this);
+    SetzeMindestgroesse();
     setWindowTitle(Q(cProgCaption));
     QApplication::setApplicationName(Q(cProgName));
     FForceSave = false;
@@ -484,8 +485,18 @@ void TMain::MonitorGewechselt()
     DlgFontSize = MonitorPPI(this) > 120 ? 11 : 9;
     ResDlg->setTBImageLst(ToolBar);
     SetDlgStyle(this);
+    SetzeMindestgroesse();
     FormActivate();
     update();
+}
+
+void TMain::SetzeMindestgroesse()
+{
+    // A margin around the panels as wide as the gap between them.
+    constexpr int cRand = 20;
+    const int w = std::max(PrjInfoPan->width() + 2 * cRand, ToolBar->sizeHint().width());
+    const int h = PrjInfoPan->height() + cRand + GwAPan->height() + 2 * cRand;
+    centralWidget()->setMinimumSize(w, h);
 }
 
 void TMain::resizeEvent(QResizeEvent* e)

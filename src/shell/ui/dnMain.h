@@ -171,6 +171,8 @@ class TMain : public QMainWindow {
     void FormCreate(const std::string& CmdFile);
     void FormActivate();
     void FormResize();
+    // The smallest size at which the two panels and the toolbar show whole (after the dialog font).
+    void SetzeMindestgroesse();
     void MonitorGewechselt();
     // Asks for a project file name to save under; false when cancelled.
     bool FrageSpeicherName(const std::string& Ordner, const std::string& Name, std::string& Gewaehlt);

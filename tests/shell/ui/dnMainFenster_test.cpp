@@ -1,0 +1,60 @@
+// The main window's own bounds and size, through the program's start and closing.
+#include "dnMainTestHilfe.h"
+
+#include "cmIniFile.h"
+#include "dnResDlg.h"
+
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The stored bounds of the main window ("top,left,width,height,scale"), read from the file.
+std::string GespeicherteGrenzen(const std::string& ini, const std::string& sektion)
+{
+    TMemIniFile f;
+    f.SetText(LeseDatei(ini));
+    return f.ReadString(sektion, "Main", "");
+}
+
+} // namespace
+
+// Started, shown and closed five times: the stored outer bounds come back exactly, and the
+// window shows them; it does not grow by its frame at each start.
+TEST_F(TMainTest, FenstergrenzenBleibenUeberStartsGleich)
+{
+    const std::string sektion = MonitorSizeStr(QRect(100, 100, 500, 400));
+    SchreibeIni("\r\n[" + sektion + "]\r\nMain=40,30,720,560,100\r\n");
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        Starte();
+        Main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
+        QTest::qWait(20);
+        const QRect f = Main->frameGeometry();
+        EXPECT_EQ(f, QRect(30, 40, 720, 560));
+        EXPECT_GT(f.height(), Main->height()) << "the frame is part of the stored size";
+        ASSERT_TRUE(Schliesse());
+        Main.reset();
+        EXPECT_EQ(GespeicherteGrenzen(Ini, sektion), "40,30,720,560,100");
+        ResetMainGlobals();
+    }
+}
+
+// Made as small as it goes, the window still shows both panels and the whole toolbar.
+TEST_F(TMainTest, KleinsteFenstergroesseSchneidetNichts)
+{
+    SchreibeIni();
+    Starte();
+    Main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
+    Main->resize(10, 10);
+    QTest::qWait(20);
+    const QRect z = Main->centralWidget()->rect();
+    EXPECT_TRUE(z.contains(Main->PrjInfoPan->geometry())) << "project panel cut";
+    EXPECT_TRUE(z.contains(Main->GwAPan->geometry())) << "type panel cut";
+    EXPECT_GE(Main->ToolBar->width(), Main->ToolBar->sizeHint().width()) << "toolbar cut";
+    EXPECT_LT(Main->width(), 900); // it did get smaller than the start size
+}
