@@ -6,6 +6,8 @@
 #include "dnIniFile.h"
 #include "lexBasis.h"
 
+#include <filesystem>
+
 std::string HelpFN;
 std::string FormelFN;
 std::string PrjDirVorgabe;
@@ -25,6 +27,14 @@ std::string GetCmdLineFile(const std::vector<std::string>& Args)
         s += " " + Args[i];
     DeleteAll(s, "\"", false);
     return s;
+}
+
+std::string AbsoluterDateiname(const std::string& FileName, const std::string& Ordner)
+{
+    if (FileName.empty()) return {};
+    const std::filesystem::path p(FileName);
+    if (p.is_absolute()) return FileName;
+    return (std::filesystem::path(Ordner) / p).lexically_normal().string();
 }
 
 void SetzePfade(const std::string& ProgOrdner, const std::string& DokumentOrdner)

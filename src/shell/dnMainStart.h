@@ -25,6 +25,12 @@ extern std::string PrjDirVorgabe; // default project folder (no trailing delimit
 // so a name with blanks arrives whole even when the shell split it. Empty without arguments.
 std::string GetCmdLineFile(const std::vector<std::string>& Args);
 
+// FileName as an absolute path: a relative name is taken in the folder Ordner (the working folder
+// of the start that named it), "." and ".." are resolved; an empty or already absolute name is
+// kept. A project name is made absolute before it is stored, shown or handed over, so that it
+// means the same file to the next start in another folder and to a running first start.
+std::string AbsoluterDateiname(const std::string& FileName, const std::string& Ordner);
+
 // Sets HelpFN and FormelFN (in ProgOrdner), DruckTxtDir (the per-user data folder + the
 // program's folder "Ostrel-Software/Drenova/"), IniFN (DruckTxtDir + "Dnv.ini") and PrjDirVorgabe
 // (the documents folder + "Ostrel-Software/Drenova"). The data folder is that of the environment

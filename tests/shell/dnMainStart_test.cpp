@@ -118,3 +118,12 @@ TEST(DnMainStart, InstanceNamePerUserAndDataFolder)
 }
 
 } // namespace
+
+TEST(DnMainStart, AbsoluterDateiname)
+{
+    EXPECT_EQ(AbsoluterDateiname("z.dnp", "/home/ing/projekte"), "/home/ing/projekte/z.dnp");
+    EXPECT_EQ(AbsoluterDateiname("../alt/./z.dnp", "/home/ing/projekte/"), "/home/ing/alt/z.dnp");
+    EXPECT_EQ(AbsoluterDateiname("/daten/z.dnp", "/home"), "/daten/z.dnp");
+    EXPECT_EQ(AbsoluterDateiname("", "/home"), "");
+    EXPECT_EQ(AbsoluterDateiname("Bau grube.dnp", "/p"), "/p/Bau grube.dnp");
+}

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -637,8 +638,10 @@ bool TMain::FrageSpeicherName(const std::string& Ordner, const std::string& Name
     }
 }
 
-bool TMain::LadePrj(const std::string& FileName)
+bool TMain::LadePrj(const std::string& Name)
 {
+    // The project is known by its absolute name (recent list, panel, status bar).
+    const std::string FileName = AbsoluterDateiname(Name, S(QDir::currentPath()));
     const std::string altFN = Prj.FN;
     std::string fn = FileName;
     const bool ok = OeffnePrjDatei(fn);
@@ -646,6 +649,7 @@ bool TMain::LadePrj(const std::string& FileName)
         Prj.FN = altFN;
         if (FnHst) {
             FnHst->DeleteItem(FileName);
+            if (Name != FileName) FnHst->DeleteItem(Name); // an entry of an older start
             FnHst->SaveToIni(cHstSektion);
         }
         AddHstMenu();

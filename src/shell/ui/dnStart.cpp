@@ -7,6 +7,7 @@
 #include "lexBasis.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 #include <string>
@@ -17,7 +18,9 @@ int DrenovaMain(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(cProgCaption.data(), cProgCaption.size()));
 
-    const std::string datei = GetCmdLineFile(std::vector<std::string>(argv, argv + argc));
+    // The file is named relative to this start's working folder; the first start may run in another.
+    const std::string datei = AbsoluterDateiname(GetCmdLineFile(std::vector<std::string>(argv, argv + argc)),
+                                                 QDir::currentPath().toStdString());
     SetzePfade(QCoreApplication::applicationDirPath().toStdString(), EigeneDateienDir());
     TEinzelInstanz instanz(QString::fromStdString(DruckTxtDir));
     if (!instanz.Erste()) {

@@ -34,8 +34,10 @@ class TInstanz : public TMainTest {
         TMainTest::TearDown();
     }
 
-    QProcess* Starte(QProcess& p, const QStringList& args, const char* autoQuit)
+    QProcess* Starte(QProcess& p, const QStringList& args, const char* autoQuit,
+                     const std::string& ordner = {})
     {
+        if (!ordner.empty()) p.setWorkingDirectory(QString::fromStdString(ordner));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         if (autoQuit)
@@ -102,6 +104,34 @@ TEST_F(TInstanz, SecondStartHandsItsFileToTheFirstAndEnds)
     EXPECT_EQ(neu.exitCode(), 0);
     EXPECT_EQ(TMemIniFile(Ini).ReadString("Zuletzt", "0", ""), b)
         << "it opened its own file as the first start";
+}
+
+// Relative names on the command line, each start in its own working folder: the first start
+// keeps its file by its absolute name, and the second hands its file over absolute, so that the
+// first (in another folder) opens the right one.
+TEST_F(TInstanz, RelativeNamesBecomeAbsolute)
+{
+    SchreibeIni();
+    const std::string a = SchreibeProjekt("a.dnp", "A-1");
+    fs::create_directories(Projekte + "unter");
+    const std::string b = SchreibeProjekt("unter/b.dnp", "B-2");
+    SetzePfade({}, {});
+    const TEinzelInstanz namen(QString::fromStdString(DruckTxtDir));
+
+    QProcess allein;
+    Starte(allein, {QStringLiteral("a.dnp")}, "start", Projekte);
+    ASSERT_TRUE(allein.waitForFinished(10000));
+    EXPECT_EQ(TMemIniFile(Ini).ReadString("Zuletzt", "0", ""), a);
+
+    QProcess erster;
+    Starte(erster, {QStringLiteral("a.dnp")}, "handover", Projekte);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(namen.SocketPfad().toStdString()); }, 10000))
+        << erster.readAllStandardError().toStdString();
+    QProcess zweiter;
+    Starte(zweiter, {QStringLiteral("./b.dnp")}, nullptr, Projekte + "unter");
+    ASSERT_TRUE(zweiter.waitForFinished(10000));
+    ASSERT_TRUE(erster.waitForFinished(10000));
+    EXPECT_EQ(TMemIniFile(Ini).ReadString("Zuletzt", "0", ""), b);
 }
 
 TEST_F(TInstanz, LockAndSocketInOneProcess)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 // The stored bounds of the main window ("top,left,width,height,scale"), read from the file.
@@ -57,4 +59,23 @@ TEST_F(TMainTest, KleinsteFenstergroesseSchneidetNichts)
     EXPECT_TRUE(z.contains(Main->GwAPan->geometry())) << "type panel cut";
     EXPECT_GE(Main->ToolBar->width(), Main->ToolBar->sizeHint().width()) << "toolbar cut";
     EXPECT_LT(Main->width(), 900); // it did get smaller than the start size
+}
+
+// A project named relative to the working folder is opened, shown and kept in the recent list by
+// its absolute name: the next start from another folder finds it.
+TEST_F(TMainTest, RelativerNameWirdAbsolut)
+{
+    SchreibeIni();
+    const std::string a = SchreibeProjekt("z.dnp", "Z-1");
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    std::filesystem::current_path(Projekte);
+    Starte("z.dnp");
+    std::filesystem::current_path(vorher);
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(Prj.FN, a);
+    ASSERT_TRUE(Schliesse());
+    Main.reset();
+    TMemIniFile f;
+    f.SetText(LeseDatei(Ini));
+    EXPECT_EQ(f.ReadString("Zuletzt", "0", ""), a);
 }
