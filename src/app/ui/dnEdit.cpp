@@ -2,10 +2,9 @@
 
 #include "cmMathe.h"
 #include "cmString.h"
+#include "plQStr.h"
 
-namespace {
-
-void SetValue(TOvcBaseEntryField* f, double x)
+void SetFieldValue(TOvcBaseEntryField* f, double x)
 {
     if (!f) return;
     // Value and state in one step: a handler of the field's change never sees an undefined
@@ -13,59 +12,57 @@ void SetValue(TOvcBaseEntryField* f, double x)
     f->SetValueAndState(istBad(x) ? 0.0 : x, istBad(x));
 }
 
-void GetValue(const TOvcBaseEntryField* f, double& x)
+void GetFieldValue(const TOvcBaseEntryField* f, double& x)
 {
     if (f && !f->Uninitialized()) x = f->AsExtended();
 }
 
-void GetValueDef(const TOvcBaseEntryField* f, double& x, double def)
+void GetFieldValueDef(const TOvcBaseEntryField* f, double& x, double def)
 {
     if (!f) return;
     x = f->Uninitialized() ? def : f->AsExtended();
 }
 
-void ClearIfEqual(TOvcBaseEntryField* f, double& x, double value)
+void ClearFieldIfEqual(TOvcBaseEntryField* f, double& x, double value)
 {
     if (x != value) return;
     x = cUndef;
-    SetValue(f, cUndef);
+    SetFieldValue(f, cUndef);
 }
-
-} // namespace
 
 void SetPFValue(TOvcPictureField* Field, double x)
 {
-    SetValue(Field, x);
+    SetFieldValue(Field, x);
 }
 void GetPFValue(const TOvcPictureField* Field, double& x)
 {
-    GetValue(Field, x);
+    GetFieldValue(Field, x);
 }
 void GetPFValueDef(const TOvcPictureField* Field, double& x, double Default)
 {
-    GetValueDef(Field, x, Default);
+    GetFieldValueDef(Field, x, Default);
 }
 
 void SetSFValue(TOvcSimpleField* Field, double x)
 {
-    SetValue(Field, x);
+    SetFieldValue(Field, x);
 }
 void GetSFValue(const TOvcSimpleField* Field, double& x)
 {
-    GetValue(Field, x);
+    GetFieldValue(Field, x);
 }
 void GetSFValueDef(const TOvcSimpleField* Field, double& x, double Default)
 {
-    GetValueDef(Field, x, Default);
+    GetFieldValueDef(Field, x, Default);
 }
 
 void ClearPFIfEqual(TOvcPictureField* Field, double& x, double Value)
 {
-    ClearIfEqual(Field, x, Value);
+    ClearFieldIfEqual(Field, x, Value);
 }
 void ClearSFIfEqual(TOvcSimpleField* Field, double& x, double Value)
 {
-    ClearIfEqual(Field, x, Value);
+    ClearFieldIfEqual(Field, x, Value);
 }
 
 void SetPFInt(TOvcPictureField* Field, int n)
@@ -88,15 +85,15 @@ QString PictMask(int Digits, int Decimals)
 
 double MaskMaxValue(const QString& Mask)
 {
-    return OvcMaskMaxValue(Mask.toStdString());
+    return OvcMaskMaxValue(S(Mask));
 }
 
 void SetFieldRange(TOvcBaseEntryField* Field, double Lo, double Hi)
 {
     if (!Field) return;
     if (Hi < Lo) std::swap(Lo, Hi);
-    Field->SetRangeLo(QString::fromStdString(FloatToStrWD(Lo, 0, 4)));
-    Field->SetRangeHi(QString::fromStdString(FloatToStrWD(Hi, 0, 4)));
+    Field->SetRangeLo(Q(FloatToStrWD(Lo, 0, 4)));
+    Field->SetRangeHi(Q(FloatToStrWD(Hi, 0, 4)));
 }
 
 void SetSFExpMask(TOvcSimpleField* Field, bool Exp)

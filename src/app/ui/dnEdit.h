@@ -5,11 +5,20 @@
 // gives a default where the caller asks for one. Inputs for which 0 means "not given" are emptied
 // with ClearPFIfEqual / ClearSFIfEqual and the value 0, so that they show and store as undefined.
 // A null field is ignored by every routine.
+//
+// A dialog does not call these field by field: its binding table (dnBind.h) does. They stay for
+// the rules of a dialog that set or read one field on their own.
 #pragma once
 
 #include "ovcEntry.h"
 
 #include <QString>
+
+// Floats in any entry field (the picture and simple forms below are the same).
+void SetFieldValue(TOvcBaseEntryField* Field, double x);
+void GetFieldValue(const TOvcBaseEntryField* Field, double& x);
+void GetFieldValueDef(const TOvcBaseEntryField* Field, double& x, double Default);
+void ClearFieldIfEqual(TOvcBaseEntryField* Field, double& x, double Value);
 
 // Floats in picture fields.
 void SetPFValue(TOvcPictureField* Field, double x);

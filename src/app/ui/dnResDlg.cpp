@@ -13,6 +13,8 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -95,7 +97,12 @@ void TResDlg::setTBImageLst(QToolBar* tb)
 
 // ---------------------------------------------------------------------------------------------
 
-TDnDialog::TDnDialog(QWidget* parent) : QDialog(parent) {}
+TDnDialog::TDnDialog(QWidget* parent) : QDialog(parent), Controller(new TOvcController(this)) {}
+
+TDnDialog::~TDnDialog()
+{
+    qApp->removeEventFilter(this);
+}
 
 void TDnDialog::NeueTB(QBoxLayout* layout)
 {
@@ -124,18 +131,46 @@ QAction* TDnDialog::AddTBHelp(const char* name, int helpCtx)
     return FHelpBtn;
 }
 
-void TDnDialog::StdFormCreate()
+void TDnDialog::StdFormCreate(bool festeGroesse)
 {
     SetDlgStyle(this);
     SetTBHints(TB);
     if (ResDlg) ResDlg->setTBImageLst(TB);
+    if (festeGroesse && layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
+    PlaceDlg(this);
+}
+
+bool TDnDialog::EingabenOk()
+{
+    if (Controller->ValidateEntryFields()) return false;
+    return Felder.SpeichernUndPruefen() && PruefeEingaben();
+}
+
+bool TDnDialog::FormKeyDown(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        TBClick(TBExit);
+        return true;
+    }
+    return false;
+}
+
+bool TDnDialog::eventFilter(QObject* o, QEvent* e)
+{
+    // The form previews the keys of its controls (not those of another window, such as a message
+    // box it opened).
+    if (e->type() == QEvent::KeyPress && o->isWidgetType() && static_cast<QWidget*>(o)->window() == this &&
+        FormKeyDown(static_cast<QKeyEvent*>(e)))
+        return true;
+    return QDialog::eventFilter(o, e);
 }
 
 void TDnDialog::TBClick(QAction* Sender)
 {
     if (!Sender) return;
-    if (Sender == TBApply)
-        done(mrOk);
+    if (Sender == TBApply) {
+        if (EingabenOk()) done(mrOk);
+    }
     else if (Sender == TBExit)
         done(mrCancel);
     else if (Sender == FHelpBtn)
@@ -145,9 +180,18 @@ void TDnDialog::TBClick(QAction* Sender)
 void TDnDialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    qApp->removeEventFilter(this);
+    qApp->installEventFilter(this);
     if (FActivated) return;
     FActivated = true;
+    Felder.Laden();
     FormActivate();
+}
+
+void TDnDialog::hideEvent(QHideEvent* e)
+{
+    qApp->removeEventFilter(this);
+    QDialog::hideEvent(e);
 }
 
 bool TDnDialog::event(QEvent* e)

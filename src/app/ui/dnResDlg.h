@@ -9,6 +9,7 @@
 // setTBImageLst gives each such button the image of the list in use.
 #pragma once
 
+#include "dnBind.h"
 #include "dnResDlgTxt.h"
 #include "plControls.h"
 #include "plDialogs.h"
@@ -88,23 +89,62 @@ void GridMoveRow(TPlStringGrid* grid, int fromIndex, int toIndex);
 // A right mouse click (press and release) at the cursor position, on the widget there.
 void SimulateRightClick();
 
-// The frame of the dialogs with a toolbar: the toolbar TB on top with "TBApply" (close with OK),
-// "TBExit" (close with Cancel) and a help button, the dialog look, FormActivate once at the first
-// show, and toolbar images that follow the form to a monitor of another resolution.
+// The base of every dialog with a toolbar; a new dialog writes its rules, not its plumbing.
+//
+//   class TMyDlg : public TDnDialog {
+//       TMyDlg(const TGwL& GwL) : FGwL(GwL)
+//       {
+//           auto* main = new QVBoxLayout(this);
+//           main->setContentsMargins(0, 0, 0, 0);
+//           NeueTB(main);                           // TB with TBApply and TBExit
+//           AddTBHelp("TBHilfe", cMyHelpCtx);
+//           ... controls (entry fields belong to the form's Controller) ...
+//           Felder.Zahl(kFld, FGwL.kd.k).Exp().Pflicht();   // the binding table (dnBind.h)
+//           StdFormCreate();                        // style, hints, images, placement
+//       }
+//       bool PruefeEingaben() override;             // checks across fields (optional)
+//       TGwL FGwL;                                  // the copy the form works on
+//   };
+//   bool ExecMyDlg(TGwL& GwL)
+//   {
+//       TMyDlg dlg(GwL);
+//       if (ExecModal(dlg) != mrOk || !dlg.FGwL.UnterschiedZu(GwL)) return false;
+//       GwL = dlg.FGwL;
+//       return true;
+//   }
+//
+// What the base does:
+//  - first show: Felder.Laden(), then FormActivate();
+//  - TBApply: EingabenOk() (entry fields' range check, Felder stored and checked, PruefeEingaben),
+//    then closes with mrOk; TBExit closes with mrCancel; the help button opens the help context;
+//  - the form sees every key before its controls (FormKeyDown); Escape works as TBExit;
+//  - the toolbar images follow the form to a monitor of another resolution.
 class TDnDialog : public QDialog {
     Q_OBJECT
   public:
     explicit TDnDialog(QWidget* parent = nullptr);
+    ~TDnDialog() override;
 
     QToolBar* TB = nullptr;
     QAction* TBApply = nullptr;
     QAction* TBExit = nullptr;
+    // The entry-field controller of the form.
+    TOvcController* Controller = nullptr;
+    // The binding table: which control shows which member of the record copies, and its rules.
+    TBindTabelle Felder;
 
-    // Every toolbar button ends here: TBApply closes with mrOk, TBExit with mrCancel, the help
-    // button shows the form's help.
+    // Every toolbar button ends here: TBApply closes with mrOk when EingabenOk(), TBExit with
+    // mrCancel, the help button shows the form's help.
     virtual void TBClick(QAction* Sender);
-    // What the form does when it is shown the first time.
+    // What the form does when it is shown the first time (after Felder.Laden()).
     virtual void FormActivate() {}
+    // The form's own checks of several values after the table was stored and checked; a failure
+    // shows its message (EingabeFehler for the standard one) and returns false.
+    virtual bool PruefeEingaben() { return true; }
+    // The entry fields' range check, the table stored into the record copies and checked, then
+    // PruefeEingaben. False (the message shown, the focus on the field) when the dialog must stay.
+    bool EingabenOk();
+    int HelpCtx() const { return FHelpCtx; }
 
   protected:
     // Creates TB with TBApply and TBExit as the next widget of the layout.
@@ -113,13 +153,20 @@ class TDnDialog : public QDialog {
     QAction* AddTBButton(const char* name, int image, const QString& hint = {});
     // The help button (hint "Hilfe") and the help context it opens.
     QAction* AddTBHelp(const char* name, int helpCtx);
-    // Dialog style, the standard hints of the toolbar and its images (once the form is built).
-    void StdFormCreate();
+    // Once the form is built: dialog style, the standard hints of the toolbar and its images, a
+    // fixed size when asked (the form keeps the size of its layout), the placement next to the
+    // mouse.
+    void StdFormCreate(bool festeGroesse = false);
     // The form has been shown (FormActivate has run).
     bool Activated() const { return FActivated; }
+    // A key before the form's controls see it; true when it was used. The base: Escape works as
+    // TBExit.
+    virtual bool FormKeyDown(QKeyEvent* e);
 
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     QAction* FHelpBtn = nullptr;

@@ -33,16 +33,6 @@ QWidget* NeuesPanel(QWidget* parent, const char* name, const QString& titel)
 
 } // namespace
 
-int CheckedTag(const QWidget* Panel)
-{
-    if (!Panel) return -1;
-    for (const QObject* o : Panel->children()) {
-        const auto* rb = qobject_cast<const QRadioButton*>(o);
-        if (rb && rb->isChecked()) return TagOf(rb);
-    }
-    return -1;
-}
-
 TSelGwTBrTDlg::TSelGwTBrTDlg(std::uint8_t BrT, std::uint8_t GwT, std::uint8_t PrjArt, QWidget* parent)
     : TDnDialog(parent), FGwT(GwT), FBrT(BrT), FPrjArt(PrjArt)
 {

@@ -14,10 +14,6 @@ class QWidget;
 // Help context of the dialog.
 inline constexpr int cSelGwTBrTHelpCtx = 211;
 
-// The tag (type code, in the dynamic property "Tag") of the first selected radio button among the
-// panel's direct children; -1 when none is selected.
-int CheckedTag(const QWidget* Panel);
-
 class TSelGwTBrTDlg : public TDnDialog {
     Q_OBJECT
   public:

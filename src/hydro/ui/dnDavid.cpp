@@ -1,11 +1,10 @@
 #include "dnDavid.h"
 
-#include "dnEdit.h"
 #include "ovcEntry.h"
+#include "plQStr.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -21,7 +20,6 @@ TDavidDlg::TDavidDlg(const TGwL& GwL, const TBauGr& BauGr, bool QStd, QWidget* p
     NeueTB(main);
     TBHilfe = AddTBHelp("TBHilfe", cDavidHelpCtx);
 
-    Controller = new TOvcController(this);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(12, 10, 12, 14);
     row->setSpacing(8);
@@ -31,8 +29,6 @@ TDavidDlg::TDavidDlg(const TGwL& GwL, const TBauGr& BauGr, bool QStd, QWidget* p
     QDavFld->setObjectName(QStringLiteral("QDavFld"));
     QDavFld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QDavFld->setMinimumWidth(110);
-    QDavFld->installEventFilter(this);
-    SetFieldReadOnly(QDavFld, true);
     QDavLab->setBuddy(QDavFld);
     qL1 = new QLabel(this);
     qL1->setObjectName(QStringLiteral("qL1"));
@@ -48,18 +44,18 @@ TDavidDlg::TDavidDlg(const TGwL& GwL, const TBauGr& BauGr, bool QStd, QWidget* p
     FErg = BerechneDavidenkoff(FGwl, FBauGr);
     qL1->setText(FQStd ? QStringLiteral("m³/h") : QStringLiteral("m³/s"));
 
+    // The inflow is computed, never typed: without one the field stays empty.
+    Felder.Anzeige(QDavFld, [this] { return ProStundeWenn(FErg.Q, FQStd); });
+
     // FormCreate
-    StdFormCreate();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    PlaceDlg(this);
+    StdFormCreate(true);
 }
 
 void TDavidDlg::ZeigeQ()
 {
-    QDavFld->SetPictureMask(QString::fromLatin1(FQStd ? cQStdMask : cQSekMask));
+    QDavFld->SetPictureMask(Q(FQStd ? cQStdMask : cQSekMask));
     qL1->setText(FQStd ? QStringLiteral("m³/h") : QStringLiteral("m³/s"));
-    // Without an inflow the field stays empty.
-    SetPFValue(QDavFld, ProStundeWenn(FErg.Q, FQStd));
+    Felder.Laden(QDavFld);
 }
 
 void TDavidDlg::FormActivate()
@@ -73,15 +69,6 @@ void TDavidDlg::qL1Click()
     ZeigeQ();
 }
 
-void TDavidDlg::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        TBClick(TBExit);
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
 bool TDavidDlg::eventFilter(QObject* o, QEvent* e)
 {
     if (o == qL1 && e->type() == QEvent::MouseButtonRelease) {
@@ -91,15 +78,7 @@ bool TDavidDlg::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     }
-    // The form sees Escape before the field.
-    if (o == QDavFld && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
-            TBClick(TBExit);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
+    return TDnDialog::eventFilter(o, e);
 }
 
 bool ExecDavidDlg(const TGwL& GwL, TBauGr& BauGr, bool& perHour)

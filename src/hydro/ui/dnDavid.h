@@ -8,7 +8,6 @@
 #include "dnResDlg.h"
 
 class QLabel;
-class TOvcController;
 class TOvcPictureField;
 
 // Help context of the dialog.
@@ -35,7 +34,6 @@ class TDavidDlg : public TDnDialog {
     QLabel* QDavLab = nullptr;
     TOvcPictureField* QDavFld = nullptr;
     QLabel* qL1 = nullptr; // unit of the inflow; a click switches it
-    TOvcController* Controller = nullptr;
 
     // Computes the inflow and shows it (done when the form is first shown).
     void FormActivate() override;
@@ -45,7 +43,6 @@ class TDavidDlg : public TDnDialog {
     void qL1Click();
 
   protected:
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 };
 

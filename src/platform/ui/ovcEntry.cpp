@@ -28,9 +28,37 @@ int ClampInt(double v)
         std::clamp<int64_t>(r, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-// Brings the pages that hold w to the front (tab pages and stacked pages).
-void BringToFront(QWidget* w, const QWidget* form)
+int CharCount(const QString& s)
 {
+    return static_cast<int>(s.toUcs4().size());
+}
+
+// Refuses typing beyond the limit; a longer text (set by the program) may be shortened.
+class TLengthValidator : public QValidator {
+  public:
+    TLengthValidator(QLineEdit* edit, int n) : QValidator(edit), FEdit(edit), FMax(n), FLast(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { FLast = t; });
+    }
+    State validate(QString& input, int&) const override
+    {
+        // A text set by the program (setText clears the modified state) always stands.
+        if (!FEdit->isModified()) return Acceptable;
+        const int n = CharCount(input);
+        return n <= FMax || n < CharCount(FLast) ? Acceptable : Invalid;
+    }
+
+  private:
+    QLineEdit* FEdit;
+    int FMax;
+    QString FLast;
+};
+
+} // namespace
+
+void BringToFront(QWidget* w)
+{
+    const QWidget* form = w ? w->window() : nullptr;
     for (; w && w != form; w = w->parentWidget()) {
         auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
         if (!stack) continue;
@@ -41,7 +69,15 @@ void BringToFront(QWidget* w, const QWidget* form)
     }
 }
 
-} // namespace
+void SetTypingLimit(QLineEdit* edit, int n)
+{
+    if (!edit) return;
+    if (auto* old = dynamic_cast<const TLengthValidator*>(edit->validator())) {
+        edit->setValidator(nullptr);
+        delete old;
+    }
+    if (n > 0) edit->setValidator(new TLengthValidator(edit, n));
+}
 
 // Checks every edit that does not come through a typed character (deleting, pasting, dropping).
 class TOvcBaseEntryField::TValidator : public QValidator {
@@ -50,6 +86,9 @@ class TOvcBaseEntryField::TValidator : public QValidator {
 
     State validate(QString& input, int& pos) const override
     {
+        // A text set by the program (setText clears the modified state) stands as it is, so that a
+        // later edit by the user is checked against it.
+        if (!FField->isModified()) return Acceptable;
         std::string s = input.toStdString();
         if (!OvcAcceptEdit(FField->Rules(), FField->FShown.toStdString(), s)) return Invalid;
         const QString out = QString::fromStdString(s);
@@ -90,8 +129,6 @@ void TOvcBaseEntryField::SetDataType(TOvcDataType type)
     }
     FDataType = type;
     if (type == TOvcDataType::Integer) FValue = ClampInt(FValue);
-    // A text field leaves the length to the line edit; numbers are checked as a whole.
-    QLineEdit::setMaxLength(type == TOvcDataType::String && FMaxLength > 0 ? FMaxLength : 32767);
     FTextOk = true;
     Show();
 }
@@ -178,8 +215,8 @@ void TOvcBaseEntryField::SetDecimalPlaces(int n)
 
 void TOvcBaseEntryField::SetMaxLength(int n)
 {
+    // Qt's own maximum length would cut a text set by the program; the rules limit typing only.
     FMaxLength = std::max(0, n);
-    QLineEdit::setMaxLength(FDataType == TOvcDataType::String && FMaxLength > 0 ? FMaxLength : 32767);
 }
 
 int TOvcBaseEntryField::ErrorCode() const
@@ -416,7 +453,7 @@ TOvcBaseEntryField* TOvcController::ValidateEntryFields()
         if (!f->isEnabled() || f->isReadOnly() || f->isHidden()) continue;
         const int code = f->ErrorCode();
         if (code == 0) continue;
-        BringToFront(f, FForm);
+        BringToFront(f);
         f->FMustFix = true;
         f->setFocus(Qt::OtherFocusReason);
         f->selectAll();

@@ -23,6 +23,13 @@
 
 class TOvcController;
 
+// Brings the tab pages and stacked pages that hold w to the front.
+void BringToFront(QWidget* w);
+
+// Limits what the user may type into a line edit to n characters (0: no limit). Unlike Qt's own
+// maximum length it never cuts a text the program sets; such a text may only be shortened.
+void SetTypingLimit(QLineEdit* edit, int n);
+
 class TOvcBaseEntryField : public QLineEdit {
     Q_OBJECT
   public:
@@ -67,7 +74,8 @@ class TOvcBaseEntryField : public QLineEdit {
     void SetAsString(const QString& s);
 
     // Decimals shown (picture fields: the mask's decimals) and the most characters the user may
-    // type (0: no limit).
+    // type (0: no limit). The limit is for typing only: a longer value or text set by the program
+    // is shown in full and may be shortened by the user.
     virtual int DecimalPlaces() const { return FDecimalPlaces; }
     virtual void SetDecimalPlaces(int n);
     int MaxLength() const { return FMaxLength; }
