@@ -16,19 +16,10 @@ const QString cEingabenFehler = QStringLiteral("Die Eingaben sind nicht vollstä
 
 namespace {
 
-constexpr const char* cTagProp = "Tag";
-
 QList<QRadioButton*> Knoepfe(const QWidget* panel)
 {
     return panel ? panel->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)
                  : QList<QRadioButton*>();
-}
-
-int TagOf(const QObject* o)
-{
-    bool ok = false;
-    const int t = o->property(cTagProp).toInt(&ok);
-    return ok ? t : -1;
 }
 
 // The control that takes the focus for a row: the row's control, for a panel of radio buttons
@@ -45,6 +36,13 @@ QWidget* FokusZiel(QWidget* feld)
 }
 
 } // namespace
+
+int TagOf(const QObject* o)
+{
+    bool ok = false;
+    const int t = o ? o->property(cTagProp).toInt(&ok) : 0;
+    return ok ? t : -1;
+}
 
 int CheckedTag(const QWidget* Panel)
 {

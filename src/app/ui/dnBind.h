@@ -63,6 +63,10 @@ class QWidget;
 // The message of an incomplete or inconsistent input (error box, no help).
 extern const QString cEingabenFehler;
 
+// Name of the dynamic property that holds the code of a radio button (or a label's command).
+inline constexpr const char* cTagProp = "Tag";
+// The tag of a control; -1 when it has none.
+int TagOf(const QObject* o);
 // The tag (the code, in the dynamic property "Tag") of the first selected radio button among the
 // panel's direct children; -1 when none is selected.
 int CheckedTag(const QWidget* Panel);

@@ -70,8 +70,8 @@ TEdHstLstDlg::TEdHstLstDlg(TRecentList& HstLst, const std::string& FN, QWidget* 
     connect(DelAllesBtn, &QPushButton::clicked, this, &TEdHstLstDlg::DelAllesBtnClick);
     main->addWidget(BottomPan);
 
-    // FormCreate
-    StdFormCreate();
+    // FormCreate (centred on the main window)
+    StdFormCreate(TGroesse::Frei, TPlatz::Eltern);
     StrGrid->verticalHeader()->setDefaultSectionSize(StrGrid->fontMetrics().height() + 12);
     resize(70 + 68 + 824 + 2 * StrGrid->frameWidth() + StrGrid->verticalScrollBar()->sizeHint().width(), 300);
 }

@@ -131,13 +131,13 @@ QAction* TDnDialog::AddTBHelp(const char* name, int helpCtx)
     return FHelpBtn;
 }
 
-void TDnDialog::StdFormCreate(bool festeGroesse)
+void TDnDialog::StdFormCreate(TGroesse Groesse, TPlatz Platz)
 {
     SetDlgStyle(this);
     SetTBHints(TB);
     if (ResDlg) ResDlg->setTBImageLst(TB);
-    if (festeGroesse && layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
-    PlaceDlg(this);
+    if (Groesse == TGroesse::Fest && layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (Platz == TPlatz::Maus) PlaceDlg(this);
 }
 
 bool TDnDialog::EingabenOk()
@@ -165,12 +165,17 @@ bool TDnDialog::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
+void TDnDialog::done(int r)
+{
+    if (r == mrOk && !EingabenOk()) return;
+    QDialog::done(r);
+}
+
 void TDnDialog::TBClick(QAction* Sender)
 {
     if (!Sender) return;
-    if (Sender == TBApply) {
-        if (EingabenOk()) done(mrOk);
-    }
+    if (Sender == TBApply)
+        done(mrOk);
     else if (Sender == TBExit)
         done(mrCancel);
     else if (Sender == FHelpBtn)

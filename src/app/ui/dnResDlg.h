@@ -115,8 +115,9 @@ void SimulateRightClick();
 //
 // What the base does:
 //  - first show: Felder.Laden(), then FormActivate();
-//  - TBApply: EingabenOk() (entry fields' range check, Felder stored and checked, PruefeEingaben),
-//    then closes with mrOk; TBExit closes with mrCancel; the help button opens the help context;
+//  - closing with OK (TBApply, or done(mrOk) from anywhere): EingabenOk() (entry fields' range
+//    check, Felder stored and checked, PruefeEingaben), else the form stays open; TBExit closes
+//    with mrCancel; the help button opens the help context;
 //  - the form sees every key before its controls (FormKeyDown); Escape works as TBExit;
 //  - the toolbar images follow the form to a monitor of another resolution.
 class TDnDialog : public QDialog {
@@ -136,6 +137,9 @@ class TDnDialog : public QDialog {
     // Every toolbar button ends here: TBApply closes with mrOk when EingabenOk(), TBExit with
     // mrCancel, the help button shows the form's help.
     virtual void TBClick(QAction* Sender);
+    // Closing with mrOk (TBApply, Ctrl+S, a script) only when EingabenOk(); every other result
+    // closes at once.
+    void done(int r) override;
     // What the form does when it is shown the first time (after Felder.Laden()).
     virtual void FormActivate() {}
     // The form's own checks of several values after the table was stored and checked; a failure
@@ -153,10 +157,14 @@ class TDnDialog : public QDialog {
     QAction* AddTBButton(const char* name, int image, const QString& hint = {});
     // The help button (hint "Hilfe") and the help context it opens.
     QAction* AddTBHelp(const char* name, int helpCtx);
-    // Once the form is built: dialog style, the standard hints of the toolbar and its images, a
-    // fixed size when asked (the form keeps the size of its layout), the placement next to the
-    // mouse.
-    void StdFormCreate(bool festeGroesse = false);
+    // Size of the form: as the user drags it, or fixed to the size of its layout.
+    enum class TGroesse { Frei, Fest };
+    // Where the form opens: next to the mouse (PlaceDlg), or as Qt places a dialog, centred on its
+    // parent window.
+    enum class TPlatz { Maus, Eltern };
+    // Once the form is built: dialog style, the standard hints of the toolbar and its images, the
+    // size rule and the placement.
+    void StdFormCreate(TGroesse Groesse = TGroesse::Frei, TPlatz Platz = TPlatz::Maus);
     // The form has been shown (FormActivate has run).
     bool Activated() const { return FActivated; }
     // A key before the form's controls see it; true when it was used. The base: Escape works as

@@ -8,15 +8,6 @@
 
 namespace {
 
-constexpr const char* cTagProp = "Tag";
-
-int TagOf(const QObject* o)
-{
-    bool ok = false;
-    const int t = o->property(cTagProp).toInt(&ok);
-    return ok ? t : -1;
-}
-
 QWidget* NeuesPanel(QWidget* parent, const char* name, const QString& titel)
 {
     auto* p = new QFrame(parent);
@@ -69,11 +60,18 @@ TSelGwTBrTDlg::TSelGwTBrTDlg(std::uint8_t BrT, std::uint8_t GwT, std::uint8_t Pr
     for (QRadioButton* rb : gwaGwTPan->findChildren<QRadioButton*>())
         connect(rb, &QRadioButton::clicked, this, [this, rb] { gwTClick(rb); });
 
+    // Binding: the two groups show the opening types. For another project kind the dialog shows
+    // and takes nothing.
+    if (FPrjArt == 0) {
+        FWahlGwT = FGwT;
+        FWahlBrT = FBrT == 7 ? -1 : FBrT;
+        Felder.Auswahl(gwaGwTPan, FWahlGwT);
+        Felder.Auswahl(BrTPan, FWahlBrT);
+    }
+
     // FormCreate
-    StdFormCreate();
     ZeigeRegeln(); // the pumping well is never offered
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    PlaceDlg(this);
+    StdFormCreate(TGroesse::Fest);
 }
 
 QRadioButton* TSelGwTBrTDlg::AddRB(QWidget* Panel, const char* Name, const QString& Caption, int Tag)
@@ -108,9 +106,6 @@ void TSelGwTBrTDlg::FormActivate()
     // Selected from the program, the buttons act as a user's click would (the rules follow the
     // opening choice), also when an earlier rule has just switched them off.
     FRegeln.Activate(FBrT, FGwT, FPrjArt);
-    if (QRadioButton* g = ButtonOfTag(gwaGwTPan, FGwT)) g->setChecked(true);
-    if (FBrT != 7)
-        if (QRadioButton* b = ButtonOfTag(BrTPan, FBrT)) b->setChecked(true);
     ZeigeRegeln();
 }
 
@@ -130,5 +125,5 @@ bool ExecSelGwTBrTDlg(std::uint8_t& BrT, std::uint8_t& GwT, std::uint8_t PrjArt)
 {
     TSelGwTBrTDlg dlg(BrT, GwT, PrjArt);
     if (ExecModal(dlg) != mrOk || PrjArt != 0) return false;
-    return SelGwTBrTErgebnis(CheckedTag(dlg.BrTPan), CheckedTag(dlg.gwaGwTPan), dlg.FBrT, dlg.FGwT, BrT, GwT);
+    return SelGwTBrTErgebnis(dlg.FWahlBrT, dlg.FWahlGwT, dlg.FBrT, dlg.FGwT, BrT, GwT);
 }

@@ -22,6 +22,10 @@ class TSelGwTBrTDlg : public TDnDialog {
     std::uint8_t FGwT;
     std::uint8_t FBrT;
     std::uint8_t FPrjArt;
+    // The choice the buttons show and give back (-1: no button of the group selected). It opens
+    // with FBrT and FGwT; the single pumping well (7) shows no installation button.
+    int FWahlBrT = -1;
+    int FWahlGwT = -1;
 
     QAction* TBHilfe = nullptr;
     QWidget* BrTPan = nullptr;
@@ -37,7 +41,8 @@ class TSelGwTBrTDlg : public TDnDialog {
     QRadioButton* haGespRB = nullptr;
     QRadioButton* ZuStrSchRB = nullptr;
 
-    // The selection of the opening types (done once, when the dialog is first shown).
+    // The rules of the opening types (done once, when the dialog is first shown; the binding
+    // table has selected the buttons).
     void FormActivate() override;
     void BrTClick(QRadioButton* Sender);
     void gwTClick(QRadioButton* Sender);

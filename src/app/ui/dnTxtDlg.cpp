@@ -3,7 +3,6 @@
 #include "dnTypes.h"
 #include "lexBasis.h"
 
-#include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -31,8 +30,8 @@ TTxtDlg::TTxtDlg(TTxtArt Art, const std::vector<std::string>& Txt, QWidget* pare
     Memo->setObjectName(QStringLiteral("Memo"));
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setTabChangesFocus(false); // the tab key inserts a tab
-    Memo->installEventFilter(this);
     main->addWidget(Memo, 1);
+    Felder.Zeilen(Memo, FTxt);
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -42,7 +41,6 @@ TTxtDlg::TTxtDlg(TTxtArt Art, const std::vector<std::string>& Txt, QWidget* pare
     // FormCreate
     StdFormCreate();
     SetMemoFontSize(Cfg.Opt.MemoFntSize);
-    PlaceDlg(this);
 }
 
 bool TTxtDlg::TextGeaendert(const std::vector<std::string>& Lst, const std::vector<std::string>& Ref)
@@ -52,27 +50,12 @@ bool TTxtDlg::TextGeaendert(const std::vector<std::string>& Lst, const std::vect
 
 void TTxtDlg::ZeigeText()
 {
-    QString t;
-    for (const std::string& z : FTxt)
-        t += QString::fromStdString(z) + QLatin1Char('\n');
-    Memo->setPlainText(t);
+    Felder.Laden(Memo);
 }
 
 void TTxtDlg::HoleText()
 {
-    // The raw text, not toPlainText(): that one turns every non-breaking space into a plain blank,
-    // so a text with "DIN\u00A04124" would come back changed although nobody touched it. Only the
-    // separators of paragraphs and of lines within a paragraph (Shift+Return) become line breaks.
-    QString t = Memo->document()->toRawText();
-    for (QChar& c : t)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c.unicode() == 0xFDD0 ||
-            c.unicode() == 0xFDD1)
-            c = QLatin1Char('\n');
-    QStringList z = t.split(QLatin1Char('\n'));
-    if (!z.isEmpty() && z.last().isEmpty()) z.removeLast();
-    FTxt.clear();
-    for (const QString& s : z)
-        FTxt.push_back(s.toStdString());
+    Felder.Speichern();
 }
 
 int TTxtDlg::MemoFontSize() const
@@ -131,15 +114,8 @@ void TTxtDlg::TBClick(QAction* Sender)
     }
 }
 
-void TTxtDlg::done(int r)
-{
-    if (r == mrOk) HoleText();
-    QDialog::done(r);
-}
-
 void TTxtDlg::FormActivate()
 {
-    ZeigeText();
     if (FTxtArt == txtNotiz) {
         QTextCursor c(Memo->document()->firstBlock());
         c.movePosition(QTextCursor::EndOfBlock);
@@ -151,11 +127,7 @@ void TTxtDlg::FormActivate()
 
 bool TTxtDlg::FormKeyDown(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        TBClick(TBExit);
-        return true;
-    }
-    if (!(e->modifiers() & Qt::ControlModifier)) return false;
+    if (!(e->modifiers() & Qt::ControlModifier)) return TDnDialog::FormKeyDown(e);
     switch (e->key()) {
     case Qt::Key_S:
         TBClick(TBApply);
@@ -170,18 +142,6 @@ bool TTxtDlg::FormKeyDown(QKeyEvent* e)
     default:
         return false;
     }
-}
-
-void TTxtDlg::keyPressEvent(QKeyEvent* e)
-{
-    if (FormKeyDown(e)) return;
-    QDialog::keyPressEvent(e);
-}
-
-bool TTxtDlg::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == Memo && e->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(e))) return true;
-    return QDialog::eventFilter(o, e);
 }
 
 namespace {

@@ -36,28 +36,24 @@ class TTxtDlg : public TDnDialog {
 
     // True when the counts of lines differ or any line differs (exact comparison).
     static bool TextGeaendert(const std::vector<std::string>& Lst, const std::vector<std::string>& Ref);
-    // The memo shows the lines of FTxt, each ended by a line break.
+    // The memo shows the lines of FTxt (the binding table's row of the memo).
     void ZeigeText();
-    // FTxt takes the memo's lines: its text split at the line breaks, without the empty rest behind
-    // the last one. Shown and taken back unchanged, every list of lines stays exactly as it was.
+    // FTxt takes the memo's lines; shown and taken back unchanged, every list of lines stays
+    // exactly as it was. Closing with OK does it through the table.
     void HoleText();
     int HelpCtx() const { return FTxtArt == txtVBem ? cVBemHelpCtx : cNotizHelpCtx; }
     int MemoFontSize() const;
     // TBExit asks whether to save a changed text; the standard text and the deletion ask first.
     void TBClick(QAction* Sender) override;
-    // The text, the cursor (the notes: at the end of the first line) and the focus.
+    // The cursor (the notes: at the end of the first line) and the focus.
     void FormActivate() override;
 
-    // Closing with OK takes the memo's text into FTxt.
-    void done(int r) override;
-
   protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    // Ctrl+S works as TBApply, Ctrl+plus / Ctrl+minus change the memo's font size; Escape (the
+    // base) works as TBExit with its question.
+    bool FormKeyDown(QKeyEvent* e) override;
 
   private:
-    // The keys the form handles before its controls; true when the key was used.
-    bool FormKeyDown(QKeyEvent* e);
     void SetMemoFontSize(int size);
 };
 

@@ -48,7 +48,7 @@ TDavidDlg::TDavidDlg(const TGwL& GwL, const TBauGr& BauGr, bool QStd, QWidget* p
     Felder.Anzeige(QDavFld, [this] { return ProStundeWenn(FErg.Q, FQStd); });
 
     // FormCreate
-    StdFormCreate(true);
+    StdFormCreate(TGroesse::Fest);
 }
 
 void TDavidDlg::ZeigeQ()

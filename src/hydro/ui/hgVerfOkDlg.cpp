@@ -60,7 +60,6 @@ TVerfOkDlg::TVerfOkDlg(double k, int BrT, QWidget* parent) : TDnDialog(parent)
     main->addWidget(PBox, 1);
 
     StdFormCreate();
-    PlaceDlg(this);
 }
 
 void TVerfOkDlg::FormActivate()

@@ -441,6 +441,12 @@ int TScriptedDialogRunner::ExecForm(QDialog& form)
     form.setResult(0);
     form.show();
     int r = action(form);
+    if (r != cFormResult && form.isVisible()) {
+        // The answer closes the form as its own button would, so that the form's rules of closing
+        // (storing and checking its input) run; a form that refuses to close is cancelled.
+        form.done(r);
+        r = cFormResult;
+    }
     if (r == cFormResult) {
         if (form.isVisible()) form.reject();
         r = ModalResultOf(form.result());

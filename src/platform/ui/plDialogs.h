@@ -181,7 +181,9 @@ class TScriptedDialogRunner : public TDialogRunner {
     std::vector<QString> FolderCaptions;
 
     // Each form run takes the next action: the form is shown (not modally), the action may fill
-    // it in and press its buttons, and returns the modal result or cFormResult. Empty: mrCancel.
+    // it in and press its buttons, and returns the modal result or cFormResult. A result given
+    // for a form still open closes it through done(result), as its own button would (a form that
+    // refuses to close is cancelled). Empty: mrCancel.
     std::deque<std::function<int(QDialog&)>> FormActions;
     std::vector<QString> Forms; // window titles of the forms run
 

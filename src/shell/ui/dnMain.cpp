@@ -60,7 +60,6 @@ constexpr int cHstHelpCtx = 110;
 constexpr int cHstDisplayWidth = 80;
 
 constexpr const char* cVerfuegbarProp = "Verfuegbar";
-constexpr const char* cTagProp = "Tag";
 
 QLineEdit* Feld(QWidget* parent, const char* name, int width)
 {
