@@ -71,7 +71,7 @@ TEdHstLstDlg::TEdHstLstDlg(TRecentList& HstLst, const std::string& FN, QWidget* 
     main->addWidget(BottomPan);
 
     // FormCreate (centred on the main window)
-    StdFormCreate(TGroesse::Frei, TPlatz::Eltern);
+    StdFormCreate(TGroesse::Frei, TPlatz::Selbst);
     StrGrid->verticalHeader()->setDefaultSectionSize(StrGrid->fontMetrics().height() + 12);
     resize(70 + 68 + 824 + 2 * StrGrid->frameWidth() + StrGrid->verticalScrollBar()->sizeHint().width(), 300);
 }

@@ -137,7 +137,7 @@ void TDnDialog::StdFormCreate(TGroesse Groesse, TPlatz Platz)
     SetTBHints(TB);
     if (ResDlg) ResDlg->setTBImageLst(TB);
     if (Groesse == TGroesse::Fest && layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
-    if (Platz == TPlatz::Maus) PlaceDlg(this);
+    FPlatz = Platz;
 }
 
 bool TDnDialog::EingabenOk()
@@ -189,6 +189,7 @@ void TDnDialog::showEvent(QShowEvent* e)
     qApp->installEventFilter(this);
     if (FActivated) return;
     FActivated = true;
+    if (FPlatz == TPlatz::Maus) PlaceDlg(this);
     Felder.Laden();
     FormActivate();
 }

@@ -100,7 +100,7 @@ void SimulateRightClick();
 //           AddTBHelp("TBHilfe", cMyHelpCtx);
 //           ... controls (entry fields belong to the form's Controller) ...
 //           Felder.Zahl(kFld, FGwL.kd.k).Exp().Pflicht();   // the binding table (dnBind.h)
-//           StdFormCreate();                        // style, hints, images, placement
+//           StdFormCreate();                        // style, hints, images, placement rule
 //       }
 //       bool PruefeEingaben() override;             // checks across fields (optional)
 //       TGwL FGwL;                                  // the copy the form works on
@@ -114,7 +114,8 @@ void SimulateRightClick();
 //   }
 //
 // What the base does:
-//  - first show: Felder.Laden(), then FormActivate();
+//  - first show: placed next to the mouse (unless TPlatz::Selbst), Felder.Laden(), then
+//    FormActivate();
 //  - closing with OK (TBApply, or done(mrOk) from anywhere): EingabenOk() (entry fields' range
 //    check, Felder stored and checked, PruefeEingaben), else the form stays open; TBExit closes
 //    with mrCancel; the help button opens the help context;
@@ -159,11 +160,12 @@ class TDnDialog : public QDialog {
     QAction* AddTBHelp(const char* name, int helpCtx);
     // Size of the form: as the user drags it, or fixed to the size of its layout.
     enum class TGroesse { Frei, Fest };
-    // Where the form opens: next to the mouse (PlaceDlg), or as Qt places a dialog, centred on its
-    // parent window.
-    enum class TPlatz { Maus, Eltern };
+    // Where the form opens: next to the mouse (PlaceDlg, done when it is first shown, so that it
+    // counts with the form's final size), or placed by the form itself (or, when it does not, by
+    // Qt, centred on its parent window).
+    enum class TPlatz { Maus, Selbst };
     // Once the form is built: dialog style, the standard hints of the toolbar and its images, the
-    // size rule and the placement.
+    // size rule and the placement rule.
     void StdFormCreate(TGroesse Groesse = TGroesse::Frei, TPlatz Platz = TPlatz::Maus);
     // The form has been shown (FormActivate has run).
     bool Activated() const { return FActivated; }
@@ -180,6 +182,7 @@ class TDnDialog : public QDialog {
     QAction* FHelpBtn = nullptr;
     int FHelpCtx = -1;
     bool FActivated = false;
+    TPlatz FPlatz = TPlatz::Maus;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -136,7 +136,7 @@ TInfoDlg::TInfoDlg(int InfoArt, QWidget* parent) : TDnDialog(parent), FInfoArt(I
     for (QWidget* p : {kPan, unvkPan, zuschlagPan, AbstPan, AbsenkPan})
         Panels->addWidget(p);
 
-    StdFormCreate();
+    StdFormCreate(TGroesse::Frei, TPlatz::Selbst);
     TBHilfe->setVisible(FInfoArt == 5);
     setMinimumWidth(420);
     // 50 pixels right of the mouse cursor at its height.

@@ -1,7 +1,6 @@
 #include "hgSelKDlg.h"
 #include "hgSelPDlg.h"
 
-#include "cmFormPosQt.h"
 #include "dnEdit.h"
 #include "ovcEntry.h"
 
@@ -55,7 +54,6 @@ TEdBodenDlg::TEdBodenDlg(const TBodenRec& Rec, bool UseEE, TSelKResult Art, QWid
     TBDelAll = AddTBButton("TBDelAll", 19, QStringLiteral("Alles löschen"));
     TBHilfe = AddTBHelp("TBHilfe", cEdBodenHelpCtx);
 
-    Controller = new TOvcController(this);
     auto* form = new QFormLayout;
     form->setContentsMargins(12, 8, 12, 12);
     BeschrFld = TextFeld(this, "BeschrFld", 40);
@@ -86,7 +84,6 @@ TEdBodenDlg::TEdBodenDlg(const TBodenRec& Rec, bool UseEE, TSelKResult Art, QWid
     main->addLayout(form);
 
     StdFormCreate();
-    PlaceForm(this);
 }
 
 void TEdBodenDlg::FormActivate()
@@ -199,7 +196,6 @@ TSelKDlg::TSelKDlg(QWidget* parent) : TDnDialog(parent)
     setMinimumWidth(w);
     setMaximumWidth(w);
     resize(w, 420);
-    PlaceForm(this);
     LeseKWerte();
     ZeigeListe();
 }

@@ -8,7 +8,6 @@
 
 class QLineEdit;
 class QToolButton;
-class TOvcController;
 class TOvcSimpleField;
 
 class TEdBodenDlg : public TDnDialog {
@@ -25,7 +24,6 @@ class TEdBodenDlg : public TDnDialog {
     QToolButton* TBSelBoden = nullptr;
     QAction* TBDelAll = nullptr;
     QAction* TBHilfe = nullptr;
-    TOvcController* Controller = nullptr;
 
     void FormActivate() override;
     void TBClick(QAction* Sender) override;

@@ -51,7 +51,6 @@ TSelPDlg::TSelPDlg(double p, int GwT, QWidget* parent) : TDnDialog(parent), Fp(p
     StrGrid->verticalHeader()->setDefaultSectionSize(StrGrid->fontMetrics().height() + 12);
     resize(140 + 100 + 2 * StrGrid->frameWidth() + 4,
            TB->sizeHint().height() + 8 * (StrGrid->fontMetrics().height() + 12) + 8);
-    PlaceDlg(this);
 }
 
 void TSelPDlg::FormActivate()
