@@ -36,6 +36,7 @@
 
 class TGraphicObj;
 class TGraphicLst;
+class TLineArc;
 
 // Clears every pointer of the scene that refers to Obj: the object being edited (GrfState.AktObj),
 // the active section line (SlLst->AktSl) and the entries of the hit list. Run when an object
@@ -75,6 +76,24 @@ class TGraphicObj {
     // Objects inside this one that its last ReadFile could not read and left out (lists and the
     // objects that own a list); 0 for a leaf.
     virtual int NichtGelesen() const { return 0; }
+    // Draws the object in its own colour and pen width.
+    virtual void Draw(TPlCanvas& Can);
+    // Draws it in Clr with pen width penWidth; -1 keeps the canvas's colour or width. The pen is 1
+    // wide afterwards.
+    virtual void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth);
+    // Draws it marked as selected.
+    virtual void DrawHighlighted(TPlCanvas& Can);
+    // Whether the pixel point Pnt hits the object, or its label (catch radius GrfOpt.Fangradius).
+    virtual bool IsClicked(TPlPoint Pnt) const;
+    virtual bool IsLabelClicked(TPlPoint Pnt) const;
+    // Moves by Delta (world), adds Delta to every depth, sets the depth (lists only), rotates
+    // about DrehZ by DrehW degrees counter-clockwise.
+    virtual void Verschiebe(const TVector2& Delta);
+    virtual void SetzeTiefeRelativ(double Delta);
+    virtual void SetzeTiefe(double zValue);
+    virtual void Drehe(const TVector2& DrehZ, double DrehW);
+    // The label becomes the decimal text of Index; Index goes up by one.
+    virtual void SetNumbers(std::int32_t& Index);
     // Recomputes the derived values (drawdowns, required lengths, inflows).
     virtual void Update() {}
 
@@ -101,7 +120,16 @@ class TGraphicPnt : public TGraphicObj {
     void Init2D(const TVector2& Pnt1) { Init(TVector3(Pnt1.x, Pnt1.y, P1.z)); }
     TVector2 GetPP1() const { return TVector2(P1.x, P1.y); }
     void SetPP1(const TVector2& Pnt1);
+
+    // Within the catch radius of the pixel of P1.
+    bool IsClicked(TPlPoint Pnt) const override;
+    void Verschiebe(const TVector2& Delta) override;
+    void SetzeTiefeRelativ(double Delta) override;
+    void Drehe(const TVector2& DrehZ, double DrehW) override;
 };
+
+// Euclidean distance of two pixel points.
+double PixAbstand(TPlPoint A, TPlPoint B);
 
 // ---------------------------------------------------------------------------------------------
 // Curves: lines and circles
@@ -118,6 +146,9 @@ class TCurveObj : public TGraphicPnt {
     virtual double getLength3() const = 0;
     virtual double getLength2() const = 0;
     virtual TVector3 GetPos(double d) const = 0;
+    // Appends to Arr one point (x along SlLine from its P1, depth, Id, LstIdx) for every
+    // crossing of the curve with the segment P1-P2 of the section line SlLine.
+    virtual void BestimmeSchnitte(TSchnittArr& Arr, const TLineArc& SlLine, std::int32_t LstIdx) const = 0;
 };
 
 class TLineArc : public TCurveObj {
@@ -145,9 +176,22 @@ class TLine : public TLineArc {
     bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
     bool ReadFile(TLineList& StrLst) override;
 
+    void Draw(TPlCanvas& Can) override;
+    void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth) override;
+    // With an arrow head at P2 in the highlight colour, 2 pixels wider.
+    void DrawHighlighted(TPlCanvas& Can) override;
+    // The line with a filled arrow head at P2 (15 pixels, 50 degrees).
+    void DrawWithArrow(TPlCanvas& Can, TColor Clr, int penWidth);
+    // The foot of the click on the segment lies closer than the catch radius plus half the pen.
+    bool IsClicked(TPlPoint Pnt) const override;
+    void Verschiebe(const TVector2& Delta) override;
+    void SetzeTiefeRelativ(double Delta) override;
+    void Drehe(const TVector2& DrehZ, double DrehW) override;
+
     double getLength3() const override;
     double getLength2() const override;
     TVector3 GetPos(double d) const override;
+    void BestimmeSchnitte(TSchnittArr& Arr, const TLineArc& SlLine, std::int32_t LstIdx) const override;
 };
 
 // Auxiliary construction line.
@@ -194,21 +238,35 @@ class TArc : public TLineArc {
     bool ReadFile(TLineList& StrLst) override;
 
     void Init(const TVector3& Pnt1, const TVector3& Pnt2) override;
+    void Draw(TPlCanvas& Can) override;
+    // The elliptic arc, drawn the same whether the arc is turned or not.
+    void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth) override;
+    void DrawHighlighted(TPlCanvas& Can) override;
+    // In the arc's quadrant: near the ellipse point on the ray from M through the click; else
+    // near one of the end points.
+    bool IsClicked(TPlPoint Pnt) const override;
+    void Verschiebe(const TVector2& Delta) override;
+    void SetzeTiefeRelativ(double Delta) override;
+    // Rotates the end points and derives M and Turned anew: the arc stays axis-parallel.
+    void Drehe(const TVector2& DrehZ, double DrehW) override;
     double getLength3() const override;
     double getLength2() const override;
     TVector3 GetPos(double d) const override;
+    void BestimmeSchnitte(TSchnittArr& Arr, const TLineArc& SlLine, std::int32_t LstIdx) const override;
 };
 
 class THlArc : public TArc {
   public:
     THlArc();
     std::string_view ClassName() const override { return "THlArc"; }
+    void Draw(TPlCanvas& Can) override; // in the settings' auxiliary-line colour and pen
 };
 
 class TGrArc : public TArc {
   public:
     TGrArc();
     std::string_view ClassName() const override { return "TGrArc"; }
+    void Draw(TPlCanvas& Can) override; // in the settings' pit-line colour and pen
 };
 
 // Circle with centre P1 and radius R.
@@ -225,9 +283,16 @@ class TCircle : public TCurveObj {
 
     void Init(const TVector3& Pnt1, double Radius);
     void Init2D(const TVector2& Pnt1, double Radius);
+    void Draw(TPlCanvas& Can) override;
+    void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth) override;
+    // Wider, in the highlight colour, with a dot at the centre.
+    void DrawHighlighted(TPlCanvas& Can) override;
+    // Near the circle point on the ray from the centre through the click.
+    bool IsClicked(TPlPoint Pnt) const override;
     double getLength3() const override;
     double getLength2() const override;
     TVector3 GetPos(double d) const override;
+    void BestimmeSchnitte(TSchnittArr& Arr, const TLineArc& SlLine, std::int32_t LstIdx) const override;
 };
 
 class THlCircle : public TCircle {
@@ -734,6 +799,18 @@ bool SchreibeObj(TLineList& StrLst, TGraphicObj* Obj, std::uint8_t Level);
 // new object reads its lines; on success it goes to Obj, on failure it is freed and Obj stays
 // untouched. A value that is no number throws EValueError to the caller.
 bool LeseObj(TLineList& StrLst, std::unique_ptr<TGraphicObj>& Obj);
+
+// Display name of the object's kind ("Brunnen", "Baugrubenlinie", ...); empty for nullptr and for
+// kinds without one.
+std::string GetObjTypName(const TGraphicObj* Obj);
+// The list of the scene that holds objects of Obj's kind; nullptr for none.
+TGraphicLst* GetObjLst(const TGraphicObj* Obj);
+// Index of the first member of Lst that equals Obj, -1 when none (or for nullptr). Points and
+// circles: same class and P1 within 0.01 (circles also the same radius, drawdown points with
+// mitLabel also the same label); texts: same class and place; lines and arcs: same class and both
+// ends within 0.01, either way round (section lines only in their direction), with mitLabel also
+// the same label.
+int FindeGleichesObj(const TGraphicPnt* Obj, const TGraphicLst* Lst, bool mitLabel);
 
 // Reads one object block as the list that replaces List: true when an object of class T (or a
 // descendant) was read; otherwise List stays as it was.

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,13 @@ inline TLineList Abschnitt(const std::string& name, const TLineList& block)
     TLineList out;
     ReadTxtBlock(name, datei, out);
     return out;
+}
+
+// Makes a fresh object of one class.
+using TBauer = std::function<std::unique_ptr<TGraphicObj>()>;
+template <class T> TBauer Mit()
+{
+    return [] { return std::unique_ptr<TGraphicObj>(new T); };
 }
 
 inline TLineList Schreibe(TGraphicObj& obj, std::uint8_t level = 1)

@@ -11,8 +11,6 @@
 
 namespace {
 
-using TBauer = std::function<std::unique_ptr<TGraphicObj>()>;
-
 template <class T> T* Neu(std::unique_ptr<TGraphicObj>& halter)
 {
     auto obj = std::make_unique<T>();
@@ -246,11 +244,6 @@ std::vector<std::pair<std::string, TBauer>> GefuellteListen()
         return std::unique_ptr<TGraphicObj>(std::move(l));
     });
     return t;
-}
-
-template <class T> TBauer Mit()
-{
-    return [] { return std::unique_ptr<TGraphicObj>(new T); };
 }
 
 // Writes obj at level 1, reads the lines back as the project reader would hand them over.
