@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "dnMathe.h"
@@ -51,4 +53,17 @@ inline void PruefeTabelle(const std::vector<TWertFall>& faelle)
 {
     for (const auto& c : faelle)
         ExpectWert(c.f(), c.soll, c.tol, c.name);
+}
+
+// A layered soil of (thickness, k) pairs from layer 1 down.
+inline TBSch SchichtStapel(std::initializer_list<std::pair<double, double>> mk)
+{
+    TBSch b;
+    std::size_t i = 0;
+    for (auto [m, k] : mk) {
+        b.BSchArr[i].m = m;
+        b.BSchArr[i].k = k;
+        ++i;
+    }
+    return b;
 }
