@@ -16,6 +16,7 @@
 #include "dnSelGwTBrTDlg.h"
 #include "dnSplash.h"
 #include "dnTxtDlg.h"
+#include "hgSelKDlg.h"
 #include "grTypes.h"
 #include "lexBasis.h"
 #include "plControls.h"
@@ -194,7 +195,7 @@ void TMain::ErzeugeOberflaeche()
     miFormel = miHilfe->addAction(QStringLiteral("Formelsammlung"));
     miPfade = miHilfe->addAction(QStringLiteral("Pfade ..."));
     miInfo = miHilfe->addAction(QStringLiteral("Info / Service..."));
-    for (QAction* a : {miEinstellungen, miBrunnendaten, miKWerte, miAdressen, miPfade, miInfo}) {
+    for (QAction* a : {miEinstellungen, miBrunnendaten, miAdressen, miPfade, miInfo}) {
         a->setProperty(cVerfuegbarProp, false);
         a->setEnabled(false);
     }
@@ -329,6 +330,8 @@ void TMain::ErzeugeOberflaeche()
     connect(actHilfe, &QAction::triggered, this, [this] { HilfeInhalt(); });
     connect(miInhalt, &QAction::triggered, this, [this] { HilfeInhalt(); });
     connect(miFormel, &QAction::triggered, this, [this] { Formelsammlung(); });
+    // The soil catalogue in maintenance mode; its changes reach the settings file with the next save.
+    connect(miKWerte, &QAction::triggered, this, [] { ExecSelKDlgVerwalten(); });
 
     Timer.setInterval(cSplashMs);
     connect(&Timer, &QTimer::timeout, this, [this] { TimerEnde(); });
