@@ -95,13 +95,22 @@ bool IsNumeric(const TOvcNumRules& rules)
 
 } // namespace
 
+char OvcGroupChar()
+{
+    return Sep() == ',' ? '.' : ',';
+}
+
 TOvcMask OvcParseMask(std::string_view mask)
 {
     TOvcMask m;
     bool sep = false;
     for (char c : mask) {
-        if (c == '#') {
+        if (c == '#' || c == '9' || c == 'i') {
+            if (!sep && m.IntPlaces == 0 && c == '9') m.NoSign = true;
             ++(sep ? m.Decimals : m.IntPlaces);
+        }
+        else if (c == ',' && !sep) {
+            m.Grouping = true;
         }
         else if (c == '.' && !sep) {
             sep = true;
@@ -132,11 +141,12 @@ TOvcNumRules OvcPictureRules(TOvcDataType type, std::string_view mask, int maxLe
     r.DataType = type;
     r.MaxLength = maxLength;
     if (type == TOvcDataType::String) return r;
-    r.AllowMinus = allowMinus;
     const TOvcMask m = OvcParseMask(mask);
+    r.AllowMinus = allowMinus && !m.NoSign;
     if (m.Valid) {
         r.IntPlaces = m.IntPlaces;
         r.Decimals = m.Decimals;
+        r.Grouping = m.Grouping;
     }
     if (type == TOvcDataType::Integer) r.Decimals = 0;
     return r;
@@ -197,8 +207,45 @@ bool OvcIsPartial(const TOvcNumRules& rules, std::string_view text)
     return true;
 }
 
-bool OvcTextToValue(const TOvcNumRules& rules, std::string_view text, double& value)
+namespace {
+
+// A text shown with grouped digits ("-1.234.567,5" under the decimal comma) without its grouping
+// characters. False when the grouping characters do not stand between groups of three digits:
+// such a text is no number (under the decimal comma "1.5" must not become 1,5 nor 15).
+bool Ungroup(std::string_view t, std::string& r)
 {
+    const char g = OvcGroupChar();
+    r.assign(t);
+    if (t.find(g) == std::string_view::npos) return true;
+    size_t i = t.size() > 0 && t[0] == '-' ? 1 : 0;
+    size_t e = i;
+    while (e < t.size() && (IsDigit(t[e]) || t[e] == g))
+        ++e;
+    r.assign(t.substr(0, i));
+    size_t n = 0; // digits since the last grouping character
+    bool first = true;
+    for (char c : t.substr(i, e - i)) {
+        if (c != g) {
+            r += c;
+            ++n;
+            continue;
+        }
+        if (n == 0 || n > 3 || (!first && n != 3)) return false;
+        first = false;
+        n = 0;
+    }
+    if (n != 3) return false;
+    r += t.substr(e);
+    return true;
+}
+
+} // namespace
+
+bool OvcTextToValue(const TOvcNumRules& rules, std::string_view shown, double& value)
+{
+    std::string plain(shown);
+    if (rules.Grouping && !Ungroup(shown, plain)) return false;
+    const std::string_view text = plain;
     const TScan s = Scan(text);
     if (!s.Ok || s.IntDigits + s.FracDigits == 0) return false;
     if (s.HasExp && s.ExpDigits == 0) return false;
@@ -214,12 +261,37 @@ bool OvcTextToValue(const TOvcNumRules& rules, std::string_view text, double& va
     return true;
 }
 
-std::string OvcValueToText(const TOvcNumRules& rules, double value)
+namespace {
+
+// The digits in front of the separator grouped by thousands: "-1234567,5" gives "-1.234.567,5".
+std::string Grouped(const std::string& t)
+{
+    size_t b = t.size() > 0 && t[0] == '-' ? 1 : 0;
+    size_t e = b;
+    while (e < t.size() && IsDigit(t[e]))
+        ++e;
+    std::string r = t.substr(0, b);
+    for (size_t i = b; i < e; ++i) {
+        if (i > b && (e - i) % 3 == 0) r += OvcGroupChar();
+        r += t[i];
+    }
+    return r + t.substr(e);
+}
+
+std::string PlainText(const TOvcNumRules& rules, double value)
 {
     if (rules.DataType == TOvcDataType::Integer) return std::to_string(Round(value));
     if (rules.Exponent) return FloatToStrExp(value);
     if (rules.Decimals >= 0) return FloatToStrFix(value, rules.Decimals, rules.TrimZeros);
     return FloatToStr(value);
+}
+
+} // namespace
+
+std::string OvcValueToText(const TOvcNumRules& rules, double value)
+{
+    std::string t = PlainText(rules, value);
+    return rules.Grouping && !rules.Exponent ? Grouped(t) : t;
 }
 
 TOvcEdit OvcApplyKey(const TOvcNumRules& rules, std::string_view text, int selStart, int selLen, char32_t ch)

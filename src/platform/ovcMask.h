@@ -1,7 +1,13 @@
 // ovcMask: the rules of the numeric entry fields that need no widget.
 //
-// A picture field takes a mask of "#" digit places and at most one "." that stands for the
-// decimal separator ("####.##"); a simple field takes the picture character "#" (plain numbers)
+// A picture field takes a mask of digit places and at most one "." that stands for the decimal
+// separator ("####.##"). Digit places are "#" and "i" (a digit; the first place may take a minus
+// where the range admits negative values) and "9" (a digit only: a mask whose first place is "9"
+// takes no sign). A "," among the places in front of the separator groups the digits by
+// thousands: the field shows them with the grouping character (OvcGroupChar) while it is not
+// being edited ("###,###.##" shows 1.234,50), and without it while the user types. "iii" and "99"
+// are integer masks, "ii.ii" a float. A value wider than its mask is shown in full; only typing
+// is limited by the places. A simple field takes the picture character "#" (plain numbers)
 // or "E" (numbers with an exponent such as 1,5E-4). This unit parses masks, says what the user may
 // type into such a field, turns the field's text into a value and back, and checks a value against
 // the field's range limits, which are kept as texts ("2.0000", "-1.7E+308"; an empty text is no
@@ -25,10 +31,15 @@ inline constexpr int cOvcErrNumber = 257; // the text is no complete number
 
 // A parsed picture mask.
 struct TOvcMask {
-    bool Valid = false; // only "#" and at most one "."
-    int IntPlaces = 0;  // "#" in front of the "."
-    int Decimals = 0;   // "#" behind the "."
+    bool Valid = false;    // only digit places, "," in front of the "." and at most one "."
+    int IntPlaces = 0;     // digit places in front of the "."
+    int Decimals = 0;      // digit places behind the "."
+    bool Grouping = false; // a "," groups the digits by thousands
+    bool NoSign = false;   // the first place is "9"
 };
+
+// The character that groups digits by thousands: "." under the decimal comma, else ",".
+char OvcGroupChar();
 
 TOvcMask OvcParseMask(std::string_view mask);
 
@@ -45,9 +56,11 @@ struct TOvcNumRules {
     int MaxLength = 0;      // characters in all; 0: no limit
     bool AllowMinus = true; // a leading "-" may be typed
     bool TrimZeros = false; // shown with trailing zeros of the decimals removed
+    bool Grouping = false;  // shown with the digits grouped by thousands (not while typing)
 };
 
-// Rules of a picture field with the given mask. A text field gets rules that only limit the length.
+// Rules of a picture field with the given mask (grouping as the mask says: the field turns it off
+// while the user types). A text field gets rules that only limit the length.
 TOvcNumRules OvcPictureRules(TOvcDataType type, std::string_view mask, int maxLength, bool allowMinus);
 // Rules of a simple field with picture character '#' or 'E' and decimalPlaces decimals
 // (0: as many as typed, shown in general form).
@@ -66,7 +79,8 @@ std::string OvcNormalize(const TOvcNumRules& rules, std::string_view text);
 bool OvcIsPartial(const TOvcNumRules& rules, std::string_view text);
 
 // Converts a complete field text to its value. False for an incomplete or malformed text, for an
-// integer field a text beyond the 32-bit range, and a value beyond the float range.
+// integer field a text beyond the 32-bit range, and a value beyond the float range. With grouping
+// rules the text may carry grouping characters between groups of three digits.
 bool OvcTextToValue(const TOvcNumRules& rules, std::string_view text, double& value);
 
 // The text a field shows for a value: integer fields the whole number, exponent fields the

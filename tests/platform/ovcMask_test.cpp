@@ -33,7 +33,10 @@ TEST(OvcMask, ParseAndMaxValue)
         {"##.#", true, 2, 1, 99.9},       {"#.#####", true, 1, 5, 9.99999},
         {".##", true, 0, 2, 0.99},        {"########.##", true, 8, 2, 99999999.99},
         {"", false, 0, 0, cUndef},        {".", false, 0, 0, cUndef},
-        {"#.#.#", false, 0, 0, cUndef},   {"##,##", false, 0, 0, cUndef},
+        {"#.#.#", false, 0, 0, cUndef},   {"##,##", true, 4, 0, 9999},
+        {"iii", true, 3, 0, 999},         {"99", true, 2, 0, 99},
+        {"ii.ii", true, 2, 2, 99.99},     {"###,###.##", true, 6, 2, 999999.99},
+        {"##.#,#", false, 0, 0, cUndef},  {",", false, 0, 0, cUndef},
         {"XXXX", false, 0, 0, cUndef},
     };
     for (char sep : {',', '.'}) {
@@ -115,6 +118,132 @@ TEST(OvcMask, Keystrokes)
         EXPECT_EQ(r.Text, c.result ? c.result : c.text);
         EXPECT_EQ(r.Cursor, c.cursor);
     }
+}
+
+TEST(OvcMask, DigitPlacesSignsAndGrouping)
+{
+    TSepScope g(',');
+    // Mask flags: "9" in front takes no sign, "," groups.
+    EXPECT_TRUE(OvcParseMask("99").NoSign);
+    EXPECT_TRUE(OvcParseMask("9#.#").NoSign);
+    EXPECT_FALSE(OvcParseMask("#99").NoSign);
+    EXPECT_FALSE(OvcParseMask("iii").NoSign);
+    EXPECT_TRUE(OvcParseMask("###,###.##").Grouping);
+    EXPECT_FALSE(OvcParseMask("######.##").Grouping);
+
+    // Every rule set here admits negative values by its range.
+    const TOvcNumRules iii = Picture("iii", true, TOvcDataType::Integer);
+    const TOvcNumRules n99 = Picture("99", true, TOvcDataType::Integer);
+    const TOvcNumRules iiii = Picture("ii.ii", true);
+    const TOvcNumRules grp = Picture("###,###.##", true);
+    struct Case {
+        const TOvcNumRules* rules;
+        const char* text;
+        char32_t ch;
+        const char* result; // nullptr: the key is refused
+    };
+    const Case cases[] = {
+        {&iii, "12", '3', "123"},
+        {&iii, "123", '4', nullptr},
+        {&iii, "12", ',', nullptr},
+        {&iii, "", '-', "-"},
+        {&iii, "-1", '2', "-12"},
+        {&iii, "-12", '3', nullptr}, // the minus takes a place
+        {&n99, "", '-', nullptr},    // "9" takes no sign, whatever the range
+        {&n99, "9", '9', "99"},
+        {&n99, "99", '1', nullptr},
+        {&iiii, "12", '.', "12,"},
+        {&iiii, "12,3", '4', "12,34"},
+        {&iiii, "12,34", '5', nullptr},
+        {&iiii, "-1", ',', "-1,"},
+        {&iiii, "-1", '2', nullptr},
+        // Grouped fields are typed without grouping characters: six places, "." and "," give the
+        // decimal separator.
+        {&grp, "12345", '6', "123456"},
+        {&grp, "123456", '7', nullptr},
+        {&grp, "123456", '.', "123456,"},
+        {&grp, "123456,7", '8', "123456,78"},
+        {&grp, "-12345", '6', nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " + " + std::to_string(static_cast<unsigned>(c.ch)));
+        const TOvcEdit r =
+            OvcApplyKey(*c.rules, c.text, static_cast<int>(std::string_view(c.text).size()), 0, c.ch);
+        EXPECT_EQ(r.Accepted, c.result != nullptr);
+        EXPECT_EQ(r.Text, c.result ? c.result : c.text);
+    }
+}
+
+TEST(OvcMask, GroupedDigitsShownAndRead)
+{
+    const TOvcNumRules grp = Picture("###,###.##", true);
+    const TOvcNumRules cnt = Picture("#,###,###", false, TOvcDataType::Integer);
+    struct Case {
+        const TOvcNumRules* rules;
+        double value;
+        const char* comma; // shown under ","
+        const char* point; // shown under "."
+    };
+    const Case cases[] = {
+        {&grp, 1234.5, "1.234,50", "1,234.50"},
+        {&grp, 123, "123,00", "123.00"},
+        {&grp, 0, "0,00", "0.00"},
+        {&grp, -999999.99, "-999.999,99", "-999,999.99"},
+        // Wider than the mask: shown in full.
+        {&grp, -1234567.891, "-1.234.567,89", "-1,234,567.89"},
+        {&cnt, 1000000, "1.000.000", "1,000,000"},
+        {&cnt, 999, "999", "999"},
+    };
+    for (char sep : {',', '.'}) {
+        TSepScope g(sep);
+        EXPECT_EQ(OvcGroupChar(), sep == ',' ? '.' : ',');
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.value) + " sep " + sep);
+            const std::string t = OvcValueToText(*c.rules, c.value);
+            EXPECT_EQ(t, sep == ',' ? c.comma : c.point);
+            double back = 0;
+            ASSERT_TRUE(OvcTextToValue(*c.rules, t, back));
+            EXPECT_DOUBLE_EQ(back, Round(c.value * 100) / 100.0);
+        }
+    }
+
+    // Grouping characters count only between groups of three digits; anything else is no number,
+    // never a different one.
+    TSepScope g(',');
+    for (const char* bad : {"1.5", "1234.567", "1.23,5", "12..345", ".123", "-.123,4", "1.2345"}) {
+        SCOPED_TRACE(bad);
+        double v = 7;
+        EXPECT_FALSE(OvcTextToValue(grp, bad, v));
+        EXPECT_EQ(v, 7);
+    }
+    double v = 0;
+    ASSERT_TRUE(OvcTextToValue(grp, "12.345", v));
+    EXPECT_EQ(v, 12345);
+    // While the user types, the field's rules have no grouping: a typed "." is the separator.
+    TOvcNumRules typing = grp;
+    typing.Grouping = false;
+    ASSERT_TRUE(OvcTextToValue(typing, "1,5", v));
+    EXPECT_EQ(v, 1.5);
+}
+
+TEST(OvcMask, ValuesWiderThanTheirMask)
+{
+    TSepScope g(',');
+    const TOvcNumRules n99 = Picture("99", true, TOvcDataType::Integer);
+    const TOvcNumRules pic = Picture("####.##");
+    EXPECT_EQ(OvcValueToText(n99, 12345), "12345");
+    EXPECT_EQ(OvcValueToText(pic, 112128), "112128,00");
+    // No key makes it longer; deleting makes it shorter until it fits again.
+    EXPECT_FALSE(OvcApplyKey(n99, "12345", 5, 0, '6').Accepted);
+    EXPECT_FALSE(OvcApplyKey(pic, "112128,00", 0, 0, '1').Accepted);
+    std::string t = "1234";
+    EXPECT_TRUE(OvcAcceptEdit(n99, "12345", t));
+    t = "123456";
+    EXPECT_FALSE(OvcAcceptEdit(n99, "12345", t));
+    // A value shown in full reads back in full.
+    double v = 0;
+    ASSERT_TRUE(OvcTextToValue(pic, "112128,00", v));
+    EXPECT_EQ(v, 112128);
 }
 
 TEST(OvcMask, KeystrokesUnderPointSeparator)

@@ -318,6 +318,13 @@ void TOvcBaseEntryField::focusInEvent(QFocusEvent* e)
     if (FInside) return;
     FInside = true;
     FEditedSinceEnter = false;
+    // Typing sees the digits without the grouping characters.
+    if (FTextOk) {
+        const QString vorher = text();
+        Show(false);
+        if (text() != vorher && (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason))
+            selectAll();
+    }
     emit Entered();
 }
 
@@ -332,12 +339,13 @@ void TOvcBaseEntryField::focusOutEvent(QFocusEvent* e)
             RefuseExit(code);
             return;
         }
-        // The entry in the field's own form ("0,5" in "##.##" shows as 0,50); the value stays.
-        Show(false);
     }
     FInside = false;
     FEditedSinceEnter = false;
     FMustFix = false;
+    // The entry in the field's own form ("0,5" in "##.##" shows as 0,50, grouped digits get their
+    // grouping characters); the value stays.
+    if (FTextOk) Show(false);
     emit Exited();
 }
 
@@ -394,15 +402,18 @@ void TOvcPictureField::SetDecimalPlaces(int n)
 {
     const TOvcMask m = OvcParseMask(FMask.toStdString());
     if (!m.Valid) return;
-    QString mask(m.IntPlaces, '#');
+    // The places in front of the separator stay as they are ("###,###", "999").
+    QString mask = FMask.section('.', 0, 0);
     if (n > 0) mask += '.' + QString(n, '#');
     SetPictureMask(mask);
 }
 
 TOvcNumRules TOvcPictureField::Rules() const
 {
-    return OvcPictureRules(DataType(), FMask.toStdString(), MaxLength(),
-                           OvcAllowsNegative(RangeLo().toStdString()));
+    TOvcNumRules r = OvcPictureRules(DataType(), FMask.toStdString(), MaxLength(),
+                                     OvcAllowsNegative(RangeLo().toStdString()));
+    if (Inside()) r.Grouping = false;
+    return r;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -90,7 +90,8 @@ class TOvcBaseEntryField : public QLineEdit {
     // The controller of the form the field is on, or nullptr.
     TOvcController* Controller() const;
 
-    // The typing rules in force (mask or picture, decimals, length, range sign).
+    // The typing rules in force (mask or picture, decimals, length, range sign; digits grouped by
+    // thousands only while the field is not being edited).
     virtual TOvcNumRules Rules() const = 0;
 
   signals:
@@ -107,6 +108,8 @@ class TOvcBaseEntryField : public QLineEdit {
     void focusOutEvent(QFocusEvent* e) override;
     // Shows the value again after the rules changed.
     void RulesChanged();
+    // The field is the form's current control (the user may be typing).
+    bool Inside() const { return FInside; }
     // Shows the value (or nothing while uninitialised); Changed is sent when notify is set and the
     // text changed.
     void Show(bool notify = true);

@@ -341,3 +341,58 @@ TEST_F(OvcEntry, IntegerAndTextFields)
     EXPECT_EQ(t->AsString(), "Brunn");
     EXPECT_TRUE(t->Modified());
 }
+
+TEST_F(OvcEntry, GroupedDigitsWhileNotTyping)
+{
+    auto* g = new TOvcPictureField(Form.get());
+    g->SetPictureMask("###,###.##");
+    Lay->insertWidget(0, g);
+    ShowForm();
+
+    g->SetAsExtended(1234.5);
+    EXPECT_EQ(g->text(), "1.234,50");
+    // Entered with Tab: the digits without grouping, all selected, so typing replaces them.
+    A->setFocus(Qt::OtherFocusReason);
+    KeyClick(A, Qt::Key_Backtab);
+    ASSERT_TRUE(g->hasFocus());
+    EXPECT_EQ(g->text(), "1234,50");
+    EXPECT_EQ(g->selectedText(), "1234,50");
+    KeyClicks(g, "987654.3");
+    EXPECT_EQ(g->text(), "987654,3");
+    KeyClicks(g, "21"); // one decimal place too many is refused
+    EXPECT_EQ(g->text(), "987654,32");
+    KeyClick(g, Qt::Key_Tab);
+    EXPECT_EQ(g->text(), "987.654,32");
+    EXPECT_EQ(g->AsExtended(), 987654.32);
+    EXPECT_TRUE(Errors.empty());
+
+    // A value wider than the mask is shown in full; typing cannot make it longer.
+    g->SetAsExtended(-12345678.9);
+    EXPECT_EQ(g->text(), "-12.345.678,90");
+    g->setFocus(Qt::OtherFocusReason);
+    g->end(false);
+    KeyClicks(g, "1");
+    EXPECT_EQ(g->text(), "-12345678,90");
+    EXPECT_EQ(g->AsExtended(), -12345678.9);
+}
+
+TEST_F(OvcEntry, ProgramTextIsNeverCut)
+{
+    // Qt's own maximum length would cut a text set by the program; the field keeps it whole and
+    // only refuses typing beyond the limit.
+    auto* t = new TOvcPictureField(Form.get());
+    t->SetDataType(TOvcDataType::String);
+    t->SetMaxLength(5);
+    Lay->addWidget(t);
+    ShowForm();
+    t->SetAsString("Brunnen West");
+    EXPECT_EQ(t->AsString(), "Brunnen West");
+    t->setFocus(Qt::OtherFocusReason);
+    t->end(false);
+    KeyClicks(t, "x");
+    EXPECT_EQ(t->AsString(), "Brunnen West");
+    KeyClick(t, Qt::Key_Backspace);
+    EXPECT_EQ(t->AsString(), "Brunnen Wes");
+    t->SetMaxLength(3);
+    EXPECT_EQ(t->AsString(), "Brunnen Wes");
+}
