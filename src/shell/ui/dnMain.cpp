@@ -20,6 +20,7 @@
 #include "grTypes.h"
 #include "lexBasis.h"
 #include "plControls.h"
+#include "plQStr.h"
 
 #include <filesystem>
 #include <QAction>
@@ -42,15 +43,6 @@
 #include <exception>
 
 namespace {
-
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-std::string S(const QString& s)
-{
-    return s.toStdString();
-}
 
 // The splash phase lasts this long before SetTimerSpeed.
 constexpr int cSplashMs = 4000;
@@ -81,6 +73,122 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, int tag)
     return l;
 }
 
+// One command of the main window: the member that holds its action, its name, caption, hint,
+// toolbar image (-1: none), shortcuts ("; " between several), what it does, whether this version
+// has its window, and the rule that enables it (a switch of TMainFreigabe; NurGwA: only for a
+// groundwater lowering, other project kinds keep the state).
+struct TBefehl {
+    QAction* TMain::*Aktion;
+    const char* Name;
+    const char* Text;
+    std::string Hinweis;
+    int Bild = -1;
+    const char* Tasten = "";
+    void (*Befehl)(TMain&) = nullptr;
+    bool Verfuegbar = true;
+    bool TMainFreigabe::*Freigabe = nullptr;
+    bool NurGwA = false;
+};
+
+const std::vector<TBefehl>& Befehle()
+{
+    // clang-format off
+    static const std::vector<TBefehl> t = {
+        // Project commands.
+        {&TMain::actLaden, "actLaden", "Öffnen...", "", 0, "Ctrl+O", [](TMain& m) { m.OeffnePrj(); }},
+        {&TMain::actNeu, "actNeu", "Neu", "", 7, "", [](TMain& m) { m.NeuesPrj(); }},
+        {&TMain::actSpeichern, "actSpeichern", "Speichern", "", 8, "Ctrl+S", [](TMain& m) { m.SpeicherePrj(); }},
+        {&TMain::miSpeichernAls, "miSpeichernAls", "Speichern unter...", "", -1, "", [](TMain& m) { m.SpeicherePrjAls(); }},
+        {&TMain::miLoeschen, "miLoeschen", "Projekt löschen...", "", -1, "", [](TMain& m) { m.PrjLoeschen(); }, true,
+         &TMainFreigabe::PrjLoeschen},
+        {&TMain::actDruck, "actDruck", "Drucken...", TBHintOf("TBDruck"), 4, "Ctrl+P", nullptr, false},
+        {&TMain::actExit, "actExit", "Beenden", "Drenova beenden", 9, "Alt+F4; Alt+X", [](TMain& m) { m.close(); }},
+        // Edit commands.
+        {&TMain::actWahl, "actWahl", "Brunnen/Oberfläche wählen...", "Wählen...", 2, "Ctrl+W", [](TMain& m) { m.WahlBrTGwT(); }},
+        {&TMain::actSelRw, "actSelRw", "Reichweite einstellen...", TBHintOf("TBSelRw"), 55, "Ctrl+R", nullptr, false},
+        {&TMain::actKonst, "actKonst", "Optionen und Konstanten ...", TBHintOf("TBKonst"), 22, "", nullptr, false},
+        {&TMain::actKompakt, "actKompakt", "Eingangswerte...", "Eingangswerte editieren", 3, "Ctrl+E", nullptr, false},
+        {&TMain::actHydroGeo, "actHydroGeo", "Hydrogeologie...", "hydrogeologische Daten editieren", 6, "Ctrl+H", nullptr, false},
+        {&TMain::actSchnitt, "actSchnitt", "Bodenaufbau...", TBHintOf("TBSchnitt"), 30, "Ctrl+B", nullptr, false},
+        {&TMain::actVDim, "actVDim", "Vordimensionierung...", "Vordimensionierung", 1, "Ctrl+V", nullptr, false,
+         &TMainFreigabe::VDim, true},
+        {&TMain::actGrafik, "actGrafik", "Graphische Dimensionierung...", "Graphische Dimensionierung", 5, "Ctrl+G", nullptr, false,
+         &TMainFreigabe::Grafik, true},
+        {&TMain::actAuftrag, "actAuftrag", "Auftragsdaten...", "Bearbeiten...", -1, "", nullptr, false},
+        {&TMain::actVBem, "actVBem", "Vorbemerkung...", "", -1, "", [](TMain& m) { m.VBemEditieren(); }},
+        {&TMain::actNotizen, "actNotizen", "Notizen...", TBHintOf("TBNotizen"), 10, "", [](TMain& m) { m.NotizenEditieren(); }},
+        {&TMain::actFlox, "actFlox", "In Flox bearbeiten...", "In Flox bearbeiten...", 27, "", [](TMain& m) { m.FloxBearbeiten(); }},
+        // Settings.
+        {&TMain::miEinstellungen, "miEinstellungen", "Einstellungen...", "", -1, "", nullptr, false},
+        {&TMain::miBrunnendaten, "miBrunnendaten", "Brunnendaten...", "", -1, "", nullptr, false},
+        // The soil catalogue in maintenance mode; its changes reach the settings file with the next save.
+        {&TMain::miKWerte, "miKWerte", "k-Werte und Bodenarten...", "", -1, "", [](TMain&) { ExecSelKDlgVerwalten(); }},
+        {&TMain::miAdressen, "miAdressen", "Adressen...", "", -1, "", nullptr, false},
+        // Help.
+        {&TMain::actHilfe, "actHilfe", "Hilfe", "Hilfe", 16, "", [](TMain& m) { m.HilfeInhalt(); }},
+        {&TMain::miInhalt, "miInhalt", "Inhalt", "", -1, "", [](TMain& m) { m.HilfeInhalt(); }},
+        {&TMain::miFormel, "miFormel", "Formelsammlung", "", -1, "", [](TMain& m) { m.Formelsammlung(); }},
+        {&TMain::miPfade, "miPfade", "Pfade ...", "", -1, "", nullptr, false},
+        {&TMain::miInfo, "miInfo", "Info / Service...", "", -1, "", nullptr, false},
+    };
+    // clang-format on
+    return t;
+}
+
+// The main menu: the member that holds it, its name, caption and entries (command names, "-" a
+// separator). The recent projects follow the project menu's entries (AddHstMenu).
+struct TMenu {
+    QMenu* TMain::*Menu;
+    const char* Name;
+    const char* Text;
+    std::vector<const char*> Eintraege;
+};
+
+const std::vector<TMenu>& Menues()
+{
+    static const std::vector<TMenu> t = {
+        {&TMain::miProjekt,
+         "miProjekt",
+         "&Projekt",
+         {"actLaden", "actNeu", "actSpeichern", "miSpeichernAls", "miLoeschen", "actDruck", "-", "actExit"}},
+        {&TMain::miBearbeiten,
+         "miBearbeiten",
+         "&Bearbeiten",
+         {"actWahl", "actSelRw", "actKonst", "actKompakt", "actHydroGeo", "actSchnitt", "actVDim",
+          "actGrafik", "actFlox", "-", "actAuftrag", "actVBem", "actNotizen"}},
+        {&TMain::miVorgaben,
+         "miVorgaben",
+         "&Vorgaben",
+         {"miEinstellungen", "-", "miBrunnendaten", "miKWerte", "miAdressen"}},
+        {&TMain::miHilfe, "miHilfe", "&Hilfe", {"miInhalt", "miFormel", "miPfade", "miInfo"}},
+    };
+    return t;
+}
+
+// The toolbar, left to right: command and the name of its button ("-": a separator).
+constexpr std::pair<const char*, const char*> cWerkzeuge[] = {
+    {"actExit", "TBExit"},
+    {"actNeu", "TBNeu"},
+    {"actLaden", "TBLaden"},
+    {"actSpeichern", "TBSpeichern"},
+    {"-", ""},
+    {"actWahl", "TBWahl1"},
+    {"actSelRw", "TBSelRw"},
+    {"actKompakt", "TBKompakt"},
+    {"actHydroGeo", "TBHydroGeo"},
+    {"actSchnitt", "TBSchnitt"},
+    {"actVDim", "TBVDim"},
+    {"actGrafik", "TBGrafik"},
+    {"actNotizen", "TBNotizen"},
+    {"actKonst", "TBKonst"},
+    {"-", ""},
+    {"actFlox", "TBFlox"},
+    {"-", ""},
+    {"actDruck", "TBDruck"},
+    {"-", ""},
+    {"actHilfe", "TBHilfe"},
+};
+
 } // namespace
 
 bool Verfuegbar(const QAction* a)
@@ -109,134 +217,60 @@ void TMain::ErzeugeOberflaeche()
 {
     resize(900, 600);
 
-    // Actions: caption, hint, toolbar image, shortcuts.
-    auto act = [this](const char* name, const QString& caption, const QString& hint, int image,
-                      const QList<QKeySequence>& keys = {}) {
-        auto* a = new QAction(caption, this);
-        a->setObjectName(QLatin1String(name));
-        if (!hint.isEmpty()) a->setToolTip(hint);
-        if (image >= 0) a->setProperty(cImageIndexProp, image);
-        if (!keys.isEmpty()) a->setShortcuts(keys);
-        return a;
-    };
-    actLaden = act("actLaden", QStringLiteral("Öffnen..."), {}, 0, {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    actNeu = act("actNeu", QStringLiteral("Neu"), {}, 7);
-    actSpeichern =
-        act("actSpeichern", QStringLiteral("Speichern"), {}, 8, {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    actDruck = act("actDruck", QStringLiteral("Drucken..."), Q(TBHintOf("TBDruck")), 4,
-                   {QKeySequence(Qt::CTRL | Qt::Key_P)});
-    actExit = act("actExit", QStringLiteral("Beenden"), QStringLiteral("Drenova beenden"), 9,
-                  {QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_X)});
-    actWahl = act("actWahl", QStringLiteral("Brunnen/Oberfläche wählen..."), QStringLiteral("Wählen..."), 2,
-                  {QKeySequence(Qt::CTRL | Qt::Key_W)});
-    actSelRw = act("actSelRw", QStringLiteral("Reichweite einstellen..."), Q(TBHintOf("TBSelRw")), 55,
-                   {QKeySequence(Qt::CTRL | Qt::Key_R)});
-    actKonst = act("actKonst", QStringLiteral("Optionen und Konstanten ..."), Q(TBHintOf("TBKonst")), 22);
-    actKompakt = act("actKompakt", QStringLiteral("Eingangswerte..."),
-                     QStringLiteral("Eingangswerte editieren"), 3, {QKeySequence(Qt::CTRL | Qt::Key_E)});
-    actHydroGeo =
-        act("actHydroGeo", QStringLiteral("Hydrogeologie..."),
-            QStringLiteral("hydrogeologische Daten editieren"), 6, {QKeySequence(Qt::CTRL | Qt::Key_H)});
-    actSchnitt = act("actSchnitt", QStringLiteral("Bodenaufbau..."), Q(TBHintOf("TBSchnitt")), 30,
-                     {QKeySequence(Qt::CTRL | Qt::Key_B)});
-    actVDim = act("actVDim", QStringLiteral("Vordimensionierung..."), QStringLiteral("Vordimensionierung"), 1,
-                  {QKeySequence(Qt::CTRL | Qt::Key_V)});
-    actGrafik = act("actGrafik", QStringLiteral("Graphische Dimensionierung..."),
-                    QStringLiteral("Graphische Dimensionierung"), 5, {QKeySequence(Qt::CTRL | Qt::Key_G)});
-    actAuftrag = act("actAuftrag", QStringLiteral("Auftragsdaten..."), QStringLiteral("Bearbeiten..."), -1);
-    actVBem = act("actVBem", QStringLiteral("Vorbemerkung..."), {}, -1);
-    actNotizen = act("actNotizen", QStringLiteral("Notizen..."), Q(TBHintOf("TBNotizen")), 10);
-    actFlox =
-        act("actFlox", QStringLiteral("In Flox bearbeiten..."), QStringLiteral("In Flox bearbeiten..."), 27);
-    actHilfe = act("actHilfe", QStringLiteral("Hilfe"), QStringLiteral("Hilfe"), 16);
-
-    // Commands whose windows this version does not have yet.
-    for (QAction* a : {actDruck, actSelRw, actKonst, actKompakt, actHydroGeo, actSchnitt, actVDim, actGrafik,
-                       actAuftrag}) {
-        a->setProperty(cVerfuegbarProp, false);
-        a->setEnabled(false);
+    // Commands, menus and toolbar from their tables.
+    for (const TBefehl& b : Befehle()) {
+        auto* a = new QAction(Q(b.Text), this);
+        a->setObjectName(QLatin1String(b.Name));
+        if (!b.Hinweis.empty()) a->setToolTip(Q(b.Hinweis));
+        if (b.Bild >= 0) a->setProperty(cImageIndexProp, b.Bild);
+        if (*b.Tasten) a->setShortcuts(QKeySequence::listFromString(QLatin1String(b.Tasten)));
+        // Commands whose windows this version does not have yet stay disabled.
+        if (!b.Verfuegbar) {
+            a->setProperty(cVerfuegbarProp, false);
+            a->setEnabled(false);
+        }
+        if (b.Befehl) connect(a, &QAction::triggered, this, [this, f = b.Befehl] { f(*this); });
+        this->*b.Aktion = a;
     }
+    auto aktion = [this](std::string_view name) -> QAction* {
+        for (const TBefehl& b : Befehle())
+            if (name == b.Name) return this->*b.Aktion;
+        return nullptr;
+    };
 
-    // Menu.
     QMenuBar* mb = menuBar();
-    miProjekt = mb->addMenu(QStringLiteral("&Projekt"));
-    miProjekt->setObjectName(QStringLiteral("miProjekt"));
-    miProjekt->addAction(actLaden);
-    miProjekt->addAction(actNeu);
-    miProjekt->addAction(actSpeichern);
-    miSpeichernAls = miProjekt->addAction(QStringLiteral("Speichern unter..."));
-    miSpeichernAls->setObjectName(QStringLiteral("miSpeichernAls"));
-    miLoeschen = miProjekt->addAction(QStringLiteral("Projekt löschen..."));
-    miLoeschen->setObjectName(QStringLiteral("miLoeschen"));
-    miProjekt->addAction(actDruck);
-    miProjekt->addSeparator();
-    miProjekt->addAction(actExit);
-
-    miBearbeiten = mb->addMenu(QStringLiteral("&Bearbeiten"));
-    miBearbeiten->setObjectName(QStringLiteral("miBearbeiten"));
-    for (QAction* a :
-         {actWahl, actSelRw, actKonst, actKompakt, actHydroGeo, actSchnitt, actVDim, actGrafik, actFlox})
-        miBearbeiten->addAction(a);
-    miBearbeiten->addSeparator();
-    for (QAction* a : {actAuftrag, actVBem, actNotizen})
-        miBearbeiten->addAction(a);
-
-    miVorgaben = mb->addMenu(QStringLiteral("&Vorgaben"));
-    miVorgaben->setObjectName(QStringLiteral("miVorgaben"));
-    miEinstellungen = miVorgaben->addAction(QStringLiteral("Einstellungen..."));
-    miVorgaben->addSeparator();
-    miBrunnendaten = miVorgaben->addAction(QStringLiteral("Brunnendaten..."));
-    miKWerte = miVorgaben->addAction(QStringLiteral("k-Werte und Bodenarten..."));
-    miAdressen = miVorgaben->addAction(QStringLiteral("Adressen..."));
-
-    miHilfe = mb->addMenu(QStringLiteral("&Hilfe"));
-    miHilfe->setObjectName(QStringLiteral("miHilfe"));
-    miInhalt = miHilfe->addAction(QStringLiteral("Inhalt"));
-    miFormel = miHilfe->addAction(QStringLiteral("Formelsammlung"));
-    miPfade = miHilfe->addAction(QStringLiteral("Pfade ..."));
-    miInfo = miHilfe->addAction(QStringLiteral("Info / Service..."));
-    for (QAction* a : {miEinstellungen, miBrunnendaten, miAdressen, miPfade, miInfo}) {
-        a->setProperty(cVerfuegbarProp, false);
-        a->setEnabled(false);
+    for (const TMenu& m : Menues()) {
+        QMenu* menu = mb->addMenu(Q(m.Text));
+        menu->setObjectName(QLatin1String(m.Name));
+        for (const char* e : m.Eintraege) {
+            if (std::string_view(e) == "-")
+                menu->addSeparator();
+            else
+                menu->addAction(aktion(e));
+        }
+        // Opening a menu ends the splash phase.
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            if (SplashDlg) TimerEnde();
+        });
+        this->*m.Menu = menu;
     }
     // A selected top-level item is drawn in the program's selection colour.
     mb->setStyleSheet(QStringLiteral("QMenuBar::item:selected { background: #99D1FF; color: black; }"));
-    // Opening a menu ends the splash phase.
-    for (QMenu* m : {miProjekt, miBearbeiten, miVorgaben, miHilfe})
-        connect(m, &QMenu::aboutToShow, this, [this] {
-            if (SplashDlg) TimerEnde();
-        });
 
-    // Toolbar.
     ToolBar = addToolBar(QStringLiteral("Werkzeuge"));
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setMovable(false);
     ToolBar->setFloatable(false);
     ToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    auto tb = [this](QAction* a, const char* name) {
+    for (const auto& [befehl, knopf] : cWerkzeuge) {
+        if (std::string_view(befehl) == "-") {
+            ToolBar->addSeparator();
+            continue;
+        }
+        QAction* a = aktion(befehl);
         ToolBar->addAction(a);
-        if (QWidget* w = ToolBar->widgetForAction(a)) w->setObjectName(QLatin1String(name));
-    };
-    tb(actExit, "TBExit");
-    tb(actNeu, "TBNeu");
-    tb(actLaden, "TBLaden");
-    tb(actSpeichern, "TBSpeichern");
-    ToolBar->addSeparator();
-    tb(actWahl, "TBWahl1");
-    tb(actSelRw, "TBSelRw");
-    tb(actKompakt, "TBKompakt");
-    tb(actHydroGeo, "TBHydroGeo");
-    tb(actSchnitt, "TBSchnitt");
-    tb(actVDim, "TBVDim");
-    tb(actGrafik, "TBGrafik");
-    tb(actNotizen, "TBNotizen");
-    tb(actKonst, "TBKonst");
-    ToolBar->addSeparator();
-    tb(actFlox, "TBFlox");
-    ToolBar->addSeparator();
-    tb(actDruck, "TBDruck");
-    ToolBar->addSeparator();
-    tb(actHilfe, "TBHilfe");
+        if (QWidget* w = ToolBar->widgetForAction(a)) w->setObjectName(QLatin1String(knopf));
+    }
 
     // Panels.
     auto* zentrale = new QWidget(this);
@@ -315,23 +349,6 @@ void TMain::ErzeugeOberflaeche()
     StBar->setObjectName(QStringLiteral("StBar"));
     StBar->SetPanelWidths({170, 170, 40, 40, 1, 300});
     setStatusBar(StBar);
-
-    // Commands.
-    connect(actLaden, &QAction::triggered, this, [this] { OeffnePrj(); });
-    connect(actNeu, &QAction::triggered, this, [this] { NeuesPrj(); });
-    connect(actSpeichern, &QAction::triggered, this, [this] { SpeicherePrj(); });
-    connect(actExit, &QAction::triggered, this, [this] { close(); });
-    connect(miSpeichernAls, &QAction::triggered, this, [this] { SpeicherePrjAls(); });
-    connect(miLoeschen, &QAction::triggered, this, [this] { PrjLoeschen(); });
-    connect(actWahl, &QAction::triggered, this, [this] { WahlBrTGwT(); });
-    connect(actVBem, &QAction::triggered, this, [this] { VBemEditieren(); });
-    connect(actNotizen, &QAction::triggered, this, [this] { NotizenEditieren(); });
-    connect(actFlox, &QAction::triggered, this, [this] { FloxBearbeiten(); });
-    connect(actHilfe, &QAction::triggered, this, [this] { HilfeInhalt(); });
-    connect(miInhalt, &QAction::triggered, this, [this] { HilfeInhalt(); });
-    connect(miFormel, &QAction::triggered, this, [this] { Formelsammlung(); });
-    // The soil catalogue in maintenance mode; its changes reach the settings file with the next save.
-    connect(miKWerte, &QAction::triggered, this, [] { ExecSelKDlgVerwalten(); });
 
     Timer.setInterval(cSplashMs);
     connect(&Timer, &QTimer::timeout, this, [this] { TimerEnde(); });
@@ -881,10 +898,10 @@ void TMain::UpdateActions()
 {
     const TMainFreigabe f = MainFreigabe(Prj);
     ZeigeNotizenImg();
-    miLoeschen->setEnabled(f.PrjLoeschen);
-    if (!f.GwA) return;
-    SetzeEnabled(actGrafik, f.Grafik);
-    SetzeEnabled(actVDim, f.VDim);
+    // The enabling rules of the command table; those of a groundwater lowering hold only for
+    // project kind 0, for other kinds the commands keep their state.
+    for (const TBefehl& b : Befehle())
+        if (b.Freigabe && (!b.NurGwA || f.GwA)) SetzeEnabled(this->*b.Aktion, f.*b.Freigabe);
 }
 
 void TMain::ZeigeGwAPan()
