@@ -497,6 +497,19 @@ class TGraphicLst : public TGraphicObj {
     int NichtGelesen() const override;
     // Every member's Update.
     void Update() override;
+    // Whole-list operations: each member's operation, in list order.
+    void Draw(TPlCanvas& Can) override;
+    void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth) override;
+    void Verschiebe(const TVector2& Delta) override;
+    void SetzeTiefeRelativ(double Delta) override;
+    void Drehe(const TVector2& DrehZ, double DrehW) override;
+    // Some member is hit.
+    bool IsClicked(TPlPoint Pnt) const override;
+    // The depth (z of P1) of every member set to zValue directly.
+    void SetzeTiefe(double zValue) override;
+    // Each member labelled with Index, which goes up by one per member (numbering goes on from
+    // list to list). A text list keeps its labels.
+    void SetNumbers(std::int32_t& Index) override;
 
     // Resets the list's own values; run at the end of Clear.
     virtual void Init() {}
@@ -518,6 +531,27 @@ class TGraphicLst : public TGraphicObj {
     virtual void Clear();
     // True for an empty list, else when every member's depth lies within 0.01 of the first's.
     virtual bool TiefeGleich() const;
+
+    // The first member, in list order, hit by the pixel point Pnt, with its index; nullptr and -1
+    // when none. Flag is not read.
+    virtual TGraphicObj* GetClickedObj(TPlPoint Pnt, bool Flag, int& LstIdx) const;
+    // The first member whose number label is hit: a nested list is searched itself (its inner
+    // index goes to GrfState.LabelLstIdx), drawdown points and slots by their label; LstIdx the
+    // index in this list. nullptr (LstIdx -1) when none.
+    TGraphicObj* GetClickedLabelObj(TPlPoint Pnt, int& LstIdx) const;
+    // Index of the first curve with that Id; -1.
+    int IdToLstIndex(std::int32_t Id) const;
+    // Every member's label offset back to StdLabelPos.
+    void ResetLabelPos();
+    // World rectangle around the members (end points of lines and arcs, the square around a
+    // circle, P1 of other points); (0, 0, 0, 0) for an empty list.
+    TRealRect GetAreaRect() const;
+    // Frames the world rectangle R on the plan window's canvas in Clr, 2 pixels wide.
+    static void zeigeAreaRect(const TRealRect& R, TColor Clr);
+    // Index of the first member whose P1 lies within Eps of Pnt; -1.
+    int FindePunktObj(const TVector2& Pnt, double Eps) const;
+    // Index of the first circle with its centre within Eps of M and the radius R exactly; -1.
+    int FindeKreis(const TVector2& M, double R, double Eps) const;
 
     int Count() const { return static_cast<int>(List.size()); }
     // Member at Index; nullptr out of range.
@@ -547,6 +581,16 @@ class TLineLst : public TGraphicLst {
     std::string_view ClassName() const override { return "TLineLst"; }
     // Curves (lines, arcs, circles and their kinds).
     bool Akzeptiert(const TGraphicObj& obj) const override;
+
+    // Index of the first straight line with that Id that matches Pnt: with istEndpunkt its P1
+    // within 0.01 of Pnt, otherwise Pnt within 0.02 of the line with its foot on it; -1.
+    int GetLineArc(const TVector2& Pnt, std::int32_t Id, bool istEndpunkt) const;
+    // Both end points of line or arc i; false (points untouched) for another member.
+    bool getP1P2(int i, TVector3& P1, TVector3& P2) const;
+    // The largest Id of the members; -1 for an empty list.
+    std::int32_t getMaxId() const;
+    // Members with that Id.
+    int CountId(std::int32_t Id) const;
 };
 
 // The distance lines around the pits.
@@ -749,6 +793,8 @@ class TZpLst : public TGraphicLst {
 class TTxtLst : public TGraphicLst {
   public:
     std::string_view ClassName() const override { return "TTxtLst"; }
+    // Texts are not numbered: the labels stay, Index does not move.
+    void SetNumbers(std::int32_t&) override {}
     bool Akzeptiert(const TGraphicObj& obj) const override; // TTextPnt
     TTextPnt* GetTxtPnt(int Index) const { return GetAs<TTextPnt>(Index); }
 };

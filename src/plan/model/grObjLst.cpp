@@ -4,6 +4,8 @@
 #include "cmMathe.h"
 #include "dnMathe.h"
 #include "dnTypes.h"
+#include "grBasis.h"
+#include "grKooSys.h"
 #include "grObjIntern.h"
 
 #include <cmath>
@@ -74,6 +76,170 @@ void TGraphicLst::Update()
 {
     for (auto& obj : List)
         obj->Update();
+}
+
+void TGraphicLst::Draw(TPlCanvas& Can)
+{
+    for (auto& obj : List)
+        obj->Draw(Can);
+}
+
+void TGraphicLst::DrawEx(TPlCanvas& Can, TColor Clr, int penWidth)
+{
+    for (auto& obj : List)
+        obj->DrawEx(Can, Clr, penWidth);
+}
+
+void TGraphicLst::Verschiebe(const TVector2& Delta)
+{
+    for (auto& obj : List)
+        obj->Verschiebe(Delta);
+}
+
+void TGraphicLst::SetzeTiefeRelativ(double Delta)
+{
+    for (auto& obj : List)
+        obj->SetzeTiefeRelativ(Delta);
+}
+
+void TGraphicLst::Drehe(const TVector2& DrehZ, double DrehW)
+{
+    for (auto& obj : List)
+        obj->Drehe(DrehZ, DrehW);
+}
+
+bool TGraphicLst::IsClicked(TPlPoint Pnt) const
+{
+    int i = -1;
+    return GetClickedObj(Pnt, false, i) != nullptr;
+}
+
+void TGraphicLst::SetzeTiefe(double zValue)
+{
+    TGraphicObj::SetzeTiefe(zValue);
+    for (auto& obj : List)
+        if (auto* p = dynamic_cast<TGraphicPnt*>(obj.get())) p->P1.z = zValue;
+}
+
+void TGraphicLst::SetNumbers(std::int32_t& Index)
+{
+    for (auto& obj : List) {
+        obj->SetLabelStr(std::to_string(Index));
+        ++Index;
+    }
+}
+
+TGraphicObj* TGraphicLst::GetClickedObj(TPlPoint Pnt, bool, int& LstIdx) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (List[static_cast<std::size_t>(i)]->IsClicked(Pnt)) {
+            LstIdx = i;
+            return List[static_cast<std::size_t>(i)].get();
+        }
+    LstIdx = -1;
+    return nullptr;
+}
+
+TGraphicObj* TGraphicLst::GetClickedLabelObj(TPlPoint Pnt, int& LstIdx) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        TGraphicObj* obj = List[static_cast<std::size_t>(i)].get();
+        if (const auto* L = dynamic_cast<const TGraphicLst*>(obj)) {
+            int innen = -1;
+            if (TGraphicObj* t = L->GetClickedLabelObj(Pnt, innen)) {
+                GrfState.LabelLstIdx = innen;
+                LstIdx = i;
+                return t;
+            }
+        }
+        else if ((dynamic_cast<const TAbsPnt*>(obj) != nullptr ||
+                  dynamic_cast<const TSiLine*>(obj) != nullptr) &&
+                 obj->IsLabelClicked(Pnt)) {
+            LstIdx = i;
+            return obj;
+        }
+    }
+    LstIdx = -1;
+    return nullptr;
+}
+
+int TGraphicLst::IdToLstIndex(std::int32_t Id) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (const auto* c = GetAs<TCurveObj>(i); c != nullptr && c->Id == Id) return i;
+    return -1;
+}
+
+void TGraphicLst::ResetLabelPos()
+{
+    for (auto& obj : List)
+        obj->SetLabelPos(StdLabelPos);
+}
+
+TRealRect TGraphicLst::GetAreaRect() const
+{
+    TRealRect R;
+    bool erster = true;
+    auto nimm = [&](const TVector2& P) {
+        if (erster) {
+            R.Init(P.x, P.y, P.x, P.y);
+            erster = false;
+            return;
+        }
+        if (P.x < R.Left)
+            R.Left = P.x;
+        else if (P.x > R.Right)
+            R.Right = P.x;
+        if (P.y > R.Top)
+            R.Top = P.y;
+        else if (P.y < R.Bottom)
+            R.Bottom = P.y;
+    };
+    for (auto& obj : List) {
+        const auto* p = dynamic_cast<const TGraphicPnt*>(obj.get());
+        if (p == nullptr) continue;
+        if (erster) nimm(p->GetPP1()); // the rectangle starts at the first member's P1
+        if (const auto* l = dynamic_cast<const TLineArc*>(p)) {
+            nimm(l->GetPP1());
+            nimm(l->GetPP2());
+        }
+        else if (const auto* k = dynamic_cast<const TCircle*>(p)) {
+            nimm(k->GetPP1() - TVector2(k->R, k->R));
+            nimm(k->GetPP1() + TVector2(k->R, k->R));
+        }
+        else
+            nimm(p->GetPP1());
+    }
+    return R;
+}
+
+void TGraphicLst::zeigeAreaRect(const TRealRect& R, TColor Clr)
+{
+    TPlCanvas* Can = Scene().Fenster.Canvas;
+    if (Can == nullptr || KooSys == nullptr) return;
+    const TPlPoint a = Vec2Pix(R.LeftTop());
+    const TPlPoint b = Vec2Pix(R.RightBottom());
+    Can->Brush.Style = bsClear;
+    Can->Pen.Color = Clr;
+    Can->Pen.Width = 2;
+    Can->Rectangle({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)});
+    Can->Pen.Width = 1;
+}
+
+int TGraphicLst::FindePunktObj(const TVector2& Pnt, double Eps) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (const auto* p = GetAs<TGraphicPnt>(i); p != nullptr && p->GetPP1().AbstandVon(Pnt) <= Eps)
+            return i;
+    return -1;
+}
+
+int TGraphicLst::FindeKreis(const TVector2& M, double R, double Eps) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (const auto* k = GetAs<TCircle>(i); k != nullptr && k->GetPP1().AbstandVon(M) <= Eps && k->R == R)
+            return i;
+    return -1;
 }
 
 bool TGraphicLst::Akzeptiert(const TGraphicObj&) const
@@ -207,6 +373,46 @@ void TBrLst::Gezaehlt(const TGraphicObj&, int Richtung)
 bool TLineLst::Akzeptiert(const TGraphicObj& obj) const
 {
     return dynamic_cast<const TCurveObj*>(&obj) != nullptr;
+}
+
+int TLineLst::GetLineArc(const TVector2& Pnt, std::int32_t Id, bool istEndpunkt) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        const TLine* l = GetAs<TLine>(i);
+        if (l == nullptr || l->Id != Id) continue;
+        if (istEndpunkt) {
+            if (istPktGleichTol(l->GetPP1(), Pnt, 0.01)) return i;
+            continue;
+        }
+        const double d = AbstandLotStrecke(Pnt, l->GetPP1(), l->GetPP2());
+        if (notBad(d) && d <= 0.02) return i;
+    }
+    return -1;
+}
+
+bool TLineLst::getP1P2(int i, TVector3& P1, TVector3& P2) const
+{
+    const TLineArc* l = GetAs<TLineArc>(i);
+    if (l == nullptr) return false;
+    P1 = l->P1;
+    P2 = l->P2;
+    return true;
+}
+
+std::int32_t TLineLst::getMaxId() const
+{
+    std::int32_t m = -1;
+    for (int i = 0; i < Count(); ++i)
+        if (const auto* c = GetAs<TCurveObj>(i)) m = std::max(m, c->Id);
+    return m;
+}
+
+int TLineLst::CountId(std::int32_t Id) const
+{
+    int n = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const auto* c = GetAs<TCurveObj>(i); c != nullptr && c->Id == Id) ++n;
+    return n;
 }
 
 void TBrLst::Clear()

@@ -129,8 +129,10 @@ void TGrfOpt::SetPrjWerte(std::uint8_t BrT, const TBrAnl& BrAnl, const TSiAnl& S
     BrAbstAufLinie = cUndef;
     if (Brunnen) {
         dBrGrGrf = BrAnl.dBrGr;
+        // Two decimals: a whole metre would make a spacing below 0.5 m zero (the line
+        // generators would never end) and 1.4 m into 1 m.
         if (notBad(BrAnl.BrAbst))
-            BrAbstAufLinie = static_cast<double>(Round(BrAnl.BrAbst));
+            BrAbstAufLinie = RoundToDec(BrAnl.BrAbst, 2);
         else if (notBad(BrAnl.dBr))
             BrAbstAufLinie = StdAbstandGrafik(BrAnl.dBr / 2);
     }

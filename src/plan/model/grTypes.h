@@ -241,6 +241,7 @@ struct TGrfState {
     bool AktObjP1 = false;           // the end of AktObj being moved is its first point
     bool SiWkGrenze = false;         // border of the slots' effective area shown
     std::int32_t KlickIdx = -1;      // list index of the object last hit
+    std::int32_t LabelLstIdx = -1;   // index inside a nested list of the label last hit
     TGitterTyp GitterArt = gtLinien; // grid kind
     std::int32_t Gitter_dx = 0;      // grid spacing, world metres
     std::int32_t Gitter_dy = 0;      // always equal to Gitter_dx once read or written

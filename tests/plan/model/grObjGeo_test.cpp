@@ -488,3 +488,143 @@ TEST_F(GrGeoTest, GridAndSectionMarks)
     const int yt = yPix(Prj.FilterNN(10));
     EXPECT_EQ(striche[9]->Pts, (std::vector<TPlPoint>{{95, yt}, {90, yt + 15}}));
 }
+
+// ---------------------------------------------------------------------------------------------
+// Whole-list operations
+// ---------------------------------------------------------------------------------------------
+
+// Numbering goes on from list to list; a text list keeps its labels.
+TEST_F(GrGeoTest, SetNumbersOverLists)
+{
+    for (int i = 0; i < 3; ++i)
+        KpLst->Add(std::make_unique<TKPnt>());
+    for (int i = 0; i < 2; ++i)
+        ZpLst->Add(std::make_unique<TZPnt>());
+    auto t = std::make_unique<TTextPnt>();
+    t->SetLabelStr("Baugrube Nord");
+    TxtLst->Add(std::move(t));
+    std::int32_t i = 1;
+    KpLst->SetNumbers(i);
+    ZpLst->SetNumbers(i);
+    TxtLst->SetNumbers(i);
+    EXPECT_EQ(i, 6);
+    EXPECT_EQ(KpLst->Get(0)->GetLabelStr(), "1");
+    EXPECT_EQ(KpLst->Get(2)->GetLabelStr(), "3");
+    EXPECT_EQ(ZpLst->Get(1)->GetLabelStr(), "5");
+    EXPECT_EQ(TxtLst->Get(0)->GetLabelStr(), "Baugrube Nord");
+}
+
+// The picked member is the first hit in list order; the lists pass moves, rotations and depth
+// changes on to every member.
+TEST_F(GrGeoTest, ListPickMoveRotateAndDepth)
+{
+    TLineLst L;
+    L.Add(Linie(10, 50, 90, 50));
+    L.Add(Linie(50, 10, 50, 90));
+    auto k = std::make_unique<THlCircle>();
+    k->Init(TVector3(50, 50, 3), 10);
+    L.Add(std::move(k));
+    int idx = 7;
+    EXPECT_EQ(L.GetClickedObj({500, 500}, false, idx), L.Get(0)) << "the crossing: the first one";
+    EXPECT_EQ(idx, 0);
+    EXPECT_EQ(L.GetClickedObj({500, 200}, false, idx), L.Get(1));
+    EXPECT_EQ(idx, 1);
+    EXPECT_EQ(L.GetClickedObj({600, 605}, false, idx), nullptr) << "no line there, the ring is 141 px away";
+    EXPECT_EQ(idx, -1);
+    EXPECT_TRUE(L.IsClicked({570, 570}));
+    EXPECT_FALSE(L.IsClicked({20, 20}));
+
+    L.Verschiebe(TVector2(1, 1));
+    L.Drehe(TVector2(51, 51), 90);
+    L.SetzeTiefeRelativ(1);
+    auto* l0 = static_cast<TLine*>(L.Get(0));
+    EXPECT_TRUE(istPktGleichTol(l0->GetPP1(), TVector2(51, 11), 1e-9));
+    EXPECT_EQ(l0->P2.z, 1);
+    L.SetzeTiefe(6);
+    EXPECT_EQ(l0->P1.z, 6);
+    EXPECT_EQ(l0->P2.z, 1) << "SetzeTiefe sets P1.z of every member directly";
+    EXPECT_EQ(static_cast<TGraphicPnt*>(L.Get(2))->P1.z, 6);
+
+    TPlRecCanvas c;
+    L.DrawEx(c, clRed, 3);
+    EXPECT_EQ(c.Ops.size(), 3u);
+    for (const auto& op : c.Ops)
+        EXPECT_EQ(op.Pen.Color, clRed);
+}
+
+// Searches by Id, by point, by circle; the area of the members; the line lists' own searches.
+TEST_F(GrGeoTest, ListSearchesAndArea)
+{
+    TLineLst L;
+    EXPECT_EQ(L.getMaxId(), -1);
+    TRealRect leer = L.GetAreaRect();
+    EXPECT_EQ(leer.Left, 0);
+    EXPECT_EQ(leer.Top, 0);
+    EXPECT_EQ(leer.Right, 0);
+    EXPECT_EQ(leer.Bottom, 0);
+
+    auto k = std::make_unique<TGrCircle>();
+    k->Init(TVector3(10, 10, 0), 2);
+    k->Id = 4;
+    L.Add(std::move(k));
+    TRealRect r = L.GetAreaRect();
+    EXPECT_EQ(r.Left, 8);
+    EXPECT_EQ(r.Top, 12);
+    EXPECT_EQ(r.Right, 12);
+    EXPECT_EQ(r.Bottom, 8);
+
+    for (double y : {0.0, 20.0}) {
+        auto g = Linie(0, y, 30, y);
+        g->Id = 2;
+        L.Add(std::move(g));
+    }
+    auto arc = std::make_unique<TGrArc>();
+    arc->Init(TVector3(30, 0, 0), TVector3(40, 10, 0));
+    arc->Id = 2;
+    L.Add(std::move(arc));
+    r = L.GetAreaRect();
+    EXPECT_EQ(r.Left, 0);
+    EXPECT_EQ(r.Top, 20);
+    EXPECT_EQ(r.Right, 40) << "an arc counts by its end points";
+    EXPECT_EQ(r.Bottom, 0);
+
+    EXPECT_EQ(L.getMaxId(), 4);
+    EXPECT_EQ(L.CountId(2), 3);
+    EXPECT_EQ(L.CountId(9), 0);
+    EXPECT_EQ(L.IdToLstIndex(2), 1);
+    EXPECT_EQ(L.IdToLstIndex(5), -1);
+    TVector3 p1;
+    TVector3 p2;
+    ASSERT_TRUE(L.getP1P2(3, p1, p2));
+    EXPECT_EQ(p2, TVector3(40, 10, 0));
+    EXPECT_FALSE(L.getP1P2(0, p1, p2));
+
+    // GetLineArc: 0.015 from the line found, 0.025 not, beyond an end not; by end point P1 only.
+    EXPECT_EQ(L.GetLineArc(TVector2(15, 20.015), 2, false), 2);
+    EXPECT_EQ(L.GetLineArc(TVector2(15, 20.025), 2, false), -1);
+    EXPECT_EQ(L.GetLineArc(TVector2(31, 20), 2, false), -1);
+    EXPECT_EQ(L.GetLineArc(TVector2(15, 20.015), 3, false), -1) << "another Id";
+    EXPECT_EQ(L.GetLineArc(TVector2(0.005, 20), 2, true), 2);
+    EXPECT_EQ(L.GetLineArc(TVector2(30, 20), 2, true), -1) << "P2 is not tested";
+
+    EXPECT_EQ(L.FindePunktObj(TVector2(10, 10.5), 0.5), 0);
+    EXPECT_EQ(L.FindePunktObj(TVector2(10, 10.6), 0.5), -1);
+    EXPECT_EQ(L.FindeKreis(TVector2(10.01, 10), 2, 0.02), 0);
+    EXPECT_EQ(L.FindeKreis(TVector2(10, 10), 2.001, 0.02), -1);
+
+    L.Get(1)->SetLabelPos({30, 40});
+    L.ResetLabelPos();
+    EXPECT_EQ(L.Get(1)->GetLabelPos(), StdLabelPos);
+
+    // The rectangle on the plan window: both corners in pixels, pen 2, hollow.
+    TPlRecCanvas c;
+    TGraphicLst::zeigeAreaRect(r, clBlue); // no window: nothing
+    Scene().Fenster.Canvas = &c;
+    TGraphicLst::zeigeAreaRect(r, clBlue);
+    Scene().Fenster.Canvas = nullptr;
+    ASSERT_EQ(c.Ops.size(), 1u);
+    EXPECT_EQ(c.Ops[0].Kind, opRectangle);
+    EXPECT_EQ(c.Ops[0].Rect, (TPlRect{0, 800, 400, 1000}));
+    EXPECT_EQ(c.Ops[0].Pen.Width, 2);
+    EXPECT_EQ(c.Ops[0].Brush.Style, bsClear);
+}

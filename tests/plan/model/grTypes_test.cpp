@@ -189,7 +189,7 @@ TEST_F(GrTypes, ProjectValuesAndLayersByInstallationType)
     TBrAnl Br;
     Br.hTa = 11;
     Br.dBrGr = 1.25;
-    Br.BrAbst = 7.5; // rounded half to even: 8
+    Br.BrAbst = 7.456; // kept to two decimals
     Br.dBr = 0.6;
     TSiAnl Si;
     Si.hTa = 6;
@@ -204,8 +204,8 @@ TEST_F(GrTypes, ProjectValuesAndLayersByInstallationType)
         const char* Nummern;
     };
     const TFall Faelle[] = {
-        {1, 11, 1.25, 8, "11111111101", "11111111101"},
-        {3, 11, 1.25, 8, "11111111101", "10111111101"},
+        {1, 11, 1.25, 7.46, "11111111101", "11111111101"},
+        {3, 11, 1.25, 7.46, "11111111101", "10111111101"},
         {4, 6, 9, cUndef, "11010111001", "11111111101"},
         {7, 3, 9, cUndef, "11010111001", "11111111101"}, // type 7 keeps its well depth
     };
@@ -224,6 +224,10 @@ TEST_F(GrTypes, ProjectValuesAndLayersByInstallationType)
         EXPECT_EQ(LayerToStr(GrfOpt.Layer), f.Layer);
         EXPECT_EQ(LayerToStr(GrfOpt.Nummern), f.Nummern);
     }
+    // A spacing below half a metre stays a spacing (a whole metre would make it 0).
+    Br.BrAbst = 0.4;
+    GrfOpt.SetPrjWerte(3, Br, Si, Gr);
+    EXPECT_EQ(GrfOpt.BrAbstAufLinie, 0.4);
     // Without a spacing the default spacing of the well diameter: 10 pi r = 9.42... -> 9.4.
     Br.BrAbst = cUndef;
     GrfOpt.SetPrjWerte(1, Br, Si, Gr);
