@@ -2,6 +2,7 @@
 
 #include "cmFormPosQt.h"
 #include "dnEdHstLst.h"
+#include "plQStr.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -43,10 +44,9 @@ TEdHstLstDlg::TEdHstLstDlg(TRecentList& HstLst, const std::string& FN, QWidget* 
                              TGridDrawState state) {
         DrawGridCell(grid, canvas, col, row, rect, state);
         // Rows of missing files read red: their text again, in red, one pixel lower.
-        if (row >= grid.FixedRows() && col >= grid.FixedCols() &&
-            grid.Cell(1, row) == QString::fromStdString(cHstFehlt)) {
+        if (row >= grid.FixedRows() && col >= grid.FixedCols() && grid.Cell(1, row) == Q(cHstFehlt)) {
             canvas.Font.Color = cHstFehltFarbe;
-            canvas.TextOut(rect.Left + 6, rect.Top + 5, grid.Cell(col, row).toStdString());
+            canvas.TextOut(rect.Left + 6, rect.Top + 5, S(grid.Cell(col, row)));
         }
     };
     main->addWidget(StrGrid, 1);
@@ -84,8 +84,7 @@ void TEdHstLstDlg::ZeigeListe()
     StrGrid->SetRowCount(static_cast<int>(z.size()));
     for (int r = 0; r < static_cast<int>(z.size()); ++r)
         for (int c = 0; c < 3; ++c)
-            StrGrid->SetCell(
-                c, r, QString::fromStdString(z[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            StrGrid->SetCell(c, r, Q(z[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
     // The selection stays on its row, or on the last one when that row is gone.
     if (StrGrid->RowCount() > 1) StrGrid->setCurrentCell(std::clamp(alt, 1, StrGrid->RowCount() - 1), 1);
 }
@@ -110,7 +109,7 @@ void TEdHstLstDlg::FormActivate()
 void TEdHstLstDlg::DelZeileBtnClick()
 {
     const int r = StrGrid->currentRow();
-    if (HstZeileLoeschen(*myHstLst, r, StrGrid->Cell(1, r).toStdString())) ZeigeListe();
+    if (HstZeileLoeschen(*myHstLst, r, S(StrGrid->Cell(1, r)))) ZeigeListe();
 }
 
 void TEdHstLstDlg::DelFehlerBtnClick()

@@ -2,17 +2,9 @@
 
 #include "cmConfirm.h"
 #include "dnResDlg.h"
+#include "plQStr.h"
 
 #include <QApplication>
-
-namespace {
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 void TQtPrompt::Info(const std::string& text)
 {

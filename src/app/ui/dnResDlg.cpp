@@ -5,6 +5,7 @@
 #include "cmString.h"
 #include "cmVCL.h"
 #include "dnResIcons.h"
+#include "plQStr.h"
 #include "plQtCanvas.h"
 
 #include <QAction>
@@ -242,12 +243,12 @@ void SetTBHints(QToolBar* tb)
 {
     if (!tb) return;
     for (QAction* a : tb->actions()) {
-        const std::string hint = TBHintOf(a->objectName().toStdString());
-        if (!hint.empty()) a->setToolTip(QString::fromStdString(hint));
+        const std::string hint = TBHintOf(S(a->objectName()));
+        if (!hint.empty()) a->setToolTip(Q(hint));
     }
     for (QToolButton* b : tb->findChildren<QToolButton*>()) {
-        const std::string hint = TBHintOf(b->objectName().toStdString());
-        if (!hint.empty()) b->setToolTip(QString::fromStdString(hint));
+        const std::string hint = TBHintOf(S(b->objectName()));
+        if (!hint.empty()) b->setToolTip(Q(hint));
     }
 }
 
@@ -381,8 +382,7 @@ void ShowPrjStatus(TPlStatusBar* bar, int what, int gwT, int brT, bool mitNN, bo
     if (!bar) return;
     for (int panel : {0, 1, 2, 3, 5})
         if (PrjStatusWrites(what, panel))
-            bar->SetPanelText(panel,
-                              QString::fromStdString(PrjStatusText(panel, gwT, brT, mitNN, mitEE, fileName)));
+            bar->SetPanelText(panel, Q(PrjStatusText(panel, gwT, brT, mitNN, mitEE, fileName)));
 }
 
 void SetQLabel(QLabel* label, bool plus)
@@ -395,7 +395,7 @@ void ShowFontOnLabel(QLabel* label, const QString& text, const std::string& font
 {
     if (!label) return;
     QFont f = label->font();
-    f.setFamilies({QString::fromStdString(fontName)});
+    f.setFamilies({Q(fontName)});
     f.setBold(style & fsBold);
     f.setItalic(style & fsItalic);
     f.setUnderline(style & fsUnderline);
@@ -405,7 +405,7 @@ void ShowFontOnLabel(QLabel* label, const QString& text, const std::string& font
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, ToQColor(color));
     label->setPalette(pal);
-    label->setText(text + QStringLiteral(": ") + QString::fromStdString(fontName));
+    label->setText(text + QStringLiteral(": ") + Q(fontName));
 }
 
 void LabelFontToFont(const QLabel* label, TPlFont& font)
@@ -431,7 +431,7 @@ void GetLabelFont(const QLabel* label, std::string& name, int& style, int& size,
 void DrawGridCell(TPlStringGrid& grid, TPlCanvas& canvas, int aCol, int aRow, const TPlRect& rect,
                   TGridDrawState state)
 {
-    DrawGridCellOn(canvas, grid.Cell(aCol, aRow).toStdString(), aRow, rect, state);
+    DrawGridCellOn(canvas, S(grid.Cell(aCol, aRow)), aRow, rect, state);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -448,7 +448,7 @@ void SaveBitmapAs(const TPlBitmap& bmp, TPlFileDialog& saveDialog, const QString
 
     const int kind = saveDialog.FilterIndex;
     if (kind != 1 && kind != 2) return;
-    const std::string chosen = saveDialog.FileName.toStdString();
+    const std::string chosen = S(saveDialog.FileName);
     const std::string target = ChangeExt(chosen, kind == 1 ? "jpg" : "bmp");
 
     // The dialog asked about the name as typed; a different file that the kind's extension
@@ -458,7 +458,7 @@ void SaveBitmapAs(const TPlBitmap& bmp, TPlFileDialog& saveDialog, const QString
         m.Caption = QStringLiteral("Speichern unter bestätigen");
         m.Type = mtWarning;
         m.Buttons = mbYesNo;
-        m.Text = QString::fromStdString(FileNameOf(target)) +
+        m.Text = Q(FileNameOf(target)) +
                  QStringLiteral(" ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?");
         if (DialogRunner().MessageBox(m) != mrYes) return;
     }

@@ -1,6 +1,7 @@
 #include "hgInfoDlg.h"
 
 #include "cmFormPosQt.h"
+#include "plQStr.h"
 #include "plQtCanvas.h"
 
 #include <QAction>
@@ -154,18 +155,18 @@ void TInfoDlg::FormActivate()
         break;
     case 2:
         setWindowTitle(QStringLiteral("Info zur Bestimmung des Zuschlags"));
-        unvkLab->setText(QString::fromStdString(InfoZuschlagText(static_cast<std::uint8_t>(FBrAnlInfo))));
+        unvkLab->setText(Q(InfoZuschlagText(static_cast<std::uint8_t>(FBrAnlInfo))));
         Panels->setCurrentWidget(unvkPan);
         break;
     case 3:
         setWindowTitle(QStringLiteral("Info zur Bestimmung des Zuschlags"));
-        zuschlagLab->setText(QString::fromStdString(InfoZuschlagGewText(FInfo, FzuArt, FGwT)));
+        zuschlagLab->setText(Q(InfoZuschlagGewText(FInfo, FzuArt, FGwT)));
         Panels->setCurrentWidget(zuschlagPan);
         break;
     case 4:
         setWindowTitle(QStringLiteral("Info: Abstand"));
-        AbstWertLab->setText(QString::fromStdString(InfoAbstandWert(FAbst)));
-        AbstInfoLab->setText(QString::fromStdString(InfoAbstandText(FAbst, FTxt.toStdString())));
+        AbstWertLab->setText(Q(InfoAbstandWert(FAbst)));
+        AbstInfoLab->setText(Q(InfoAbstandText(FAbst, S(FTxt))));
         Panels->setCurrentWidget(AbstPan);
         break;
     default:
@@ -183,16 +184,16 @@ void TInfoDlg::FormActivate()
 
 void TInfoDlg::ZeigeK()
 {
-    kWertLab->setText(QString::fromStdString(InfoKWertText(InfoKWert(FkRec, FGwT, FFlag))));
-    kBedeutungLab->setText(QString::fromStdString(InfoKBedeutung(FGwT, FFlag)));
-    kHerkLab->setText(QString::fromStdString(InfoKHerkunft(FkRec, FGwT, FFlag)));
+    kWertLab->setText(Q(InfoKWertText(InfoKWert(FkRec, FGwT, FFlag))));
+    kBedeutungLab->setText(Q(InfoKBedeutung(FGwT, FFlag)));
+    kHerkLab->setText(Q(InfoKHerkunft(FkRec, FGwT, FFlag)));
 }
 
 void TInfoDlg::SetzeStatus(QLabel* Lab1, QLabel* Lab2, int State)
 {
     Lab1->setEnabled(State != 0);
     Lab2->setEnabled(State != 0);
-    Lab2->setText(QString::fromStdString(InfoStatusText(State)));
+    Lab2->setText(Q(InfoStatusText(State)));
     SetzeFarbe(Lab2, InfoStatusFarbe(State));
 }
 
@@ -210,11 +211,11 @@ void TInfoDlg::ZeigeAbsenkung()
     }
     else {
         const TInfoZeit z = InfoZeit(FwkTag);
-        wkZeitLab->setText(QString::fromStdString(z.Caption));
+        wkZeitLab->setText(Q(z.Caption));
         WkZeitFld->setVisible(z.MitWert);
         wkEinhLab->setVisible(z.MitWert);
         if (z.MitWert) {
-            WkZeitFld->setText(QString::fromStdString(z.Wert));
+            WkZeitFld->setText(Q(z.Wert));
             wkEinhLab->setText(z.Caption == "h = " ? QStringLiteral("Stunden") : QStringLiteral("Tage"));
             QPalette p = WkZeitFld->palette();
             p.setColor(QPalette::Text, ToQColor(cInfoZeitFarbe));

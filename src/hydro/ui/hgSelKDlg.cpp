@@ -3,6 +3,7 @@
 
 #include "dnEdit.h"
 #include "ovcEntry.h"
+#include "plQStr.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,15 +110,15 @@ void TEdBodenDlg::FormActivate()
 
 void TEdBodenDlg::ZeigeFelder()
 {
-    BeschrFld->setText(QString::fromStdString(FBRec.Beschr.str()));
-    KrzlFld->setText(QString::fromStdString(FBRec.KrzBez.str()));
+    BeschrFld->setText(Q(FBRec.Beschr.str()));
+    KrzlFld->setText(Q(FBRec.KrzBez.str()));
     KFld->SetValueAndState(FBRec.DinK, istBad(FBRec.DinK));
 }
 
 void TEdBodenDlg::LeseFelder()
 {
-    FBRec.Beschr = OhneStrich(BeschrFld->text().toStdString());
-    FBRec.KrzBez = OhneStrich(KrzlFld->text().toStdString());
+    FBRec.Beschr = OhneStrich(S(BeschrFld->text()));
+    FBRec.KrzBez = OhneStrich(S(KrzlFld->text()));
     FBRec.DinK = KFld->Uninitialized() ? cUndef : KFld->AsExtended();
 }
 
@@ -141,7 +142,7 @@ void TEdBodenDlg::TBClick(QAction* Sender)
     if (Sender == TBApply) {
         LeseFelder();
         if (!EdBodenGueltig(FBRec, DlgArt)) {
-            ErrorMsg(QString::fromUtf8(cEingabeFehlerText));
+            ErrorMsg(Q(cEingabeFehlerText));
             BeschrFld->setFocus();
             return;
         }
@@ -222,8 +223,7 @@ void TSelKDlg::ZeigeListe()
     for (std::size_t i = 0; i < FkArr.size(); ++i) {
         const auto z = KWertZellen(FkArr[i]);
         for (int c = 0; c < 4; ++c)
-            StrGrid->SetCell(c, static_cast<int>(i) + 1,
-                             QString::fromStdString(z[static_cast<std::size_t>(c)]));
+            StrGrid->SetCell(c, static_cast<int>(i) + 1, Q(z[static_cast<std::size_t>(c)]));
     }
     StrGrid->setCurrentCell(std::clamp(alt, 1, StrGrid->RowCount() - 1), 0);
     StrGrid->viewport()->update();
@@ -232,7 +232,7 @@ void TSelKDlg::ZeigeListe()
 
 void TSelKDlg::StrGridClick()
 {
-    StBar->SetPanelText(0, QString::fromStdString(SelKStatusText(Zeile(), static_cast<int>(FkArr.size()))));
+    StBar->SetPanelText(0, Q(SelKStatusText(Zeile(), static_cast<int>(FkArr.size()))));
 }
 
 void TSelKDlg::TBClick(QAction* Sender)

@@ -1,4 +1,5 @@
 #include "hgSelPDlg.h"
+#include "plQStr.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -39,8 +40,8 @@ TSelPDlg::TSelPDlg(double p, int GwT, QWidget* parent) : TDnDialog(parent), Fp(p
     StrGrid->SetCell(1, 0, QStringLiteral("Wert"));
     const auto zeilen = SelPZeilen();
     for (int i = 0; i < 7; ++i) {
-        StrGrid->SetCell(0, i + 1, QString::fromStdString(zeilen[static_cast<std::size_t>(i)].Name));
-        StrGrid->SetCell(1, i + 1, QString::fromStdString(zeilen[static_cast<std::size_t>(i)].Wert));
+        StrGrid->SetCell(0, i + 1, Q(zeilen[static_cast<std::size_t>(i)].Name));
+        StrGrid->SetCell(1, i + 1, Q(zeilen[static_cast<std::size_t>(i)].Wert));
     }
     connect(StrGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (row >= StrGrid->FixedRows()) TBClick(TBApply);

@@ -6,6 +6,7 @@
 #include "hgSelKDlg.h"
 #include "hgTools.h"
 #include "ovcEntry.h"
+#include "plQStr.h"
 #include "plQtCanvas.h"
 
 #include <QAction>
@@ -315,7 +316,7 @@ void TTerzDlg::InsLineBtnClick()
 
 void TTerzDlg::DelAllBtnClick()
 {
-    if (YesNoMsg(QString::fromUtf8(cTerzAllesLoeschenText)) != mrYes) return;
+    if (YesNoMsg(Q(cTerzAllesLoeschenText)) != mrYes) return;
     FBSch.Init();
     Zeige();
     FLastFld = FmFld[0];
@@ -340,8 +341,8 @@ void TTerzDlg::TBClick(QAction* Sender)
     Zeige();
     const int r = FehlerhafteSchicht(FBSch, FIstNN);
     if (r == 0 && TerzSummeAbweichend(FBSch.m, FMaxHoehe)) {
-        const int a = ConfirmDlg(QString::fromStdString(TerzSummenText(FMaxHoehe)), QString(),
-                                 QStringLiteral("Zurück"), QStringLiteral("Ignorieren"), QString(), -1);
+        const int a = ConfirmDlg(Q(TerzSummenText(FMaxHoehe)), QString(), QStringLiteral("Zurück"),
+                                 QStringLiteral("Ignorieren"), QString(), -1);
         if (a != 2) {
             // Back to the table exactly as it was.
             FBSch = vorher;
@@ -350,7 +351,7 @@ void TTerzDlg::TBClick(QAction* Sender)
         }
     }
     else if (r > 0) {
-        if (YesNoMsg(QString::fromStdString(TerzZeileText(r))) == mrYes) {
+        if (YesNoMsg(Q(TerzZeileText(r))) == mrYes) {
             FmFld[static_cast<std::size_t>(r - 1)]->setFocus();
             FLastFld = FmFld[static_cast<std::size_t>(r - 1)];
             return;

@@ -2,6 +2,7 @@
 
 #include "dnEdit.h"
 #include "ovcEntry.h"
+#include "plQStr.h"
 #include "plQtCanvas.h"
 
 #include <QComboBox>
@@ -13,7 +14,7 @@ namespace {
 void SetzeText(QLabel* l, TSchichtLabel was, int GwT, bool NN)
 {
     if (!l) return;
-    if (const auto t = SchichtLabelText(was, GwT, NN)) l->setText(QString::fromStdString(*t));
+    if (const auto t = SchichtLabelText(was, GwT, NN)) l->setText(Q(*t));
 }
 
 void SetzeTextFarbe(QWidget* w, TColor c)
@@ -41,12 +42,12 @@ void SetSchichtLabels(QLabel* TSpLab, QLabel* TStLab, QLabel* kumLab, QLabel* ku
 void SetPMaxLabel(double k, QLabel* Label)
 {
     if (!Label) return;
-    if (const auto t = PMaxText(k)) Label->setText(QString::fromStdString(*t));
+    if (const auto t = PMaxText(k)) Label->setText(Q(*t));
 }
 
 void SetPMask(TOvcPictureField* Field, int GwT)
 {
-    if (Field) Field->SetPictureMask(QString::fromStdString(PMask(GwT)));
+    if (Field) Field->SetPictureMask(Q(PMask(GwT)));
 }
 
 double SetStdP(TOvcPictureField* Field, int GwT)
@@ -62,7 +63,7 @@ void FillNNArtItems(QComboBox* Box)
     if (!Box) return;
     Box->clear();
     for (int a = 0; a <= 4; ++a)
-        Box->addItem(QString::fromStdString(NNArtStr(a, true)));
+        Box->addItem(Q(NNArtStr(a, true)));
 }
 
 void ShowWertFarbig(double x, TOvcBaseEntryField* WertFld, QWidget* Fld2, bool Setzen)

@@ -1,6 +1,7 @@
 #include "hgVerfOkDlg.h"
 
 #include "dnTypes.h"
+#include "plQStr.h"
 #include "plQtCanvas.h"
 
 #include <QAbstractButton>
@@ -64,10 +65,10 @@ TVerfOkDlg::TVerfOkDlg(double k, int BrT, QWidget* parent) : TDnDialog(parent)
 
 void TVerfOkDlg::FormActivate()
 {
-    BrTFld->setText(QString::fromStdString(BrTNameOf(Bild.FBrTyp)));
-    kMinFld->setText(QString::fromStdString(Bild.kMinText()));
-    kMaxFld->setText(QString::fromStdString(Bild.kMaxText()));
-    kFld->setText(QString::fromStdString(Bild.kText()));
+    BrTFld->setText(Q(BrTNameOf(Bild.FBrTyp)));
+    kMinFld->setText(Q(Bild.kMinText()));
+    kMaxFld->setText(Q(Bild.kMaxText()));
+    kFld->setText(Q(Bild.kText()));
     kFld->setFixedHeight(kMinFld->sizeHint().height());
     QPalette p = kFld->palette();
     p.setColor(QPalette::Text, ToQColor(cVerfOkKFarbe));
@@ -98,7 +99,7 @@ void SetzeVerfOkBtn(QAbstractButton* Btn, double k, double s, int BrT)
     if (!z.Sichtbar) return;
     Btn->setProperty(cImageIndexProp, z.Bild);
     if (ResDlg) Btn->setIcon(ResDlg->myImageLst->Icon(z.Bild));
-    if (z.MitHint) Btn->setToolTip(QString::fromStdString(z.Hint));
+    if (z.MitHint) Btn->setToolTip(Q(z.Hint));
 }
 
 void ExecVerfOkDlg(double k, int BrT)

@@ -1,6 +1,7 @@
 #include "cmClrBtn.h"
 
 #include "cmClrBtnPaint.h"
+#include "plQStr.h"
 #include "plQtCanvas.h"
 
 #include <QEnterEvent>
@@ -85,5 +86,5 @@ void TColorButton::paintEvent(QPaintEvent*)
     if (!isEnabled()) state |= odDisabled;
     if (hasFocus()) state |= odFocus;
     DrawColorButton(c, TPlRect{0, 0, width(), height()}, state, FIsFocused, FBackColor, FForeColor,
-                    text().toStdString());
+                    S(text()));
 }

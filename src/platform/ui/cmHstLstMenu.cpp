@@ -1,4 +1,5 @@
 #include "cmHstLstMenu.h"
+#include "plQStr.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,7 +20,7 @@ void THistQMenu::AddItem(const std::string& caption, int helpCtx,
                          std::function<void(const std::string& caption)> onClick)
 {
     if (!FMenu) return;
-    const QString c = QString::fromStdString(caption);
+    const QString c = Q(caption);
     const qsizetype blank = c.indexOf(QLatin1Char(' '));
     QString text = c;
     if (blank >= 0)

@@ -2,6 +2,7 @@
 
 #include "cmString.h"
 #include "plDialogs.h"
+#include "plQStr.h"
 #include "plQtCanvas.h"
 
 #include <QAbstractButton>
@@ -261,7 +262,7 @@ std::string GetSpecialFolder(int csidl)
     QString p = QStandardPaths::writableLocation(loc);
     while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
         p.chop(1);
-    return p.left(260).toStdString();
+    return S(p.left(260));
 }
 
 std::string EigeneDateienDir()

@@ -2,6 +2,7 @@
 
 #include "cmMathe.h"
 #include "plPrompt.h"
+#include "plQStr.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -89,9 +90,9 @@ class TOvcBaseEntryField::TValidator : public QValidator {
         // A text set by the program (setText clears the modified state) stands as it is, so that a
         // later edit by the user is checked against it.
         if (!FField->isModified()) return Acceptable;
-        std::string s = input.toStdString();
-        if (!OvcAcceptEdit(FField->Rules(), FField->FShown.toStdString(), s)) return Invalid;
-        const QString out = QString::fromStdString(s);
+        std::string s = S(input);
+        if (!OvcAcceptEdit(FField->Rules(), S(FField->FShown), s)) return Invalid;
+        const QString out = Q(s);
         if (out != input) {
             qsizetype lead = 0;
             while (lead < input.size() && (input[lead] == ' ' || input[lead] == '\t'))
@@ -122,7 +123,7 @@ void TOvcBaseEntryField::SetDataType(TOvcDataType type)
     if (type == FDataType) return;
     if (FDataType == TOvcDataType::String) {
         double v = 0;
-        FValue = OvcTextToValue(TOvcNumRules{}, OvcNormalize(TOvcNumRules{}, FStr.toStdString()), v) ? v : 0;
+        FValue = OvcTextToValue(TOvcNumRules{}, OvcNormalize(TOvcNumRules{}, S(FStr)), v) ? v : 0;
     }
     else if (type == TOvcDataType::String) {
         FStr = text();
@@ -146,7 +147,7 @@ double TOvcBaseEntryField::AsExtended() const
     if (FDataType != TOvcDataType::String) return FValue;
     const TOvcNumRules rules;
     double v = 0;
-    return OvcTextToValue(rules, OvcNormalize(rules, FStr.toStdString()), v) ? v : 0;
+    return OvcTextToValue(rules, OvcNormalize(rules, S(FStr)), v) ? v : 0;
 }
 
 void TOvcBaseEntryField::SetAsExtended(double x)
@@ -157,7 +158,7 @@ void TOvcBaseEntryField::SetAsExtended(double x)
 void TOvcBaseEntryField::SetValueAndState(double x, bool uninitialized)
 {
     if (FDataType == TOvcDataType::String)
-        FStr = QString::fromStdString(OvcValueToText(TOvcNumRules{}, x));
+        FStr = Q(OvcValueToText(TOvcNumRules{}, x));
     else
         FValue = FDataType == TOvcDataType::Integer ? ClampInt(x) : x;
     FUninit = uninitialized;
@@ -185,7 +186,7 @@ void TOvcBaseEntryField::SetAsString(const QString& s)
         return;
     }
     const TOvcNumRules rules = Rules();
-    const std::string t = OvcNormalize(rules, s.toStdString());
+    const std::string t = OvcNormalize(rules, S(s));
     double v = 0;
     if (t.empty()) {
         FUninit = true;
@@ -200,7 +201,7 @@ void TOvcBaseEntryField::SetAsString(const QString& s)
         FUninit = false;
         FValue = 0;
         FTextOk = false;
-        setText(QString::fromStdString(t));
+        setText(Q(t));
         emit Changed();
         return;
     }
@@ -223,14 +224,14 @@ int TOvcBaseEntryField::ErrorCode() const
 {
     if (FUninit || FDataType == TOvcDataType::String) return 0;
     if (!FTextOk) return cOvcErrNumber;
-    return OvcCheckRange(FValue, FRangeLo.toStdString(), FRangeHi.toStdString());
+    return OvcCheckRange(FValue, S(FRangeLo), S(FRangeHi));
 }
 
 QString TOvcBaseEntryField::ErrorMessage() const
 {
     const int code = ErrorCode();
     if (code == 0) return {};
-    return QString::fromStdString(OvcErrorMessage(code, FRangeLo.toStdString(), FRangeHi.toStdString()));
+    return Q(OvcErrorMessage(code, S(FRangeLo), S(FRangeHi)));
 }
 
 TOvcController* TOvcBaseEntryField::Controller() const
@@ -254,7 +255,7 @@ void TOvcBaseEntryField::Show(bool notify)
     else if (FDataType == TOvcDataType::String)
         s = FStr;
     else
-        s = QString::fromStdString(OvcValueToText(Rules(), FValue));
+        s = Q(OvcValueToText(Rules(), FValue));
     if (s == text()) return;
     setText(s);
     if (notify) emit Changed();
@@ -284,7 +285,7 @@ void TOvcBaseEntryField::UserEdited()
     else {
         FUninit = false;
         double v = 0;
-        FTextOk = OvcTextToValue(Rules(), s.toStdString(), v);
+        FTextOk = OvcTextToValue(Rules(), S(s), v);
         FValue = FTextOk ? v : 0;
     }
     emit Changed();
@@ -298,9 +299,9 @@ void TOvcBaseEntryField::keyPressEvent(QKeyEvent* e)
         const QString cur = text();
         const int start = hasSelectedText() ? selectionStart() : cursorPosition();
         const int len = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
-        const TOvcEdit r = OvcApplyKey(Rules(), cur.toStdString(), start, len, t[0].unicode());
+        const TOvcEdit r = OvcApplyKey(Rules(), S(cur), start, len, t[0].unicode());
         if (r.Accepted) {
-            setText(QString::fromStdString(r.Text));
+            setText(Q(r.Text));
             setCursorPosition(r.Cursor);
             UserEdited();
         }
@@ -373,7 +374,7 @@ void TOvcBaseEntryField::Report(int code)
     if (TOvcController* c = Controller())
         c->DoOnError(this, code);
     else
-        Prompt().Error(OvcErrorMessage(code, FRangeLo.toStdString(), FRangeHi.toStdString()));
+        Prompt().Error(OvcErrorMessage(code, S(FRangeLo), S(FRangeHi)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -395,12 +396,12 @@ void TOvcPictureField::SetPictureMask(const QString& mask)
 
 int TOvcPictureField::DecimalPlaces() const
 {
-    return OvcParseMask(FMask.toStdString()).Decimals;
+    return OvcParseMask(S(FMask)).Decimals;
 }
 
 void TOvcPictureField::SetDecimalPlaces(int n)
 {
-    const TOvcMask m = OvcParseMask(FMask.toStdString());
+    const TOvcMask m = OvcParseMask(S(FMask));
     if (!m.Valid) return;
     // The places in front of the separator stay as they are ("###,###", "999").
     QString mask = FMask.section('.', 0, 0);
@@ -410,8 +411,7 @@ void TOvcPictureField::SetDecimalPlaces(int n)
 
 TOvcNumRules TOvcPictureField::Rules() const
 {
-    TOvcNumRules r = OvcPictureRules(DataType(), FMask.toStdString(), MaxLength(),
-                                     OvcAllowsNegative(RangeLo().toStdString()));
+    TOvcNumRules r = OvcPictureRules(DataType(), S(FMask), MaxLength(), OvcAllowsNegative(S(RangeLo())));
     if (Inside()) r.Grouping = false;
     return r;
 }
@@ -434,7 +434,7 @@ void TOvcSimpleField::SetPictureChar(QChar c)
 TOvcNumRules TOvcSimpleField::Rules() const
 {
     return OvcSimpleRules(DataType(), FPicture.toLatin1(), DecimalPlaces(), MaxLength(),
-                          OvcAllowsNegative(RangeLo().toStdString()));
+                          OvcAllowsNegative(S(RangeLo())));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -477,7 +477,7 @@ TOvcBaseEntryField* TOvcController::ValidateEntryFields()
 void TOvcController::DoOnError(TOvcBaseEntryField* field, int code)
 {
     if (OnError)
-        OnError(field, code, QString::fromStdString(OvcErrorText(code)));
+        OnError(field, code, Q(OvcErrorText(code)));
     else if (field)
-        Prompt().Error(field->ErrorMessage().toStdString());
+        Prompt().Error(S(field->ErrorMessage()));
 }

@@ -1,3 +1,4 @@
+#include "plQStr.h"
 #include "plQtCanvas.h"
 
 #include <QFontMetrics>
@@ -21,7 +22,7 @@ TColor FromQColor(const QColor& c)
 
 QFont ToQFont(const TPlFont& f)
 {
-    QFont q(QString::fromStdString(f.Name));
+    QFont q(Q(f.Name));
     q.setPointSize(f.Size > 0 ? f.Size : 1);
     q.setBold(f.Style & fsBold);
     q.setItalic(f.Style & fsItalic);
@@ -33,7 +34,7 @@ QFont ToQFont(const TPlFont& f)
 TPlFont FromQFont(const QFont& f, TColor color)
 {
     TPlFont r;
-    r.Name = f.family().toStdString();
+    r.Name = S(f.family());
     r.Size = f.pointSize() > 0 ? f.pointSize() : static_cast<int>(std::lround(f.pointSizeF()));
     r.Style =
         static_cast<std::uint8_t>((f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) |
@@ -166,7 +167,7 @@ int TQtCanvas::PixelsPerInch() const
 int TQtCanvas::TextWidth(std::string_view s) const
 {
     QFontMetrics fm(ToQFont(Font), FPainter->device());
-    return fm.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+    return fm.horizontalAdvance(Q(s));
 }
 
 int TQtCanvas::TextHeight(std::string_view) const
@@ -332,7 +333,7 @@ void TQtCanvas::TextOut(int x, int y, std::string_view s)
 {
     ApplyCopyMode();
     ApplyFont();
-    const QString text = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    const QString text = Q(s);
     QFontMetrics fm(FPainter->font(), FPainter->device());
     FPainter->save();
     FPainter->translate(x, y);
@@ -348,7 +349,7 @@ void TQtCanvas::TextRect(const TPlRect& r, int x, int y, std::string_view s)
 {
     ApplyCopyMode();
     ApplyFont();
-    const QString text = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    const QString text = Q(s);
     QFontMetrics fm(FPainter->font(), FPainter->device());
     FPainter->save();
     FPainter->setClipRect(ToQRect(r), FPainter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);

@@ -2,6 +2,7 @@
 
 #include "dnMainStart.h"
 #include "dnUebergabe.h"
+#include "plQStr.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,7 +29,7 @@ QString LaufzeitOrdner()
 
 TEinzelInstanz::TEinzelInstanz(const QString& DatenOrdner, QObject* parent) : QObject(parent)
 {
-    const QString name = QString::fromStdString(InstanzName(DatenOrdner.toStdString(), getuid()));
+    const QString name = Q(InstanzName(S(DatenOrdner), getuid()));
     const QString dir = LaufzeitOrdner();
     FLockPfad = dir + QLatin1Char('/') + name + QStringLiteral(".lock");
     FSocketPfad = dir + QLatin1Char('/') + name + QStringLiteral(".sock");
@@ -69,7 +70,7 @@ bool TEinzelInstanz::Uebergeben(const QString& FileName, int WarteMs)
         if (uhr.elapsed() >= WarteMs) return false;
         QThread::msleep(100);
     }
-    const std::string msg = UebergabeKodieren(FileName.toStdString());
+    const std::string msg = UebergabeKodieren(S(FileName));
     s.write(msg.data(), static_cast<qint64>(msg.size()));
     if (!s.waitForBytesWritten(WarteMs)) return false;
     while (s.bytesAvailable() < 1)
@@ -105,7 +106,7 @@ void TEinzelInstanz::NeueVerbindung()
             s->write(&cUebergabeQuittung, 1);
             s->flush();
             s->disconnectFromServer();
-            FEingang << QString::fromStdString(*puffer->Datei());
+            FEingang << Q(*puffer->Datei());
             emit Erhalten();
         });
     }

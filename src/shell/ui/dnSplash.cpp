@@ -1,6 +1,7 @@
 #include "dnSplash.h"
 
 #include "dnMainStart.h"
+#include "plQStr.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -77,8 +78,7 @@ QPixmap SplashBild()
     titel.setPixelSize(40);
     titel.setBold(true);
     p.setFont(titel);
-    p.drawText(QRect(20, 14, 440, 50), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8(cProgCaption.data(), cProgCaption.size()));
+    p.drawText(QRect(20, 14, 440, 50), Qt::AlignLeft | Qt::AlignVCenter, Q(cProgCaption));
     QFont unter;
     unter.setPixelSize(15);
     p.setFont(unter);

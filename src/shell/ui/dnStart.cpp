@@ -5,6 +5,7 @@
 #include "dnMainStart.h"
 #include "cmVCL.h"
 #include "lexBasis.h"
+#include "plQStr.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,15 +17,15 @@
 int DrenovaMain(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(cProgCaption.data(), cProgCaption.size()));
+    QApplication::setApplicationName(Q(cProgCaption));
 
     // The file is named relative to this start's working folder; the first start may run in another.
     const std::string datei = AbsoluterDateiname(GetCmdLineFile(std::vector<std::string>(argv, argv + argc)),
-                                                 QDir::currentPath().toStdString());
-    SetzePfade(QCoreApplication::applicationDirPath().toStdString(), EigeneDateienDir());
-    TEinzelInstanz instanz(QString::fromStdString(DruckTxtDir));
+                                                 S(QDir::currentPath()));
+    SetzePfade(S(QCoreApplication::applicationDirPath()), EigeneDateienDir());
+    TEinzelInstanz instanz(Q(DruckTxtDir));
     if (!instanz.Erste()) {
-        instanz.Uebergeben(QString::fromStdString(datei));
+        instanz.Uebergeben(Q(datei));
         return 0;
     }
 
