@@ -34,13 +34,15 @@ function(drn_module name)
 endfunction()
 
 # One GoogleTest binary per test folder: tests/<module>/*.cpp is plain (label "plain"),
-# tests/<module>/ui/*.cpp runs with the offscreen Qt platform (label "gui").
+# tests/<module>/ui/*.cpp runs with the offscreen Qt platform (label "gui"). Every binary links the
+# test support library (tests/support): its main resets every global before each test, the Qt one
+# creates the application first.
 function(drn_tests module)
   cmake_parse_arguments(T "" "" "DEPS;UI_DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(_src)
     add_executable(test_${module} ${_src})
-    target_link_libraries(test_${module} PRIVATE ${module} ${T_DEPS} GTest::gtest GTest::gtest_main)
+    target_link_libraries(test_${module} PRIVATE ${module} ${T_DEPS} test_support_main GTest::gtest)
     target_compile_definitions(test_${module} PRIVATE DRN_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
     gtest_discover_tests(test_${module} DISCOVERY_MODE PRE_TEST
       PROPERTIES LABELS plain TIMEOUT 300 ENVIRONMENT "LC_ALL=C.UTF-8")
@@ -49,7 +51,7 @@ function(drn_tests module)
     file(GLOB _uisrc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
     if(_uisrc)
       add_executable(test_${module}_ui ${_uisrc})
-      target_link_libraries(test_${module}_ui PRIVATE ${module}_ui ${T_UI_DEPS} Qt6::Test GTest::gtest GTest::gtest_main)
+      target_link_libraries(test_${module}_ui PRIVATE ${module}_ui ${T_UI_DEPS} test_support_ui Qt6::Test GTest::gtest)
       target_compile_definitions(test_${module}_ui PRIVATE DRN_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
       gtest_discover_tests(test_${module}_ui DISCOVERY_MODE PRE_TEST
         PROPERTIES LABELS gui TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")

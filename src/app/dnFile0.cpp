@@ -11,6 +11,11 @@
 
 std::string KeyValueSep = " = ";
 
+void ResetFile0Globals()
+{
+    KeyValueSep = " = ";
+}
+
 namespace {
 
 // Lists shorter than this are searched line by line; an index would cost more than it saves.

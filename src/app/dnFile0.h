@@ -123,6 +123,8 @@ using EValueError = EDateiFehler;
 // Separator the writers put between key and value: " = ", or "=" while the sibling program's file
 // is written (use TKeyValueSepScope for that).
 extern std::string KeyValueSep;
+// KeyValueSep back to " = ".
+void ResetFile0Globals();
 
 // Sets KeyValueSep for the lifetime of the object and restores " = " afterwards, also when the
 // enclosed write throws.

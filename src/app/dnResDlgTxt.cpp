@@ -11,6 +11,11 @@
 
 int DlgFontSize = 10;
 
+void ResetDlgGlobals()
+{
+    DlgFontSize = 10;
+}
+
 std::string TBHintOf(std::string_view buttonName)
 {
     static const std::array<std::pair<std::string_view, std::string_view>, 7> hints{{

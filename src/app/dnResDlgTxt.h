@@ -13,6 +13,8 @@
 
 // Point size of dialog text (set by the main window; initial 10).
 extern int DlgFontSize;
+// DlgFontSize back to 10.
+void ResetDlgGlobals();
 
 // Hint of a standard toolbar button by its exact name ("TBApply" -> "Speichern und schließen");
 // empty for other names (letter case counts).

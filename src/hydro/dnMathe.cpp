@@ -11,6 +11,11 @@
 // still sets the flag at the end of its creation.
 bool PruefeLnRARe = true;
 
+void ResetMatheGlobals()
+{
+    PruefeLnRARe = true;
+}
+
 namespace {
 
 // Equality with a tolerance relative to the smaller magnitude (at least 1e-15).

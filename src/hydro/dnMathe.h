@@ -22,6 +22,8 @@
 // ln(R/ARe) <= 0 (radius of influence not larger than the equivalent radius). See dnMathe.cpp
 // for the start value.
 extern bool PruefeLnRARe;
+// PruefeLnRARe back to its start value.
+void ResetMatheGlobals();
 
 // ---------------------------------------------------------------------------------------------
 // Flow units of the project records (m³/s <-> m³/h); undefined fields stay undefined.

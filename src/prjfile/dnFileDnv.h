@@ -147,6 +147,8 @@ bool OeffnePrjDatei(std::string& FileName);
 using TSpeicherDialog = std::function<bool(const std::string& Ordner, const std::string& Name,
                                            std::string_view Filter, std::string& Gewaehlt)>;
 void SetSpeicherDialog(TSpeicherDialog Dialog);
+// No save dialog installed and the writer stamps today's date again.
+void ResetDnvGlobals();
 
 // Save-as name for a project: the save dialog in the folder of FileName with FileName proposed.
 // False (FileName unchanged) when the user cancels or no dialog is installed; else FileName is the

@@ -78,6 +78,12 @@ void SetSpeicherDialog(TSpeicherDialog Dialog)
     gSpeicherDialog = std::move(Dialog);
 }
 
+void ResetDnvGlobals()
+{
+    gSpeicherDialog = nullptr;
+    SetHeuteFunc(nullptr);
+}
+
 bool WaehleSpeicherName(std::string& FileName)
 {
     std::string gewaehlt;

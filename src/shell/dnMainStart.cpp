@@ -12,6 +12,13 @@ std::string HelpFN;
 std::string FormelFN;
 std::string PrjDirVorgabe;
 
+void ResetPfadGlobals()
+{
+    HelpFN.clear();
+    FormelFN.clear();
+    PrjDirVorgabe.clear();
+}
+
 namespace {
 
 // The program's folder below the per-user folders.

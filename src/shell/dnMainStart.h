@@ -19,6 +19,8 @@ inline constexpr std::string_view cProgCaption = "Drenova 5.3";
 extern std::string HelpFN;        // the help file beside the program
 extern std::string FormelFN;      // the formula collection beside the program
 extern std::string PrjDirVorgabe; // default project folder (no trailing delimiter)
+// The three paths empty, as before SetzePfade.
+void ResetPfadGlobals();
 
 // The project file of the command line: everything behind the program path (Args[0]), the
 // arguments joined by one blank and every double quote removed; several arguments are not split,

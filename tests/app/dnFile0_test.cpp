@@ -1,6 +1,7 @@
 // Line format of keys and values: line list, writers and readers, sections, counted blocks and the
 // file form (Windows-1252, CR LF, atomic replacement).
 #include "dnFile0.h"
+#include "tsGlobale.h"
 
 #include "../lib/cmTestHilfe.h"
 #include "cmMathe.h"
@@ -32,8 +33,8 @@ class DnFile0 : public ::testing::Test {
   protected:
     void SetUp() override
     {
+        ResetAlleGlobale();
         SetDecimalSeparator(',');
-        KeyValueSep = " = ";
         dir = fs::temp_directory_path() / ("dnFile0_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
@@ -42,8 +43,7 @@ class DnFile0 : public ::testing::Test {
     void TearDown() override
     {
         fs::remove_all(dir);
-        SetDecimalSeparator(',');
-        KeyValueSep = " = ";
+        ResetAlleGlobale();
     }
     // Files in the test folder other than the ones named.
     std::vector<std::string> OtherFiles(std::initializer_list<std::string> known) const

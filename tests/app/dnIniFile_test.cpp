@@ -1,6 +1,7 @@
 // Settings file: a new file with its defaults and catalogues, load and save round trips, the
 // migrations of older files, damaged files and failed writes, and the catalogue sections.
 #include "dnIniFile.h"
+#include "tsGlobale.h"
 
 #include "dnBrListe.h"
 
@@ -52,19 +53,15 @@ class DnIniFile : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        FOldSep = DecimalSeparator();
+        ResetAlleGlobale();
         SetDecimalSeparator(',');
-        ResetIniGlobals();
-        ResetCfgGlobals();
         std::string tmpl = (fs::temp_directory_path() / "dnIniFile_XXXXXX").string();
         FDir = ::mkdtemp(tmpl.data());
         FFN = (FDir / "Dnv.ini").string();
     }
     void TearDown() override
     {
-        ResetIniGlobals();
-        ResetCfgGlobals();
-        SetDecimalSeparator(FOldSep);
+        ResetAlleGlobale();
         fs::remove_all(FDir);
     }
 
@@ -89,7 +86,6 @@ class DnIniFile : public ::testing::Test {
     fs::path FDir;
     std::string FFN;
     std::vector<std::string> FMeldungen;
-    char FOldSep = ',';
 };
 
 } // namespace

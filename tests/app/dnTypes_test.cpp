@@ -1,6 +1,7 @@
 // Project and settings records: defaults, flag and code helpers, effective thickness,
 // surcharges and the exchange records.
 #include "dnTypes.h"
+#include "tsGlobale.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,8 @@ namespace {
 // Every test starts from default settings and a fresh project.
 class DnTypes : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        ResetCfgGlobals();
-        ResetPrjGlobals();
-    }
-    void TearDown() override
-    {
-        ResetCfgGlobals();
-        ResetPrjGlobals();
-    }
+    void SetUp() override { ResetAlleGlobale(); }
+    void TearDown() override { ResetAlleGlobale(); }
 };
 
 struct FeldSoll {

@@ -2,6 +2,7 @@
 // Windows-1252 file as UTF-8, the standard preliminary remarks, and files that are missing,
 // empty, binary or in the wrong encoding.
 #include "lexBasis.h"
+#include "tsGlobale.h"
 
 #include "../lib/cmTestHilfe.h"
 #include "cmAnsi.h"
@@ -45,8 +46,7 @@ class LexBasis : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        ResetLexGlobals();
-        ResetCfgGlobals();
+        ResetAlleGlobale();
         Dir = fs::temp_directory_path() / ("drn_lex_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(Dir);
@@ -58,8 +58,7 @@ class LexBasis : public ::testing::Test {
     void TearDown() override
     {
         fs::remove_all(Dir);
-        ResetLexGlobals();
-        ResetCfgGlobals();
+        ResetAlleGlobale();
     }
     // Uses a file of the given bytes as the print-text file.
     void Datei(const std::string& bytes)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "../lib/cmTestHilfe.h"
+#include "tsGolden.h"
+#include "tsGlobale.h"
 #include "cmString.h"
 #include "dnFile0.h"
 #include "dnFileDnv.h"
@@ -47,8 +49,8 @@ class TDnvTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
+        ResetAlleGlobale();
         SetDecimalSeparator(',');
-        KeyValueSep = " = ";
         SetHeuteFunc([] { return cHeute; });
         NeuesProjekt(1, 1);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -63,8 +65,7 @@ class TDnvTest : public ::testing::Test {
     void TearDown() override
     {
         fs::remove_all(dir);
-        SetHeuteFunc(nullptr);
-        SetSpeicherDialog(nullptr);
+        ResetAlleGlobale();
     }
 
     std::string Pfad(const std::string& name) const { return (dir / name).string(); }
@@ -73,21 +74,6 @@ class TDnvTest : public ::testing::Test {
     TScriptedPrompt prompt;
     TPromptGuard guard{prompt};
 };
-
-// "" when a equals b; else the first line that differs in each, with its number (for readable
-// failures of byte comparisons of whole files).
-inline std::string ErsteAbweichung(const std::string& a, const std::string& b)
-{
-    if (a == b) return "";
-    size_t i = 0, zeile = 1;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        if (a[i++] == '\n') ++zeile;
-    const size_t start = a.rfind('\n', i == 0 ? 0 : i - 1);
-    const size_t s = start == std::string::npos ? 0 : start + 1;
-    auto zeileAb = [&](const std::string& x) { return x.substr(s, x.find('\n', s) - s); };
-    return "Zeile " + std::to_string(zeile) + ": '" + zeileAb(a) + "' / '" + zeileAb(b) + "' (Längen " +
-           std::to_string(a.size()) + " / " + std::to_string(b.size()) + ")";
-}
 
 // The current project and plan view as the writer sees them (for "nothing changed" checks).
 inline std::string Zustand()

@@ -1,6 +1,7 @@
 // Project file of the sibling program Flox: the written bytes against hand-made files, round trips,
 // the reading rules of the exchange format, and damaged files that must leave the project alone.
 #include "dnFileFlox.h"
+#include "tsGlobale.h"
 
 #include "cmMathe.h"
 #include "cmString.h"
@@ -47,11 +48,8 @@ class FloxDatei : public ::testing::Test {
   protected:
     void SetUp() override
     {
+        ResetAlleGlobale();
         SetDecimalSeparator(',');
-        KeyValueSep = " = ";
-        ResetCfgGlobals();
-        ResetPrjGlobals();
-        ResetGrafikListen();
         FGuard = std::make_unique<TPromptGuard>(FPrompt);
         std::string tmpl = (fs::temp_directory_path() / "dnFileFlox_XXXXXX").string();
         FDir = ::mkdtemp(tmpl.data());
@@ -60,8 +58,7 @@ class FloxDatei : public ::testing::Test {
     {
         fs::remove_all(FDir);
         FGuard.reset();
-        SetDecimalSeparator(',');
-        KeyValueSep = " = ";
+        ResetAlleGlobale();
     }
 
     std::string Pfad(const std::string& name) const { return (FDir / name).string(); }

@@ -1,4 +1,5 @@
 #include "dnMainRegeln.h"
+#include "tsGlobale.h"
 
 #include "cmMathe.h"
 #include "dnIniFile.h"
@@ -84,13 +85,8 @@ TEST(DnMainRegeln, LeavingAProjectAsksSavesOrStays)
 
 class DnMainProjekt : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        ResetCfgGlobals();
-        ResetPrjGlobals();
-        ResetScene();
-    }
-    void TearDown() override { SetUp(); }
+    void SetUp() override { ResetAlleGlobale(); }
+    void TearDown() override { ResetAlleGlobale(); }
 
     // A project of aquifer type 1 with deep wells and every value the graphic needs.
     static TPrj Vollstaendig()

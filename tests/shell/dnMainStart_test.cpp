@@ -1,4 +1,5 @@
 #include "dnMainStart.h"
+#include "tsGlobale.h"
 
 #include "cmHstLst.h"
 #include "dnIniFile.h"
@@ -50,8 +51,7 @@ class DnMainPfade : public ::testing::Test {
             setenv("XDG_CONFIG_HOME", FXdgAlt->c_str(), 1);
         else
             unsetenv("XDG_CONFIG_HOME");
-        ResetIniGlobals();
-        ResetLexGlobals();
+        ResetAlleGlobale();
     }
 
   private:

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 // ---------------------------------------------------------------------------------------------
 // Helpers of the block format
@@ -151,9 +152,18 @@ bool LeseObj(TLineList& StrLst, std::unique_ptr<TGraphicObj>& Obj)
 
 namespace {
 
-std::map<std::string, TGraphicFactory, std::less<>>& Registry()
+using TKlassenMap = std::map<std::string, TGraphicFactory, std::less<>>;
+
+TKlassenMap& Registry()
 {
-    static std::map<std::string, TGraphicFactory, std::less<>> reg;
+    static TKlassenMap reg;
+    return reg;
+}
+
+// The classes the program itself registered (RegistriereGrafikKlassen), for ResetGrafikKlassen.
+TKlassenMap& EigeneKlassen()
+{
+    static TKlassenMap reg;
     return reg;
 }
 
@@ -169,6 +179,11 @@ void RegistriereGrafikKlasse(std::string_view Name, TGraphicFactory Factory)
     Registry().insert_or_assign(std::string(Name), Factory);
 }
 
+void ResetGrafikKlassen()
+{
+    Registry() = EigeneKlassen();
+}
+
 TGraphicFactory FindeGrafikKlasse(std::string_view Name)
 {
     auto it = Registry().find(Name);
@@ -177,6 +192,8 @@ TGraphicFactory FindeGrafikKlasse(std::string_view Name)
 
 void RegistriereGrafikKlassen()
 {
+    // Registered alone first, so that the program's own classes can be told from others.
+    TKlassenMap andere = std::exchange(Registry(), {});
     // The 32 storable classes; abstract bases, the generic drawdown point and the section-view
     // helpers are never read from a file.
     RegistriereGrafikKlasse("TGraphicObj", &Erzeuge<TGraphicObj>);
@@ -211,6 +228,9 @@ void RegistriereGrafikKlassen()
     RegistriereGrafikKlasse("TSlLst", &Erzeuge<TSlLst>);
     RegistriereGrafikKlasse("TDistLineLst", &Erzeuge<TDistLineLst>);
     RegistriereGrafikKlasse("TTxtLinie", &Erzeuge<TTxtLinie>);
+    EigeneKlassen() = Registry();
+    for (auto& [name, factory] : andere)
+        Registry().try_emplace(name, factory);
 }
 
 void EntferneGrafikKlassen()

@@ -885,6 +885,10 @@ using TGraphicFactory = std::unique_ptr<TGraphicObj> (*)();
 void RegistriereGrafikKlassen();
 // Empties the registry (program end).
 void EntferneGrafikKlassen();
+// The registry as the program's own registration left it: classes registered by others since
+// are gone, removed ones are back; nothing is registered that RegistriereGrafikKlassen has not
+// registered before (an empty registry stays empty).
+void ResetGrafikKlassen();
 void RegistriereGrafikKlasse(std::string_view Name, TGraphicFactory Factory);
 // The factory of a registered class; nullptr when the name is unknown.
 TGraphicFactory FindeGrafikKlasse(std::string_view Name);

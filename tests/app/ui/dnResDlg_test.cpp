@@ -1,9 +1,11 @@
 #include "dnResDlg.h"
+#include "tsGlobale.h"
 
 #include "cmFormPos.h"
 #include "cmFormPosQt.h"
 #include "dnDlgTestHilfe.h"
 #include "plQtCanvas.h"
+#include "tsJpeg.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -19,15 +21,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <jpeglib.h>
-
 namespace {
 
 class DnResDlg : public ::testing::Test {
   protected:
     void SetUp() override { EnsureDlgApp(); }
-    void TearDown() override { ResetScreenGlobals(); }
+    void TearDown() override { ResetAlleGlobale(); }
 };
 
 bool DrawsSomething(const QPixmap& pm)
@@ -37,29 +36,6 @@ bool DrawsSomething(const QPixmap& pm)
         for (int x = 0; x < img.width(); ++x)
             if (img.pixelColor(x, y).alpha() > 0) return true;
     return false;
-}
-
-QSize JpegSize(const QString& fn)
-{
-    FILE* f = std::fopen(fn.toStdString().c_str(), "rb");
-    if (!f) return {};
-    jpeg_decompress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, f);
-    jpeg_read_header(&cinfo, TRUE);
-    jpeg_start_decompress(&cinfo);
-    const QSize s(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
-    std::vector<unsigned char> row(static_cast<std::size_t>(cinfo.output_width * cinfo.output_components));
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW p = row.data();
-        jpeg_read_scanlines(&cinfo, &p, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    std::fclose(f);
-    return s;
 }
 
 } // namespace
@@ -361,7 +337,10 @@ TEST_F(DnResDlg, SaveBitmapAsJpegOrBitmap)
     EXPECT_EQ(s.FileRequests[0].Filter, QStringLiteral("JPEG (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp"));
     EXPECT_EQ(s.FileRequests[0].InitialDir, dir.path());
     EXPECT_EQ(s.FileRequests[0].FileName, QStringLiteral("plan"));
-    EXPECT_EQ(JpegSize(dir.filePath(QStringLiteral("plan.jpg"))), QSize(41, 17));
+    const TJpegBild jpg = LeseJpeg(dir.filePath(QStringLiteral("plan.jpg")).toStdString());
+    EXPECT_EQ(jpg.Breite, 41);
+    EXPECT_EQ(jpg.Hoehe, 17);
+    EXPECT_NEAR(jpg.Pixel(30, 9)[2], 200, 3); // the bitmap's colour, not a blank picture
     EXPECT_EQ(ResDlg->SaveDlg.Filter, QStringLiteral("JPEG (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp"));
 
     s.FileAnswers = {TAnswer{dir.filePath(QStringLiteral("plan")), 2}};

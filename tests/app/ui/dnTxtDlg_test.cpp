@@ -1,4 +1,5 @@
 #include "dnTxtDlg.h"
+#include "tsGlobale.h"
 
 #include "dnDlgTestHilfe.h"
 #include "dnTypes.h"
@@ -33,10 +34,9 @@ class DnTxtDlg : public ::testing::Test {
     void SetUp() override
     {
         EnsureDlgApp();
-        ResetCfgGlobals();
+        ResetAlleGlobale();
         std::string tmpl = (fs::temp_directory_path() / "dnTxtDlg_XXXXXX").string();
         FDir = ::mkdtemp(tmpl.data());
-        ResetLexGlobals();
         DruckTxtDir = FDir.string() + "/";
         SetzeDruckTextDateien("de");
         std::ofstream(DruckTxtFN, std::ios::binary)
@@ -46,7 +46,7 @@ class DnTxtDlg : public ::testing::Test {
     }
     void TearDown() override
     {
-        ResetLexGlobals();
+        ResetAlleGlobale();
         fs::remove_all(FDir);
     }
 

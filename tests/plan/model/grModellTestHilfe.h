@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cmString.h"
+#include "tsGlobale.h"
 #include "dnFile0.h"
 #include "dnIniFile.h"
 #include "dnTypes.h"
@@ -24,11 +25,8 @@ class GrModellTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
+        ResetAlleGlobale();
         SetDecimalSeparator(',');
-        ResetCfgGlobals();
-        ResetIniGlobals();
-        ResetPrjGlobals();
-        ResetScene();
     }
-    void TearDown() override { ResetScene(); }
+    void TearDown() override { ResetAlleGlobale(); }
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cmString.h"
+#include "tsGlobale.h"
 #include "dnFile0.h"
 #include "dnTypes.h"
 #include "grBasis.h"
@@ -49,10 +50,8 @@ class GrObjTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
+        ResetAlleGlobale();
         SetDecimalSeparator(',');
-        KeyValueSep = " = ";
-        ResetCfgGlobals();
-        ResetPrjGlobals();
         Cfg.Konst.cSohle = 0.5;
         Cfg.Farben.HlLinie = 111;
         Cfg.Farben.GrLinie = 222;
@@ -82,9 +81,5 @@ class GrObjTest : public ::testing::Test {
         GrfOpt.TxtFont.reset();
         ResetGrafikListen(); // the lists again, with the depths above
     }
-    void TearDown() override
-    {
-        FreigebenGrafikListen();
-        SetDecimalSeparator(',');
-    }
+    void TearDown() override { ResetAlleGlobale(); }
 };

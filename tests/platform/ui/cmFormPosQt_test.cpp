@@ -1,6 +1,7 @@
 // Desktop helpers on real Qt windows (offscreen platform): stored bounds, placement, monitor size
 // and scale, fonts from their texts.
 #include "cmFormPosQt.h"
+#include "tsGlobale.h"
 
 #include "cmIniFile.h"
 #include "cmMathe.h"
@@ -28,12 +29,12 @@ class CmFormPosQt : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        ResetScreenGlobals();
+        ResetAlleGlobale();
         Form.setGeometry(30, 40, 320, 200);
         Form.show();
         QApplication::processEvents();
     }
-    void TearDown() override { ResetScreenGlobals(); }
+    void TearDown() override { ResetAlleGlobale(); }
 
   private:
     TAppDa FApp;

@@ -3,11 +3,12 @@
 #include "plDialogs.h"
 #include "plQtCanvas.h"
 #include "plUiTestHelp.h"
+#include "tsDatei.h"
+#include "tsJpeg.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -15,15 +16,12 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
-#include <jpeglib.h>
 
 // Receives the addresses the desktop was asked to open.
 class TUrlCatcher : public QObject {
@@ -40,45 +38,6 @@ class CmVCL : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { EnsureQtApp(); }
 };
-
-// Size and the colour of the middle pixel of a JPEG file, decoded with libjpeg.
-struct TJpegInfo {
-    int Width = 0, Height = 0;
-    int R = -1, G = -1, B = -1;
-};
-
-TJpegInfo DecodeJpeg(const std::string& fn)
-{
-    TJpegInfo info;
-    FILE* f = std::fopen(fn.c_str(), "rb");
-    if (!f) return info;
-    jpeg_decompress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, f);
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    info.Width = static_cast<int>(cinfo.output_width);
-    info.Height = static_cast<int>(cinfo.output_height);
-    std::vector<unsigned char> row(static_cast<std::size_t>(cinfo.output_width) * 3);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW p = row.data();
-        const int y = static_cast<int>(cinfo.output_scanline);
-        jpeg_read_scanlines(&cinfo, &p, 1);
-        if (y == info.Height / 2) {
-            const std::size_t x = static_cast<std::size_t>(info.Width / 2) * 3;
-            info.R = row[x];
-            info.G = row[x + 1];
-            info.B = row[x + 2];
-        }
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    std::fclose(f);
-    return info;
-}
 
 } // namespace
 
@@ -232,14 +191,7 @@ TEST_F(CmVCL, DesktopOpenMailAndFolders)
     QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
     const QString arg = QStringLiteral("Projekt mit Leerzeichen; $(rm -rf x).dnp");
     ASSERT_TRUE(ShellOpen(script, {arg, marker}));
-    QElapsedTimer t;
-    t.start();
-    while (!QFileInfo::exists(marker) && t.elapsed() < 5000)
-        QThread::msleep(20);
-    QThread::msleep(50);
-    QFile m(marker);
-    ASSERT_TRUE(m.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(m.readAll()), arg);
+    EXPECT_EQ(WarteAufInhalt(marker.toStdString(), arg.toStdString()), arg.toStdString());
 
     QString folder = QStringLiteral("/alt");
     s.FolderAnswers = {QStringLiteral("/neu"), std::nullopt};
@@ -286,12 +238,15 @@ TEST_F(CmVCL, JpegFilesAndWidgetPictures)
     const std::string fn = dir.filePath(QStringLiteral("plan.bmp")).toStdString();
     SaveAsJpg(bmp, fn, 100); // the extension becomes "jpg"
     const std::string jpg = dir.filePath(QStringLiteral("plan.jpg")).toStdString();
-    const TJpegInfo info = DecodeJpeg(jpg);
-    EXPECT_EQ(info.Width, 37);
-    EXPECT_EQ(info.Height, 23);
-    EXPECT_NEAR(info.R, 200, 3);
-    EXPECT_NEAR(info.G, 120, 3);
-    EXPECT_NEAR(info.B, 40, 3);
+    const TJpegBild info = LeseJpeg(jpg);
+    EXPECT_EQ(info.Breite, 37);
+    EXPECT_EQ(info.Hoehe, 23);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{18, 11}, std::pair{36, 22}}) {
+        const auto rgb = info.Pixel(x, y);
+        EXPECT_NEAR(rgb[0], 200, 3);
+        EXPECT_NEAR(rgb[1], 120, 3);
+        EXPECT_NEAR(rgb[2], 40, 3);
+    }
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(fn)));
     EXPECT_LT(JpegBytes(bmp, 10).size(), JpegBytes(bmp, 100).size() + 1);
     EXPECT_THROW(SaveAsJpg(bmp, dir.filePath(QStringLiteral("fehlt/x.jpg")).toStdString(), 90),

@@ -41,7 +41,7 @@ TEST_F(TMainTest, FenstergrenzenBleibenUeberStartsGleich)
         ASSERT_TRUE(Schliesse());
         Main.reset();
         EXPECT_EQ(GespeicherteGrenzen(Ini, sektion), "40,30,720,560,100");
-        ResetMainGlobals();
+        ResetAlleGlobale();
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cmVCLBase.h"
+#include "tsGlobale.h"
 #include "dnFileDnv.h"
 #include "dnIniFile.h"
 #include "dnMain.h"
@@ -13,6 +14,7 @@
 #include "grTypes.h"
 #include "lexBasis.h"
 #include "plDialogs.h"
+#include "tsQt.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -26,16 +28,6 @@
 #include <memory>
 #include <string>
 
-inline void EnsureMainApp()
-{
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_shell_ui";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 inline std::string LeseDatei(const std::string& fn)
 {
     std::ifstream f(fn, std::ios::binary);
@@ -48,22 +40,17 @@ inline void SchreibeText(const std::string& fn, const std::string& text)
     std::ofstream(fn, std::ios::binary) << text;
 }
 
-// Every global the main window touches back to its start state.
+// The name the main-window tests used before ResetAlleGlobale (tests/support) took its place.
 inline void ResetMainGlobals()
 {
-    ResetIniGlobals();
-    ResetLexGlobals();
-    ResetCfgGlobals();
-    ResetPrjGlobals();
-    ResetScene();
-    SetRegistryFile(HKEY_CURRENT_USER, {});
+    ResetAlleGlobale();
 }
 
 class TMainTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        EnsureMainApp();
+        EnsureQtApp();
         ASSERT_TRUE(FTmp.isValid());
         Wurzel = FTmp.path().toStdString();
         Home = Wurzel + "/home";
@@ -75,14 +62,14 @@ class TMainTest : public ::testing::Test {
         setenv("HOME", Home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (Home + "/.config").c_str(), 1);
         setenv("APPDATA", (Wurzel + "/appdata").c_str(), 1);
-        ResetMainGlobals();
+        ResetAlleGlobale();
         SetRegistryFile(HKEY_CURRENT_USER, Wurzel + "/registry.ini");
     }
 
     void TearDown() override
     {
         Main.reset();
-        ResetMainGlobals();
+        ResetAlleGlobale();
         unsetenv("APPDATA");
     }
 

@@ -157,7 +157,7 @@ TEST_F(TMainFenster, StartFileFromTheCommandLineOrTheLastProject)
     };
     for (const TFall& f : faelle) {
         Main.reset();
-        ResetMainGlobals();
+        ResetAlleGlobale();
         SchreibeIni(f.Zuletzt.empty() ? "" : "[Zuletzt]\r\n0=" + f.Zuletzt + "\r\n", 5, f.LadeLetztes);
         TMain& m = Starte(f.Cmd);
         EXPECT_EQ(Prj.FN, f.Geladen) << f.Cmd << " / " << f.LadeLetztes;
@@ -262,7 +262,7 @@ TEST_F(TMainFenster, ClosingSavesAsksOrStaysOpen)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.Was);
         Main.reset();
-        ResetMainGlobals();
+        ResetAlleGlobale();
         Runner.Messages.clear();
         Runner.MsgAnswers.clear();
         Runner.FileAnswers.clear();
@@ -379,7 +379,7 @@ TEST_F(TMainFenster, LeavingAChangedProjectAsksOnEveryPath)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.Befehl) + " / " + std::to_string(f.Antwort));
         Main.reset();
-        ResetMainGlobals();
+        ResetAlleGlobale();
         Runner.Messages.clear();
         Runner.FileRequests.clear();
         SchreibeIni();
@@ -587,7 +587,7 @@ TEST_F(TMainFenster, RecentEntryWhoseFileIsGoneLeavesTheListAndTheSettings)
 
     // The list editor: "Liste leeren" and OK leave no recent entries in the menu.
     SchreibeIni("[Zuletzt]\r\n0=" + a + "\r\n");
-    ResetMainGlobals();
+    ResetAlleGlobale();
     TMain& n = Starte();
     Runner.FormActions.push_back([](QDialog& d) {
         EXPECT_TRUE(ClickButton(&d, QStringLiteral("Liste leeren")));
