@@ -172,6 +172,36 @@ TEST_F(PlDialogs, ScriptedRunnerAnswersAndRecords)
     EXPECT_EQ(s.Forms[0], QStringLiteral("Auftragsdaten"));
 }
 
+TEST_F(PlDialogs, ScriptedAnswerClosesTheFormThroughItsOwnRules)
+{
+    // A form that refuses OK while its input is incomplete: an answer given by a script goes
+    // through the same done() as the form's own button.
+    class TForm : public QDialog {
+      public:
+        bool Vollstaendig = false;
+        int OkVersuche = 0;
+        void done(int r) override
+        {
+            if (r == mrOk && (++OkVersuche, !Vollstaendig)) return;
+            QDialog::done(r);
+        }
+    };
+    TScriptedDialogRunner s;
+    TDialogRunnerGuard g(s);
+    TForm form;
+    s.FormActions.push_back([](QDialog&) { return mrOk; });
+    s.FormActions.push_back([](QDialog& d) {
+        static_cast<TForm&>(d).Vollstaendig = true;
+        return mrOk;
+    });
+    s.FormActions.push_back([](QDialog&) { return mrYes; });
+    EXPECT_EQ(ExecModal(form), mrCancel); // refused: the form stays open and is cancelled
+    EXPECT_EQ(ExecModal(form), mrOk);
+    EXPECT_EQ(form.OkVersuche, 2);
+    EXPECT_EQ(ExecModal(form), mrYes);
+    EXPECT_FALSE(form.isVisible());
+}
+
 TEST_F(PlDialogs, NameFilters)
 {
     struct Case {
