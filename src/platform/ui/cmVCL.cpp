@@ -205,10 +205,61 @@ void OpenDoc(const QString& name)
     if (!ok) QApplication::beep();
 }
 
+namespace {
+
+// The user's trash folder of the freedesktop layout: "Trash" in the data folder ($XDG_DATA_HOME,
+// else ~/.local/share), with its "files" and "info" folders, created when missing (only the user
+// may enter it). Without a data folder the desktop's trash put the file into the working folder.
+QString BenutzerPapierkorb()
+{
+    QString daten = qEnvironmentVariable("XDG_DATA_HOME");
+    if (daten.isEmpty() || QDir::isRelativePath(daten))
+        daten = QDir::homePath() + QStringLiteral("/.local/share");
+    const QString trash = QDir::cleanPath(daten + QStringLiteral("/Trash"));
+    for (const QString& d :
+         {daten, trash, trash + QStringLiteral("/files"), trash + QStringLiteral("/info")}) {
+        if (QFileInfo::exists(d)) continue;
+        if (!QDir().mkpath(d)) return {};
+        if (d != daten)
+            QFile::setPermissions(d,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    return trash;
+}
+
+// A trash folder of the layout: the user's own, or one at the top of another volume
+// (".Trash-<uid>" or ".Trash/<uid>").
+bool IstPapierkorb(const QString& ordner, const QString& benutzer)
+{
+    const QFileInfo f(ordner);
+    return f.absoluteFilePath() == QFileInfo(benutzer).absoluteFilePath() ||
+           f.fileName().startsWith(".Trash") || f.dir().dirName() == QStringLiteral(".Trash");
+}
+
+bool InDenPapierkorb(const QString& fileName)
+{
+    const QString trash = BenutzerPapierkorb();
+    if (trash.isEmpty()) return false;
+    QString ziel;
+    if (!QFile::moveToTrash(fileName, &ziel)) return false;
+    // The file must lie in a trash folder's "files", where the desktop can restore it; anywhere
+    // else it goes back where it was, and the move counts as failed.
+    const QFileInfo z(ziel);
+    const QString ordner = z.dir().absolutePath();
+    if (z.dir().dirName() == QStringLiteral("files") && IstPapierkorb(QFileInfo(ordner).path(), trash))
+        return true;
+    QFile::rename(ziel, fileName);
+    QFile::remove(QFileInfo(ordner).path() + QStringLiteral("/info/") + z.fileName() +
+                  QStringLiteral(".trashinfo"));
+    return false;
+}
+
+} // namespace
+
 bool ShellDeleteFile(const QString& fileName, unsigned flags)
 {
     if (fileName.isEmpty() || !QFileInfo::exists(fileName)) return false;
-    if (flags & FOF_ALLOWUNDO) return QFile::moveToTrash(fileName);
+    if (flags & FOF_ALLOWUNDO) return InDenPapierkorb(fileName);
     return QFile::remove(fileName);
 }
 

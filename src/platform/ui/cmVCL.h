@@ -73,7 +73,9 @@ bool ExploreDir(QWidget* owner, const QString& dir);
 bool ShellOpen(const QString& fileName, const QStringList& params);
 // Opens a document or web address; a failure only beeps.
 void OpenDoc(const QString& name);
-// Moves the file to the trash (flags with FOF_ALLOWUNDO) or deletes it; true on success.
+// Moves the file to the trash (flags with FOF_ALLOWUNDO) or deletes it; true on success. The
+// user's trash folder ($XDG_DATA_HOME/Trash, else ~/.local/share/Trash) is created when missing;
+// a file that cannot be moved into a trash folder stays where it was (false).
 bool ShellDeleteFile(const QString& fileName, unsigned flags);
 // Starts a mail to the address with the desktop's mail program; nothing for an empty address.
 void SendMail(const QString& address);

@@ -674,9 +674,14 @@ TEST_F(TMainFenster, NotesSetTheForcedSaveAndTheImage)
 
 TEST_F(TMainFenster, DeleteMovesTheFileToTheTrash)
 {
+    // A fresh account: no ~/.local/share yet; the program's working folder is another one.
     SchreibeIni();
-    fs::create_directories(Home + "/.local/share");
+    unsetenv("XDG_DATA_HOME");
+    ASSERT_FALSE(fs::exists(Home + "/.local"));
     const std::string a = SchreibeProjekt("a.dnp", "A-1");
+    const fs::path arbeit = fs::current_path();
+    fs::create_directories(Wurzel + "/arbeit");
+    fs::current_path(Wurzel + "/arbeit");
     TMain& m = Starte(a);
     m.AddHst(a);
     ASSERT_TRUE(m.miLoeschen->isEnabled());
@@ -690,9 +695,28 @@ TEST_F(TMainFenster, DeleteMovesTheFileToTheTrash)
     m.miLoeschen->trigger();
     EXPECT_FALSE(fs::exists(a));
     EXPECT_TRUE(fs::exists(Home + "/.local/share/Trash/files/a.dnp")) << "it can be restored";
+    EXPECT_TRUE(fs::exists(Home + "/.local/share/Trash/info/a.dnp.trashinfo"));
+    EXPECT_TRUE(fs::is_empty(Wurzel + "/arbeit")) << "nothing in the working folder";
+    fs::current_path(arbeit);
+
     EXPECT_TRUE(Prj.FN.empty());
     EXPECT_EQ(m.FnHst->Count(), 0);
     EXPECT_FALSE(m.miLoeschen->isEnabled());
+
+    // No trash folder can be made (its place is taken by a file): said, and the file stays.
+    const std::string b = SchreibeProjekt("b.dnp", "B-2");
+    ASSERT_TRUE(m.LadePrj(b));
+    m.UpdateActions();
+    SchreibeText(Wurzel + "/kein-ordner", "x");
+    setenv("XDG_DATA_HOME", (Wurzel + "/kein-ordner/daten").c_str(), 1);
+    Runner.Messages.clear();
+    Runner.MsgAnswers = {mrYes};
+    m.miLoeschen->trigger();
+    unsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(Meldungen().size(), 2u);
+    EXPECT_EQ(Meldungen().back(), "Die Datei " + b + " konnte nicht gelöscht werden.");
+    EXPECT_TRUE(fs::exists(b));
+    EXPECT_EQ(Prj.FN, b);
 }
 
 TEST_F(TMainFenster, FloxGetsTheFileAsOneArgument)
