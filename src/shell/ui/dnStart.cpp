@@ -8,16 +8,29 @@
 #include "plQStr.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QDir>
 #include <QTimer>
 
 #include <string>
 #include <vector>
 
+void ProgrammStart(QApplication& app)
+{
+    QApplication::setApplicationName(Q(cProgCaption));
+    // The program speaks German whatever the desktop's language: Qt's own texts too.
+    if (app.findChild<QTranslator*>(QStringLiteral("QtDeutsch"), Qt::FindDirectChildrenOnly)) return;
+    auto* t = new QTranslator(&app);
+    t->setObjectName(QStringLiteral("QtDeutsch"));
+    if (t->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(t);
+}
+
 int DrenovaMain(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(Q(cProgCaption));
+    ProgrammStart(app);
 
     // The file is named relative to this start's working folder; the first start may run in another.
     const std::string datei = AbsoluterDateiname(GetCmdLineFile(std::vector<std::string>(argv, argv + argc)),

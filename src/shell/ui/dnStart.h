@@ -6,4 +6,13 @@
 // the first file handed over by a second start was dealt with.
 #pragma once
 
+class QApplication;
+
+// What every start of the program settles before its main window exists (the program itself, a
+// second start, and the tests that run the main window): the application's name and Qt's own
+// German texts, so that the standard dialogs, buttons and shortcut names read German ("Strg+O",
+// "Abbrechen") as the rest of the program. The plan-view object classes register themselves
+// before this, when their module is initialised. Calling it again changes nothing.
+void ProgrammStart(QApplication& app);
+
 int DrenovaMain(int argc, char** argv);

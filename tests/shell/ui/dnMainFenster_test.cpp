@@ -4,6 +4,9 @@
 #include "cmIniFile.h"
 #include "dnResDlg.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 
@@ -78,4 +81,20 @@ TEST_F(TMainTest, RelativerNameWirdAbsolut)
     TMemIniFile f;
     f.SetText(LeseDatei(Ini));
     EXPECT_EQ(f.ReadString("Zuletzt", "0", ""), a);
+}
+
+// Qt's own texts are German: shortcut names in the menus, the buttons of the standard dialogs.
+TEST_F(TMainTest, StandardtexteDeutsch)
+{
+    SchreibeIni();
+    Starte();
+    EXPECT_EQ(Main->actLaden->shortcut().toString(QKeySequence::NativeText).toStdString(), "Strg+O");
+    QFileDialog d(Main.get());
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    auto* knoepfe = d.findChild<QDialogButtonBox*>();
+    ASSERT_NE(knoepfe, nullptr);
+    EXPECT_EQ(knoepfe->button(QDialogButtonBox::Cancel)->text().toStdString(), "Abbrechen");
+    EXPECT_EQ(knoepfe->button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')).toStdString(),
+              "Öffnen");
 }

@@ -9,6 +9,7 @@
 #include "dnIniFile.h"
 #include "dnMain.h"
 #include "dnResDlgTxt.h"
+#include "dnStart.h"
 #include "dnTypes.h"
 #include "grBasis.h"
 #include "grTypes.h"
@@ -51,6 +52,8 @@ class TMainTest : public ::testing::Test {
     void SetUp() override
     {
         EnsureQtApp();
+        // The program's own start, as the program runs it.
+        ProgrammStart(*static_cast<QApplication*>(QApplication::instance()));
         ASSERT_TRUE(FTmp.isValid());
         Wurzel = FTmp.path().toStdString();
         Home = Wurzel + "/home";
