@@ -180,7 +180,7 @@ void TDnDialog::TBClick(QAction* Sender)
     else if (Sender == TBExit)
         done(mrCancel);
     else if (Sender == FHelpBtn)
-        DialogRunner().ShowHelp(FHelpCtx);
+        ZeigeHilfe(FHelpCtx);
 }
 
 void TDnDialog::showEvent(QShowEvent* e)

@@ -97,7 +97,7 @@ void TEdBodenDlg::FormActivate()
         setWindowTitle(QStringLiteral("Standard k-Werte"));
         // The help button then opens the topic of the whole entry.
         TBHilfe->disconnect();
-        connect(TBHilfe, &QAction::triggered, this, [] { DialogRunner().ShowHelp(cEdBodenAllesHelpCtx); });
+        connect(TBHilfe, &QAction::triggered, this, [] { ZeigeHilfe(cEdBodenAllesHelpCtx); });
     }
     else {
         KFld->setEnabled(false);

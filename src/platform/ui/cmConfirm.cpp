@@ -69,7 +69,7 @@ void TConfirmDlg::BtnClick(int tag)
 
 void TConfirmDlg::HlpBtnClick()
 {
-    if (HelpIndex != -1) DialogRunner().ShowHelp(HelpIndex);
+    if (HelpIndex != -1) ZeigeHilfe(HelpIndex);
 }
 
 void TConfirmDlg::Layout()

@@ -169,7 +169,7 @@ TMsgDlg::TMsgDlg(const TMsgRequest& r, QWidget* parent) : QDialog(parent), FReq(
         FButtons.emplace_back(b, btn);
         row->addWidget(btn);
         if (b == mbHelp) {
-            connect(btn, &QPushButton::clicked, this, [this] { DialogRunner().ShowHelp(FReq.HelpCtx); });
+            connect(btn, &QPushButton::clicked, this, [this] { ZeigeHilfe(FReq.HelpCtx); });
             btn->setAutoDefault(false);
         }
         else {
@@ -208,7 +208,7 @@ void TMsgDlg::reject()
 void TMsgDlg::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F1 && FReq.HelpCtx != -1) {
-        DialogRunner().ShowHelp(FReq.HelpCtx);
+        ZeigeHilfe(FReq.HelpCtx);
         e->accept();
         return;
     }
@@ -260,6 +260,26 @@ void SetHelpFile(const QString& fileName)
 QString HelpFile()
 {
     return gHelpFile;
+}
+
+namespace {
+
+void HilfedateiFehlt()
+{
+    TMsgRequest m;
+    m.Type = mtError;
+    m.Text = QStringLiteral("Hilfedatei %1 nicht gefunden.").arg(gHelpFile);
+    DialogRunner().MessageBox(m);
+}
+
+} // namespace
+
+void ZeigeHilfe(int helpCtx)
+{
+    if (!gHelpFile.isEmpty() && !QFileInfo::exists(gHelpFile))
+        HilfedateiFehlt();
+    else
+        DialogRunner().ShowHelp(helpCtx);
 }
 
 TDialogRunnerGuard::TDialogRunnerGuard(TDialogRunner& r) : FOld(&DialogRunner())
@@ -371,7 +391,7 @@ void TQtDialogRunner::ShowHelp(int helpCtx)
     if (!gHelpFile.isEmpty() && QFileInfo::exists(gHelpFile))
         QDesktopServices::openUrl(QUrl::fromLocalFile(gHelpFile));
     else
-        QApplication::beep();
+        HilfedateiFehlt();
 }
 
 // ---------------------------------------------------------------------------------------------

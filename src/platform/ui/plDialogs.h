@@ -144,6 +144,10 @@ int ExecModal(QDialog& form);
 // point into it).
 void SetHelpFile(const QString& fileName);
 QString HelpFile();
+// Help at topic helpCtx through the dialog runner; when a help file is set but missing, the error
+// "Hilfedatei <file> nicht gefunden." instead. Every help path of the program ("?" buttons, F1,
+// the help menu) goes through here.
+void ZeigeHilfe(int helpCtx);
 
 class TQtDialogRunner : public TDialogRunner {
   public:

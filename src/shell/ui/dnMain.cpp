@@ -923,10 +923,7 @@ void TMain::ZeigeNotizenImg()
 void TMain::HilfeInhalt()
 {
     if (SplashDlg) TimerEnde();
-    if (FileOk(HelpFN))
-        DialogRunner().ShowHelp(cHelpInhalt);
-    else
-        ErrorMsg(QStringLiteral("Hilfedatei %1 nicht gefunden.").arg(Q(HelpFN)));
+    ZeigeHilfe(cHelpInhalt);
 }
 
 void TMain::Formelsammlung()

@@ -115,6 +115,38 @@ TEST_F(PlDialogs, HelpButtonOpensHelpAndKeepsTheBoxOpen)
     EXPECT_EQ(pos, QPoint(40, 50));
 }
 
+// A help file that is set but missing: "Hilfe" and F1 in a box say so, and open nothing.
+TEST_F(PlDialogs, MissingHelpFileIsReportedOnEveryHelpPath)
+{
+    class TFehlerRecorder : public THelpRecorder {
+      public:
+        QStringList Fehler;
+        int MessageBox(const TMsgRequest& r) override
+        {
+            if (r.Type != mtError) return TQtDialogRunner::MessageBox(r);
+            Fehler << r.Text;
+            return mrOk;
+        }
+    } rec;
+    TDialogRunnerGuard guard(rec);
+    const QString alt = HelpFile();
+    SetHelpFile(QStringLiteral("/nirgends/Dnv.chm"));
+    TMsgRequest r;
+    r.Type = mtConfirmation;
+    r.Buttons = mbYesNo | mbHelp;
+    r.HelpCtx = 1014;
+    OnModal([&](QWidget* w) {
+        ClickButton(w, QStringLiteral("Hilfe"));
+        KeyClick(w, Qt::Key_F1);
+        ClickButton(w, QStringLiteral("Nein"));
+    });
+    EXPECT_EQ(DialogRunner().MessageBox(r), mrNo);
+    ZeigeHilfe(7);
+    SetHelpFile(alt);
+    EXPECT_EQ(rec.Fehler, QStringList(3, QStringLiteral("Hilfedatei /nirgends/Dnv.chm nicht gefunden.")));
+    EXPECT_TRUE(rec.Help.empty());
+}
+
 TEST_F(PlDialogs, ScriptedRunnerAnswersAndRecords)
 {
     TScriptedDialogRunner s;

@@ -762,9 +762,15 @@ TEST_F(TMainFenster, HelpAndFormulaCollectionMissing)
     m.miInhalt->trigger();
     m.actHilfe->trigger();
     m.miFormel->trigger();
-    EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Hilfedatei " + HelpFN + " nicht gefunden.",
-                                                     "Hilfedatei " + HelpFN + " nicht gefunden.",
-                                                     FormelFN + " konnte nicht gefunden werden!"}));
+    // The "?" of a dialog opened from the main window says the same.
+    Runner.FormActions.push_back([](QDialog& d) {
+        static_cast<TSelGwTBrTDlg&>(d).TBHilfe->trigger();
+        return static_cast<int>(mrCancel);
+    });
+    m.actWahl->trigger();
+    const std::string fehlt = "Hilfedatei " + HelpFN + " nicht gefunden.";
+    EXPECT_EQ(Meldungen(),
+              (std::vector<std::string>{fehlt, fehlt, FormelFN + " konnte nicht gefunden werden!", fehlt}));
     EXPECT_TRUE(Runner.HelpRequests.empty());
 }
 
