@@ -169,6 +169,85 @@ void DrawDlg(TIconPainter& d, int index)
         d.Dot(13, 18, cInk, 1.3);
         d.Dot(17, 18, cInk, 1.3);
         break;
+    case 1: // pre-dimensioning: a well and the drawdown cone it pumps into the water table
+        d.NoPen();
+        d.Fill(QColor(200, 170, 110));
+        d.Rect(1, 7, 22, 15);
+        d.Fill(cLightBlue);
+        d.P.drawPath([] {
+            QPainterPath p;
+            p.moveTo(1, 10);
+            p.cubicTo(6, 10, 9, 11, 11, 17);
+            p.lineTo(13, 17);
+            p.cubicTo(15, 11, 18, 10, 23, 10);
+            p.lineTo(23, 22);
+            p.lineTo(1, 22);
+            p.closeSubpath();
+            return p;
+        }());
+        d.Pen(cBlue, 1.5);
+        d.NoFill();
+        d.P.drawPath([] {
+            QPainterPath p;
+            p.moveTo(1, 10);
+            p.cubicTo(6, 10, 9, 11, 11, 17);
+            p.moveTo(13, 17);
+            p.cubicTo(15, 11, 18, 10, 23, 10);
+            return p;
+        }());
+        d.Pen(cInk, 1.2);
+        d.Fill(cPaper);
+        d.Rect(10.5, 2, 3, 20);
+        d.Pen(cInk, 1.2);
+        d.Line(1, 7, 23, 7);
+        break;
+    case 3: // input values: a form with its fields
+        d.Pen(cInk, 1.2);
+        d.Fill(cPaper);
+        d.Rect(2, 2, 20, 20);
+        for (int i = 0; i < 3; ++i) {
+            const double y = 5 + 5.5 * i;
+            d.Pen(cGrey, 1.2);
+            d.Line(4, y + 2, 9, y + 2);
+            d.Pen(cBlue, 1);
+            d.Fill(Qt::white);
+            d.Rect(11, y, 9, 4);
+        }
+        d.Pen(cInk, 1.2);
+        d.Line(13, 18, 13, 21);
+        break;
+    case 6: // hydrogeology: soil layers, the water table and a drop
+        d.NoPen();
+        d.Fill(QColor(200, 170, 110));
+        d.Rect(1, 10, 22, 6);
+        d.Fill(QColor(150, 120, 80));
+        d.Rect(1, 16, 22, 6);
+        d.Pen(cBlue, 1.5);
+        d.NoFill();
+        d.P.drawPath([] {
+            QPainterPath p;
+            p.moveTo(1, 13);
+            for (int i = 0; i < 4; ++i)
+                p.quadTo(3.75 + 5.5 * i, 11.5, 6.5 + 5.5 * i, 13);
+            return p;
+        }());
+        d.Pen(cBlue, 1.2);
+        d.Fill(cLightBlue);
+        d.P.drawPath([] {
+            QPainterPath p;
+            p.moveTo(12, 1);
+            p.cubicTo(13, 3.5, 16, 5, 16, 7.5);
+            p.arcTo(QRectF(8, 5.5, 8, 4), 0, -180);
+            p.cubicTo(8, 5, 11, 3.5, 12, 1);
+            return p;
+        }());
+        break;
+    case 27: // edit in Flox: the project handed to the sibling program
+        d.Document(2, 3);
+        d.P.setPen(cBlue);
+        d.Text(QStringLiteral("F"), 5, 17, 11);
+        d.Arrow(12, 14, 22, 14, cGreen);
+        break;
     case 2: // choose ("Wählen...")
         d.Pen(cInk, 1.2);
         d.Fill(cPaper);

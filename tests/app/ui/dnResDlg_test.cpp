@@ -77,6 +77,10 @@ TEST_F(DnResDlg, ImageListsAndTheirSelection)
 
     // Save-and-close and close-without-saving look different.
     EXPECT_NE(ResDlg->ImageLst16.Pixmap(15).toImage(), ResDlg->ImageLst16.Pixmap(9).toImage());
+    // The images of the main window's commands have pictures of their own, none the placeholder
+    // of an index that no button uses (31 is such an index).
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 22, 27, 30, 55})
+        EXPECT_NE(ResDlg->ImageLst24.Pixmap(i).toImage(), ResDlg->ImageLst24.Pixmap(31).toImage()) << i;
 
     ScreenPPI = 120;
     ResDlg->setMyImageLst();
