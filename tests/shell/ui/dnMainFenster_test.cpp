@@ -5,6 +5,7 @@
 #include "dnResDlg.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
@@ -62,6 +63,10 @@ TEST_F(TMainTest, KleinsteFenstergroesseSchneidetNichts)
     EXPECT_TRUE(z.contains(Main->GwAPan->geometry())) << "type panel cut";
     EXPECT_GE(Main->ToolBar->width(), Main->ToolBar->sizeHint().width()) << "toolbar cut";
     EXPECT_LT(Main->width(), 900); // it did get smaller than the start size
+
+    const QString dir = QStringLiteral(DRN_BUILD_DIR "/screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(Main->grab().save(dir + QStringLiteral("/MainWindowSmallest.png")));
 }
 
 // A project named relative to the working folder is opened, shown and kept in the recent list by
