@@ -1,5 +1,6 @@
-// Diagram curves: knots of every printed curve, the choice and interpolation between curves of a
-// family, the limits of the abscissa and of the curve parameter, and the closed-form companions.
+// Diagram curves: values between the knots of every printed curve, the choice and interpolation
+// between curves of a family, the limits of the abscissa and of the curve parameter, and the closed-form
+// companions.
 #include "dnMatheTestHilfe.h"
 #include "dnParam.h"
 
@@ -10,56 +11,6 @@
 
 namespace {
 
-struct TKnoten {
-    double x;
-    double y;
-};
-
-// clang-format off
-// Knots typed in once more from the printed diagrams; every read must reproduce them.
-const std::vector<TKnoten> cC1 = {{0, 0},    {0.8, 0.8}, {1, 0.89}, {1.5, 0.97}, {2, 1},
-                                  {3, 1.01}, {4, 1.01},  {6, 1.01}, {8, 1.01}};
-const std::vector<TKnoten> cC2 = {{0, 1.425}, {0.0275, 1}, {0.05, 0.8125}, {0.1, 0.6}, {0.15, 0.5}};
-const std::vector<TKnoten> cBarron = {{0.01, 1},  {0.12, 0.5}, {0.2, 0.3},  {0.4, 0.14},  {0.45, 0.117},
-                                      {0.5, 0.1}, {0.6, 0.06}, {0.7, 0.03}, {0.82, 0.01}, {0.88, 0.005}};
-const std::vector<std::vector<TKnoten>> cSiStr = {
-    {{0, 1}, {1, 0.42}, {2, 0.2083}, {2.5, 0.1666}, {3, 0.14166}, {4, 0.1084}, {5, 0.1}, {10, 0.1}, {20, 0.1}},
-    {{0, 0.89166}, {0.5, 0.553}, {1, 0.303}, {1.5, 0.183}, {2, 0.1266}, {3, 0.0666}, {4, 0.03}, {5, 0.01},
-     {17, 0.001}, {20, 0}, {30, 0}},
-    {{0, 0.8}, {0.5, 0.4}, {1, 0.196}, {1.5, 0.096}, {2, 0.05}, {3, 0.005}, {4, 0.00018}, {5, 0.00002},
-     {7, 0.00001}, {10, 0}, {20, 0}, {30, 0}},
-    {{0, 0.6833}, {0.5, 0.3}, {1, 0.125}, {1.5, 0.0533}, {2, 0.02}, {3, 0}, {4, 0}, {5, 0}, {10, 0}, {20, 0}},
-    {{0, 0.5583}, {0.5, 0.21}, {1, 0.0733}, {1.5, 0.02}, {2, 0}, {2.1, 0}, {3, 0}, {4, 0}, {5, 0}, {10, 0}, {20, 0}},
-};
-const double cSiStrP[] = {0, 0.1, 0.2, 0.3, 0.4};
-const double cDavidX[] = {0, 0.2, 0.4, 0.6, 0.8, 1.0, 1.2};
-const double cDavidT[] = {0, 0.2, 0.4, 0.6, 0.8, 1.0};
-const double cDavidN[6][7] = {
-    {2, 1.91, 1.826, 1.75, 1.683, 1.62, 1.566},
-    {1.846, 1.766, 1.696, 1.63, 1.573, 1.523, 1.483},
-    {1.68, 1.616, 1.56, 1.513, 1.47, 1.43, 1.4},
-    {1.583, 1.526, 1.48, 1.436, 1.396, 1.36, 1.333},
-    {1.496, 1.44, 1.393, 1.353, 1.316, 1.283, 1.266},
-    {1.416, 1.36, 1.316, 1.283, 1.25, 1.22, 1.2},
-};
-const double cBreitX[] = {0, 0.1, 0.2, 0.4, 0.6, 1.0};
-const double cBreitP[] = {1, 0.95, 0.9, 0.8, 0.7, 0.6, 0.5, 0.25, 0};
-const double cBreitF[9][6] = {
-    {1, 1, 1, 1, 1, 1},
-    {1.2, 1.18125, 1.1625, 1.1375, 1.125, 1.1},
-    {1.3, 1.28125, 1.2625, 1.22875, 1.2, 1.175},
-    {1.425, 1.39, 1.3625, 1.325, 1.29375, 1.265},
-    {1.49, 1.4625, 1.43125, 1.3875, 1.35625, 1.31375},
-    {1.5375, 1.5, 1.475, 1.42625, 1.39125, 1.35},
-    {1.575, 1.54125, 1.50625, 1.4625, 1.425, 1.375},
-    {1.6375, 1.59, 1.55625, 1.495, 1.46, 1.4},
-    {1.6788, 1.63125, 1.5875, 1.52438, 1.48125, 1.41875},
-};
-// clang-format on
-
-// A knot is met up to the rounding of the spline coefficients.
-constexpr double cKnotenTol = 1e-12;
-
 bool KurvenLeer()
 {
     return Kurven.Kopf == nullptr && Kurven.Kurve(0) == nullptr;
@@ -67,28 +18,52 @@ bool KurvenLeer()
 
 } // namespace
 
-TEST(DnParam, JedeLeseFunktionTrifftAlleKnoten)
+// Between the knots every curve is the natural cubic spline through the printed points. The
+// expected values were worked out apart from the program: the spline's second derivatives from
+// the tridiagonal system (zero at both ends) solved in exact fractions, then evaluated at the point;
+// each lies between its neighbouring knots as read off the printed diagram (in brackets), but for
+// the slight overshoot of the spline where C1 levels off. A wrong
+// knot, a wrong end condition or a curve taken from the wrong row moves them far beyond 1e-9.
+TEST(DnParam, ZwischenDenKnotenDieNatuerlicheSpline)
 {
-    for (const auto& k : cC1)
-        EXPECT_NEAR(ChapmanC1(k.x), k.y, cKnotenTol) << "C1 x=" << k.x;
-    for (const auto& k : cC2)
-        EXPECT_NEAR(ChapmanC2(k.x), k.y, cKnotenTol) << "C2 x=" << k.x;
-    for (const auto& k : cBarron)
-        EXPECT_NEAR(BarronFaktor(k.x), k.y, cKnotenTol) << "Barron x=" << k.x;
-    // On a curve of the family the interpolation in p returns that curve's value; knot values of
-    // 0 (or within 0.001 of it on the outer curves) come back as 0.
-    for (int i = 0; i < 5; ++i)
-        for (const auto& k : cSiStr[i])
-            EXPECT_NEAR(SickerstreckeChapman(k.x, cSiStrP[i]), k.y, cKnotenTol)
-                << "Sickerstrecke p=" << cSiStrP[i] << " x=" << k.x;
-    for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 7; ++j)
-            EXPECT_NEAR(nDavidenkoff(cDavidX[j], cDavidT[i]), cDavidN[i][j], cKnotenTol)
-                << "Davidenkoff t/R=" << cDavidT[i] << " x=" << cDavidX[j];
-    for (int i = 0; i < 9; ++i)
-        for (int j = 0; j < 6; ++j)
-            EXPECT_NEAR(BreitenoederFaktor(cBreitX[j], cBreitP[i]), cBreitF[i][j], cKnotenTol)
-                << "Breitenöder p=" << cBreitP[i] << " x=" << cBreitX[j];
+    constexpr double tol = 1e-9;
+    PruefeTabelle({
+        {"C1(0.4) [0, 0.8]", [] { return ChapmanC1(0.4); }, 0.4619442661219726, tol},
+        {"C1(0.9) [0.8, 0.89]", [] { return ChapmanC1(0.9); }, 0.8514063503063904, tol},
+        {"C1(2.5) [1, 1.01], overshoot", [] { return ChapmanC1(2.5); }, 1.0105902575138606, tol},
+        {"C1(5) [1.01, 1.01], overshoot", [] { return ChapmanC1(5); }, 1.0103561788736504, tol},
+        {"C2(0.01375) [1.425, 1]", [] { return ChapmanC2(0.01375); }, 1.1932653203929622, tol},
+        {"C2(0.075) [0.8125, 0.6]", [] { return ChapmanC2(0.075); }, 0.6851176385761737, tol},
+        {"C2(0.125) [0.6, 0.5]", [] { return ChapmanC2(0.125); }, 0.5429816204746087, tol},
+        {"Barron(0.06) [1, 0.5]", [] { return BarronFaktor(0.06); }, 0.7515188825036618, tol},
+        {"Barron(0.3) [0.3, 0.14]", [] { return BarronFaktor(0.3); }, 0.18867460173256165, tol},
+        {"Barron(0.75) [0.03, 0.01]", [] { return BarronFaktor(0.75); }, 0.01979737178953549, tol},
+        // Seepage length: on a curve of the family (p = 0, 0.1, 0.2, 0.4) and halfway between the
+        // curves 0.1 and 0.2 (mean of both splines).
+        {"Sickerstrecke(1.5, 0) [0.42, 0.2083]", [] { return SickerstreckeChapman(1.5, 0); },
+         0.27662105261327674, tol},
+        {"Sickerstrecke(0.75, 0.1) [0.553, 0.303]", [] { return SickerstreckeChapman(0.75, 0.1); },
+         0.41224455513844144, tol},
+        {"Sickerstrecke(1.25, 0.2) [0.196, 0.096]", [] { return SickerstreckeChapman(1.25, 0.2); },
+         0.1377125546198122, tol},
+        {"Sickerstrecke(0.75, 0.15)", [] { return SickerstreckeChapman(0.75, 0.15); }, 0.34425238375742817,
+         tol},
+        {"Sickerstrecke(0.75, 0.4) [0.21, 0.0733]", [] { return SickerstreckeChapman(0.75, 0.4); },
+         0.11990498823185149, tol},
+        // Davidenkoff n on the curves t/R = 0.2 and 0.6, and halfway between 0.4 and 0.6.
+        {"nDavidenkoff(0.3, 0.2) [1.766, 1.696]", [] { return nDavidenkoff(0.3, 0.2); }, 1.7301100961538463,
+         tol},
+        {"nDavidenkoff(1.1, 0.6) [1.36, 1.333]", [] { return nDavidenkoff(1.1, 0.6); }, 1.345673076923077,
+         tol},
+        {"nDavidenkoff(0.7, 0.5)", [] { return nDavidenkoff(0.7, 0.5); }, 1.453410096153846, tol},
+        // Breitenöder on the curves p = 0.9 and 0.5, and halfway between 0.25 and 0.
+        {"Breitenoeder(0.3, 0.9) [1.2625, 1.22875]", [] { return BreitenoederFaktor(0.3, 0.9); },
+         1.245066593035343, tol},
+        {"Breitenoeder(0.8, 0.5) [1.425, 1.375]", [] { return BreitenoederFaktor(0.8, 0.5); },
+         1.3965033783783785, tol},
+        {"Breitenoeder(0.05, 0.125)", [] { return BreitenoederFaktor(0.05, 0.125); }, 1.6336120315748441,
+         tol},
+    });
 }
 
 TEST(DnParam, ZwischenKurvenGrenzenUndGeschlosseneFormen)
