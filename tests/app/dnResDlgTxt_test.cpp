@@ -14,28 +14,13 @@
 
 namespace fs = std::filesystem;
 
-TEST(DnResDlgTxt, ToolbarHints)
+// Which buttons carry a standard hint: exact names only. The hint texts themselves are checked
+// where the user reads them (the main window's toolbar in dnMain_test, the dialogs' toolbars).
+TEST(DnResDlgTxt, ToolbarHintsByExactName)
 {
-    struct Case {
-        const char* name;
-        const char* hint;
-    };
-    const Case cases[] = {
-        {"TBApply", "Speichern und schließen"},
-        {"TBExit", "Schließen ohne zu speichern"},
-        {"TBDruck", "Vorschau zeigen, drucken"},
-        {"TBKonst", "Optionen & Konstanten"},
-        {"TBNotizen", "Notizblock"},
-        {"TBSchnitt", "vertikalen Schnittt zeigen"},
-        {"TBSelRw", "Reichweite einstellen"},
-        {"tbApply", ""}, // letter case counts
-        {"TBHilfe", ""},
-        {"", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(TBHintOf(c.name), c.hint);
-    }
+    EXPECT_EQ(TBHintOf("TBApply"), "Speichern und schließen");
+    for (const char* name : {"tbApply", "TBApply ", "TBHilfe", ""})
+        EXPECT_EQ(TBHintOf(name), "") << name;
 }
 
 TEST(DnResDlgTxt, NotesImageAndMethodNames)
