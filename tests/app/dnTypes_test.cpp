@@ -1,11 +1,13 @@
 // Project and settings records: defaults, flag and code helpers, effective thickness,
 // surcharges and the exchange records.
 #include "dnTypes.h"
+#include "tsFelder.h"
 #include "tsGlobale.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -91,191 +93,66 @@ TEST(DnTypesShortStr, EveryAssignmentCuts)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Settings record defaults
+// Record defaults
 // ---------------------------------------------------------------------------------------------
 
-TEST_F(DnTypes, SettingsInit)
+// Init restores every field of every record (through the records' field lists) but the fields an
+// Init keeps on purpose: the user's header line and the report chapter switches. The default values
+// themselves are those the settings file of a first start holds (tests/data/ini/neu_vorgaben.ini, compared
+// byte for byte in dnIniFile_test) and those the project files and rules below use.
+TEST_F(DnTypes, InitRestoresEveryField)
 {
+    auto init = [](auto& r) { r.Init(); };
+    // The report chapter switches (TPrjOpt field 10) stay those of the previous project.
+    auto drucke = [](const std::string& vor) {
+        std::vector<std::string> r;
+        for (int i = 0; i < 8; ++i)
+            r.push_back(vor + "10[" + std::to_string(i) + "]");
+        return r;
+    };
+    struct Fall {
+        const char* Satz;
+        std::function<std::vector<std::string>(bool&)> Pruefe;
+        std::vector<std::string> Behalten; // fields Init keeps on purpose
+    };
+    using tsFelder::NichtZurueck;
+    const Fall faelle[] = {
+        {"TAdrRec", [&](bool& v) { return NichtZurueck<TAdrRec>(init, v); }, {}},
+        {"TUser", [&](bool& v) { return NichtZurueck<TUser>(init, v); }, {"1"}},       // AdrZeile
+        {"TCfgRec", [&](bool& v) { return NichtZurueck<TCfgRec>(init, v); }, {"3.1"}}, // User.AdrZeile
+        {"TBrRec", [&](bool& v) { return NichtZurueck<TBrRec>(init, v); }, {}},
+        {"TBodenRec", [&](bool& v) { return NichtZurueck<TBodenRec>(init, v); }, {}},
+        {"TBSchPrim", [&](bool& v) { return NichtZurueck<TBSchPrim>(init, v); }, {}},
+        {"TBSch", [&](bool& v) { return NichtZurueck<TBSch>(init, v); }, {}},
+        {"TGwL", [&](bool& v) { return NichtZurueck<TGwL>(init, v); }, {}},
+        {"TBrAnl(1)", [&](bool& v) { return NichtZurueck<TBrAnl>([](TBrAnl& r) { r.Init(1); }, v); }, {}},
+        {"TBrAnl(3)", [&](bool& v) { return NichtZurueck<TBrAnl>([](TBrAnl& r) { r.Init(3); }, v); }, {}},
+        {"TSiAnl", [&](bool& v) { return NichtZurueck<TSiAnl>(init, v); }, {}},
+        {"TBauGr", [&](bool& v) { return NichtZurueck<TBauGr>(init, v); }, {}},
+        {"TPrjOpt", [&](bool& v) { return NichtZurueck<TPrjOpt>(init, v); }, drucke("")},
+        {"TAuftr", [&](bool& v) { return NichtZurueck<TAuftr>(init, v); }, {}},
+        {"TPrj", [&](bool& v) { return NichtZurueck<TPrj>(init, v); }, drucke("3.")},
+        {"TRwRec", [&](bool& v) { return NichtZurueck<TRwRec>(init, v); }, {}},
+        {"TVrlZRec", [&](bool& v) { return NichtZurueck<TVrlZRec>(init, v); }, {}},
+        {"TRwTRec", [&](bool& v) { return NichtZurueck<TRwTRec>(init, v); }, {}},
+        {"TsMaxRec", [&](bool& v) { return NichtZurueck<TsMaxRec>(init, v); }, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Satz);
+        bool verstellt = false;
+        EXPECT_EQ(f.Pruefe(verstellt), f.Behalten);
+        EXPECT_TRUE(verstellt) << "not every field could be moved";
+    }
+
     TCfgRec c;
     c.User.AdrZeile = "Ingenieurbüro Muster, Hauptstr. 1";
     c.Init();
-
-    PruefeFelder("Opt", {{"FnHist", double(c.Opt.FnHist), 5},
-                         {"usePrjDir", double(c.Opt.usePrjDir), 0},
-                         {"LadeLetztes", double(c.Opt.LadeLetztes), 1},
-                         {"ZeigeSplash", double(c.Opt.ZeigeSplash), 1},
-                         {"MemoFntSize", double(c.Opt.MemoFntSize), 11}});
-    EXPECT_TRUE(c.Opt.Abt.empty() && c.Opt.PrjNr.empty() && c.Opt.Nutzer.empty() && c.Opt.PrjDir.empty());
-
-    PruefeFelder("Prj", {{"BrTGwT", double(c.Prj.BrTGwT), 11},
-                         {"mitNN", double(c.Prj.mitNN), 1},
-                         {"NNArt", double(c.Prj.NNArt), mNHN2016},
-                         {"mitEE", double(c.Prj.mitEE), 0},
-                         {"qStd", double(c.Prj.qStd), 1},
-                         {"BrzAuto", double(c.Prj.BrzAuto), 0},
-                         {"RwArt", double(c.Prj.RwArt), 1},
-                         {"mitWeber", double(c.Prj.mitWeber), 0},
-                         {"mitWeyrauch", double(c.Prj.mitWeyrauch), 1},
-                         {"ErsRArt", double(c.Prj.ErsRArt), 1}});
-
-    PruefeFelder("Druck", {{"printFN", double(c.Druck.printFN), 1},
-                           {"InFarbe", double(c.Druck.InFarbe), 1},
-                           {"printTime", double(c.Druck.printTime), 1},
-                           {"Zeilenabst", c.Druck.Zeilenabst, 1.0},
-                           {"LogoBreite", double(c.Druck.LogoBreite), 40},
-                           {"mitTitelBlatt", double(c.Druck.mitTitelBlatt), 1},
-                           {"debug", double(c.Druck.debug), 0},
-                           {"PrintFontSize", double(c.Druck.PrintFontSize), 11},
-                           {"PrintFontStyle", double(c.Druck.PrintFontStyle), 0},
-                           {"PrintFontColor", double(c.Druck.PrintFontColor), 0}});
-    EXPECT_EQ(c.Druck.Kuerzel, "de");
-    EXPECT_EQ(c.Druck.PrintFontName, "Segoe UI");
-    EXPECT_TRUE(c.Druck.Logo.empty());
-
-    // The user's address is emptied, the header line kept.
     EXPECT_EQ(c.User.AdrZeile, "Ingenieurbüro Muster, Hauptstr. 1");
-    EXPECT_FALSE(c.User.Adresse.UnterschiedZu(TAdrRec{}, true));
-
-    PruefeFelder("Konst", {{"cLeerP", c.Konst.cLeerP, 10.0},
-                           {"zuALeP_NurFrei", double(c.Konst.zuALeP_NurFrei), 1},
-                           {"zuALeP_NurTB", double(c.Konst.zuALeP_NurTB), 1},
-                           {"cTSp", c.Konst.cTSp, 1.0},
-                           {"cpFrei", c.Konst.cpFrei, 0.2},
-                           {"cpGesp", c.Konst.cpGesp, 0.00255},
-                           {"cSeb", c.Konst.cSeb, 1.5},
-                           {"cRwTBr", c.Konst.cRwTBr, 3000.0},
-                           {"cRwSpF", c.Konst.cRwSpF, 3000.0},
-                           {"cRwSiSchl", c.Konst.cRwSiSchl, 2000.0},
-                           {"cSiMinLen", c.Konst.cSiMinLen, 2.0},
-                           {"tMinRwFrei", c.Konst.tMinRwFrei, 30 * 86400.0},
-                           {"tMinRwGesp", c.Konst.tMinRwGesp, 1.5 * 86400.0},
-                           {"cSohle", c.Konst.cSohle, 0.5},
-                           {"cOkG", c.Konst.cOkG, U}});
-
-    const auto& g = c.GrfAllg;
-    PruefeFelder("GrfAllg", {{"UserFontStyle", double(g.UserFontStyle), 1},
-                             {"UserFontSize", double(g.UserFontSize), 11},
-                             {"UserFontColor", double(g.UserFontColor), 0},
-                             {"SysFontStyle", double(g.SysFontStyle), 0},
-                             {"SysFontSize", double(g.SysFontSize), 11},
-                             {"SysFontColor", double(g.SysFontColor), 0},
-                             {"mitTon", double(g.mitTon), 1},
-                             {"KartenStil", double(g.KartenStil), msIsoGrf},
-                             {"MarkhAbs", double(g.MarkhAbs), 1},
-                             {"IsoLinienTxt", double(g.IsoLinienTxt), isoNN},
-                             {"RelativKoo", double(g.RelativKoo), 0},
-                             {"ObjInspAutoSave", double(g.ObjInspAutoSave), 1},
-                             {"RasterArr[0]", double(g.RasterArr[0]), 1},
-                             {"RasterArr[1]", double(g.RasterArr[1]), 2},
-                             {"RasterArr[2]", double(g.RasterArr[2]), 4},
-                             {"RasterId", double(g.RasterId), 2},
-                             {"Fangradius", double(g.Fangradius), 8},
-                             {"ZoomFaktor", g.ZoomFaktor, 1.1},
-                             {"minDPDist", g.minDPDist, 5.0},
-                             {"dBrGr", g.dBrGr, 2.0},
-                             {"dxGridLines", double(g.dxGridLines), 10},
-                             {"dyGridLines", double(g.dyGridLines), 10}});
-    EXPECT_EQ(g.UserFontName, "Segoe UI");
-    EXPECT_EQ(g.SysFontName, "Segoe UI");
-
-    const auto& f = c.Farben;
-    PruefeFelder("Farben", {{"Hintergrund", double(f.Hintergrund), 16777215},
-                            {"Fadenkreuz", double(f.Fadenkreuz), 13728558},
-                            {"GitterLinie", double(f.GitterLinie), 12040119},
-                            {"GitterPkt", double(f.GitterPkt), 8421504},
-                            {"GummiLinie", double(f.GummiLinie), 255},
-                            {"TiefBr", double(f.TiefBr), 13981753},
-                            {"VLanz", double(f.VLanz), 16711680},
-                            {"SiSchlitz", double(f.SiSchlitz), 8388608},
-                            {"Benetzt", double(f.Benetzt), 0xE0836B},
-                            {"DimPkt", double(f.DimPkt), 1270015},
-                            {"MaxDimPkt", double(f.MaxDimPkt), 6502106},
-                            {"KPkt", double(f.KPkt), 5197647},
-                            {"KPktLinie", double(f.KPktLinie), 11524010},
-                            {"ZPkt", double(f.ZPkt), 6579455},
-                            {"HlLinie", double(f.HlLinie), 5197647},
-                            {"GrLinie", double(f.GrLinie), 5197647},
-                            {"SlLinieA", double(f.SlLinieA), 16711680},
-                            {"DistLinie", double(f.DistLinie), 8421504},
-                            {"OkG", double(f.OkG), 32768},
-                            {"RuGwSp", double(f.RuGwSp), 8388608},
-                            {"SlLinieS", double(f.SlLinieS), 16711680},
-                            {"AbsZiel", double(f.AbsZiel), 4605695},
-                            {"TSt", double(f.TSt), 0x124283},
-                            {"Undurchl", double(f.Undurchl), 0xD8EBF3},
-                            {"Highlight", double(f.Highlight), 0x008000}});
-
-    const auto& s = c.Stift;
-    PruefeFelder("Stift", {{"GitterLinie", double(s.GitterLinie), 1},
-                           {"GitterPunkt", double(s.GitterPunkt), 2},
-                           {"SpFLinieA", double(s.SpFLinieA), 2},
-                           {"SpFLinieS", double(s.SpFLinieS), 2},
-                           {"HlLinie", double(s.HlLinie), 1},
-                           {"GrLinie", double(s.GrLinie), 2},
-                           {"SlLinieA", double(s.SlLinieA), 1},
-                           {"SlLinieS", double(s.SlLinieS), 2},
-                           {"AbstLinie", double(s.AbstLinie), 1},
-                           {"AbsZiel", double(s.AbsZiel), 3},
-                           {"IsoLinie", double(s.IsoLinie), 2}});
-
     EXPECT_EQ(c.Prj.getBrT(), 1);
     EXPECT_EQ(c.Prj.getGwT(), 1);
     c.Prj.BrTGwT = 45;
     EXPECT_EQ(c.Prj.getBrT(), 4);
     EXPECT_EQ(c.Prj.getGwT(), 5);
-}
-
-TEST_F(DnTypes, CatalogueEntriesInit)
-{
-    TBrRec br;
-    br.Typ = 3;
-    br.DA = 0.15;
-    br.Txt = "Spülfilter";
-    br.Init();
-    PruefeFelder("TBrRec",
-                 {{"Typ", double(br.Typ), 8}, {"DA", br.DA, U}, {"DI", br.DI, U}, {"FilLen", br.FilLen, U}});
-    EXPECT_TRUE(br.Txt.empty());
-
-    TBodenRec bo;
-    bo.Beschr = "Sand";
-    bo.KrzBez = "S";
-    bo.DinK = 1e-4;
-    bo.Init();
-    EXPECT_EQ(bo.DinK, U);
-    EXPECT_TRUE(bo.Beschr.empty() && bo.KrzBez.empty());
-
-    TAdrRec adr{"Muster GmbH", "Abt. Wasser", "Hauptstr. 1", "12345 Ort", "0123", "0124", "www.muster.de"};
-    adr.Init();
-    EXPECT_FALSE(adr.UnterschiedZu(TAdrRec{}, true));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Project record defaults
-// ---------------------------------------------------------------------------------------------
-
-TEST_F(DnTypes, SoilRecordsInit)
-{
-    TBSchPrim p;
-    p.k = 1e-4;
-    p.Herk = 9;
-    p.Beschr = "Kies";
-    p.Init();
-    PruefeFelder("TBSchPrim",
-                 {{"k", p.k, U}, {"m", p.m, U}, {"Herk", double(p.Herk), 1}, {"GwT", double(p.GwT), 6}});
-    EXPECT_FALSE(p.TxtVhd());
-    p.KrzBez = "G";
-    EXPECT_TRUE(p.TxtVhd());
-
-    TBSch b;
-    b.Info = 16;
-    b.BSchArr[5].m = 3;
-    b.Init();
-    PruefeFelder("TBSch", {{"k", b.k, U},
-                           {"m", b.m, U},
-                           {"Info", double(b.Info), 0},
-                           {"kWk.Herk", double(b.kWk.Herk), 1},
-                           {"BSchArr[5].m", b.BSchArr[5].m, U},
-                           {"BSchArr[5].GwT", double(b.BSchArr[5].GwT), 6}});
 }
 
 TEST_F(DnTypes, AquiferInitFollowsSettings)
@@ -565,75 +442,19 @@ TEST_F(DnTypes, NewProject)
     }
 }
 
-TEST_F(DnTypes, ExchangeRecordsInit)
+// The exchange records of the side calculations take the storage coefficient and the time from
+// the project taken in last (opened or read).
+TEST_F(DnTypes, ExchangeRecordsFollowTheProject)
 {
-    TRwRec r;
-    r.Init();
-    PruefeFelder("TRwRec", {{"hAbs", r.hAbs, U},
-                            {"hTa", r.hTa, U},
-                            {"kd", r.kd, U},
-                            {"cRwSi", r.cRwSi, 3000.0},
-                            {"tMinRw", r.tMinRw, 2592000.0},
-                            {"p", r.p, 0.2},
-                            {"mu", r.mu, U},
-                            {"Rw", r.Rw, U},
-                            {"RwEing", r.RwEing, U},
-                            {"RwWb", r.RwWb, U},
-                            {"GwT", double(r.GwT), 1},
-                            {"BrT", double(r.BrT), 1},
-                            {"RwArt", double(r.RwArt), 1},
-                            {"mitWeber", double(r.mitWeber), 0},
-                            {"ErsR", r.ErsR, U},
-                            {"Edit", double(r.Edit), 1}});
-
-    // The project taken in last (opened or read) gives the storage coefficient and the time.
     Prj.GwL.p = 0.15;
     Prj.BauGr.tRwT = 60;
     TVrlZRec v;
     v.Init();
-    PruefeFelder("TVrlZRec", {{"Q", v.Q, U},
-                              {"QPlus", v.QPlus, U},
-                              {"VrlZMitQ", double(v.VrlZMitQ), 1},
-                              {"qProStd", double(v.qProStd), 1},
-                              {"p", v.p, 0.15},
-                              {"hAbs", v.hAbs, U},
-                              {"hTa", v.hTa, U},
-                              {"ErsR", v.ErsR, U},
-                              {"VorlZeit", v.VorlZeit, U}});
+    EXPECT_EQ(v.p, 0.15);
     TRwTRec t;
     t.Init();
-    PruefeFelder("TRwTRec", {{"Q", t.Q, U},
-                             {"QPlus", t.QPlus, U},
-                             {"RwTMitQ", double(t.RwTMitQ), 1},
-                             {"p", t.p, 0.15},
-                             {"mEff", t.mEff, U},
-                             {"tRwT", t.tRwT, 60},
-                             {"sRest", t.sRest, 1.0},
-                             {"qRest", t.qRest, 35.0},
-                             {"RwTsR", t.RwTsR, U},
-                             {"RwTqR", t.RwTqR, U}});
-
-    TsMaxRec m;
-    m.hAbs = 3;
-    m.Lambda = 4;
-    m.mitWeber = true;
-    m.Init();
-    PruefeFelder("TsMaxRec", {{"hAbs", m.hAbs, U},
-                              {"hTa", m.hTa, U},
-                              {"dBrWi", m.dBrWi, U},
-                              {"k", m.k, U},
-                              {"M", m.M, U},
-                              {"mu", m.mu, U},
-                              {"mEff", m.mEff, U},
-                              {"cRwSi", m.cRwSi, U},
-                              {"tMinRw", m.tMinRw, U},
-                              {"p", m.p, U},
-                              {"ErsR", m.ErsR, U},
-                              {"Lambda", m.Lambda, U},
-                              {"RwEing", m.RwEing, U},
-                              {"GwT", double(m.GwT), 6},
-                              {"RwArt", double(m.RwArt), 1},
-                              {"mitWeber", double(m.mitWeber), 0}});
+    EXPECT_EQ(t.p, 0.15);
+    EXPECT_EQ(t.tRwT, 60);
 }
 
 TEST_F(DnTypes, ResetGivesCleanGlobals)

@@ -3,6 +3,7 @@
 #include "cmFormPos.h"
 #include "grKooSys.h"
 #include "grModellTestHilfe.h"
+#include "tsFelder.h"
 #include "plRecCanvas.h"
 
 #include <gtest/gtest.h>
@@ -44,10 +45,6 @@ TEST_F(GrTypes, SmallRecordsStartAsTheirInitSays)
     g.boolVar = true;
     g.Flaeche = 12;
     g.Init();
-    TBerBrAuswRec b;
-    b.AbsBr = 1;
-    b.Pumpzeit = 2;
-    b.Init();
     PruefeFelder({{"TSchnittPunkt.x", s.x, cUndef},
                   {"TSchnittPunkt.z", s.z, cUndef},
                   {"TSchnittPunkt.grId", double(s.grId), -1},
@@ -63,9 +60,27 @@ TEST_F(GrTypes, SmallRecordsStartAsTheirInitSays)
                   {"TGrube.Umlauf", double(g.Umlauf), usNone},
                   {"TGrube.boolVar", double(g.boolVar), 0},
                   {"TGrube.Flaeche", g.Flaeche, cUndef}});
-    for (double v : {b.AbsBrStd, b.AbsBr, b.AbsInXStd, b.AbsInXEntF, b.AbsInX, b.RwTStd, b.RwTsRest, b.RwTsR,
-                     b.PumpZEntf, b.PumpZAbs, b.Pumpzeit})
-        EXPECT_EQ(v, cUndef);
+}
+
+// Init restores every field of the records with a field list; the map options take the style,
+// the text kind and the raster from the settings.
+TEST_F(GrTypes, InitRestoresEveryField)
+{
+    auto init = [](auto& r) { r.Init(); };
+    bool verstellt = false;
+    EXPECT_EQ(tsFelder::NichtZurueck<TBerBrAuswRec>(init, verstellt), std::vector<std::string>{});
+    EXPECT_TRUE(verstellt);
+    Cfg.GrfAllg.KartenStil = msBlockGrf;
+    Cfg.GrfAllg.IsoLinienTxt = isoAbs;
+    Cfg.GrfAllg.RasterId = 3;
+    EXPECT_EQ(tsFelder::NichtZurueck<TWk2DOpt>(init, verstellt), std::vector<std::string>{});
+    EXPECT_TRUE(verstellt);
+    TWk2DOpt w;
+    w.Init();
+    EXPECT_EQ(w.WkStil, msBlockGrf);
+    EXPECT_EQ(w.WkTxt, isoAbs);
+    EXPECT_EQ(w.RasterId, 3);
+    EXPECT_FALSE(w.istWkZeit());
 }
 
 TEST_F(GrTypes, GraphicStateDefaults)
@@ -141,27 +156,8 @@ TEST_F(GrTypes, GraphicOptionDefaults)
     EXPECT_EQ(GrfOpt.dBrGrGrf, 0);
 }
 
-TEST_F(GrTypes, MapAnd3DOptionDefaults)
+TEST_F(GrTypes, ThreeDOptionDefaults)
 {
-    Cfg.GrfAllg.KartenStil = msBlockGrf;
-    Cfg.GrfAllg.IsoLinienTxt = isoAbs;
-    Cfg.GrfAllg.RasterId = 3;
-    Wk2DOpt.Teilbereich = true;
-    Wk2DOpt.Init();
-    const TWk2DOpt& w = Wk2DOpt;
-    PruefeFelder({{"WkStil", double(w.WkStil), msBlockGrf},
-                  {"WkTxt", double(w.WkTxt), isoAbs},
-                  {"Teilbereich", double(w.Teilbereich), 0},
-                  {"mitRand", double(w.mitRand), 1},
-                  {"WkBeharr", double(w.WkBeharr), 1},
-                  {"WkTag", w.WkTag, 1.0},
-                  {"wkRectA.x", w.wkRectA.x, 0},
-                  {"wkRectA.y", w.wkRectA.y, 0},
-                  {"wkRectB.x", w.wkRectB.x, 0},
-                  {"wkRectB.y", w.wkRectB.y, 0},
-                  {"RasterId", double(w.RasterId), 3}});
-    EXPECT_FALSE(w.istWkZeit());
-
     Wk3DOpt.Rotation = 5;
     Wk3DOpt.Zeichnet = true;
     Wk3DOpt.Init();
