@@ -1,6 +1,7 @@
 // Settings file: a new file with its defaults and catalogues, load and save round trips, the
 // migrations of older files, damaged files and failed writes, and the catalogue sections.
 #include "dnIniFile.h"
+#include "tsGolden.h"
 #include "tsGlobale.h"
 
 #include "dnBrListe.h"
@@ -101,12 +102,11 @@ TEST_F(DnIniFile, NewFileHoldsDefaultsAndCatalogues)
     EXPECT_EQ(LadeCfgBeimStart(Cfg, cPrjDir, Sammle()), -1);
     EXPECT_EQ(FMeldungen,
               std::vector<std::string>{fn + " ist nicht vorhanden oder fehlerhaft. Benutze Vorgabewerte!"});
-    const std::string golden = Fixture("neu_vorgaben.ini");
-    EXPECT_EQ(ReadBytes(fn), golden);
+    EXPECT_GOLDEN(ReadBytes(fn), "ini/neu_vorgaben.ini");
     EXPECT_FALSE(MemUngleich(Cfg, InitCfg()));
 
     ASSERT_TRUE(SpeichereCfgInIni(Cfg));
-    EXPECT_EQ(ReadBytes(fn), golden);
+    EXPECT_GOLDEN(ReadBytes(fn), "ini/neu_vorgaben.ini");
     EXPECT_EQ(CfgIni.ReadSections(),
               (std::vector<std::string>{"Version", "Optionen", "Projekte", "Druck", "Konstanten",
                                         "Grafik-Allgemein", "Grafik-Farben", "Grafik-Liniendicken", "Brunnen",

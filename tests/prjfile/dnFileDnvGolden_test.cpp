@@ -21,9 +21,7 @@ TEST_P(DnvGolden, LesenUndSchreibenGibtDieDateiZurueck)
     NeuesProjekt(3, 2); // something else before
     ASSERT_TRUE(LesePrjDatei(ein));
     ASSERT_TRUE(SchreibePrjDatei(aus));
-    const std::string neu = ReadBytes(aus);
-    EXPECT_EQ(neu.size(), golden.size());
-    EXPECT_EQ(ErsteAbweichung(golden, neu), "");
+    EXPECT_GOLDEN(ReadBytes(aus), std::string("dnp/") + GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, DnvGolden,
@@ -51,9 +49,7 @@ TEST_F(TDnvTest, TestprojekteGebenIhreDatei)
         FuelleGrafik(f.BrT);
         const std::string aus = Pfad(f.Datei);
         ASSERT_TRUE(SchreibePrjDatei(aus));
-        const std::string golden = ReadBytes(DataDir() / f.Datei), neu = ReadBytes(aus);
-        EXPECT_EQ(neu.size(), golden.size());
-        EXPECT_EQ(ErsteAbweichung(golden, neu), "");
+        EXPECT_GOLDEN(ReadBytes(aus), std::string("dnp/") + f.Datei);
     }
 }
 

@@ -1,6 +1,7 @@
 // Project file of the sibling program Flox: the written bytes against hand-made files, round trips,
 // the reading rules of the exchange format, and damaged files that must leave the project alone.
 #include "dnFileFlox.h"
+#include "tsGolden.h"
 #include "tsGlobale.h"
 
 #include "cmMathe.h"
@@ -320,7 +321,7 @@ TEST_F(FloxDatei, VakuumtiefbrunnenGibtDieHandgeschriebeneDatei)
     TPrj P = Vakuumtiefbrunnen();
     const TPrj vorher = P;
     ASSERT_TRUE(Schreibe(Pfad("v.flx"), P));
-    EXPECT_EQ(ReadBytes(Pfad("v.flx")), ReadBytes(Golden("vakuumtiefbrunnen.flx")));
+    EXPECT_GOLDEN(ReadBytes(Pfad("v.flx")), "flx/vakuumtiefbrunnen.flx");
     EXPECT_FALSE(MemUngleich(P, vorher)); // a project with a rest water level stays as it was
     EXPECT_TRUE(FPrompt.Shown.empty());
 }
@@ -329,7 +330,7 @@ TEST_F(FloxDatei, SickerschlitzeGibtDieHandgeschriebeneDateiUndBehaeltDenVorgabe
 {
     TPrj P = Sickerschlitze();
     ASSERT_TRUE(Schreibe(Pfad("s.flx"), P));
-    EXPECT_EQ(ReadBytes(Pfad("s.flx")), ReadBytes(Golden("sickerschlitze.flx")));
+    EXPECT_GOLDEN(ReadBytes(Pfad("s.flx")), "flx/sickerschlitze.flx");
     // The settings' default depth was written and stays in the project.
     EXPECT_EQ(P.GwL.TSp, 1.0);
 }

@@ -1,8 +1,10 @@
-// Helpers of the dialog tests: the offscreen application, the shared image lists, screenshots.
+// Helpers of the dialog tests: the offscreen application, the shared image lists, screenshots
+// compared with golden pictures.
 #pragma once
 
 #include "../../platform/ui/plUiTestHelp.h"
 #include "dnResDlg.h"
+#include "tsBild.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,13 +20,12 @@ inline void EnsureDlgApp()
     if (!ResDlg) new TResDlg(QApplication::instance());
 }
 
-// Saves a picture of the widget as <name>.png in ScreenshotDir(); returns the file name, empty
-// when it could not be saved.
+// Saves a picture of the widget as <name>.png in ScreenshotDir() and compares it with the golden
+// picture tests/data/bilder/<name>.png (tsBild: a wrong picture fails the test); returns the file
+// name in ScreenshotDir(), empty when the picture differs from the golden one.
 inline QString SaveScreenshot(QWidget* w, const QString& name)
 {
-    QCoreApplication::processEvents();
-    const QString dir = ScreenshotDir();
-    QDir().mkpath(dir);
-    const QString fn = dir + QLatin1Char('/') + name + QStringLiteral(".png");
-    return w->grab().save(fn) ? fn : QString();
+    const ::testing::AssertionResult r = BildWieGolden(Bildschirmfoto(w), name);
+    EXPECT_TRUE(r);
+    return r ? ScreenshotDir() + QLatin1Char('/') + name + QStringLiteral(".png") : QString();
 }

@@ -210,7 +210,9 @@ TEST_F(DnEdHstLstDlg, Screenshot)
     Fill({"a+", "Baugrube Süd", "Grube Nord+"});
     TEdHstLstDlg d(FLst, FLst[0]);
     d.show();
-    EXPECT_FALSE(SaveScreenshot(&d, QStringLiteral("EdHstLstDlg")).isEmpty());
+    // The paths hold the test's random folder name (six letters in each row): up to 1.5 % of
+    // the pixels may differ, far less than a missing row, column or colour.
+    EXPECT_BILD_TOL(Bildschirmfoto(&d), QStringLiteral("EdHstLstDlg"), 0.015);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "cmMathe.h"
 #include "plDialogs.h"
 #include "plUiTestHelp.h"
+#include "tsBild.h"
 
 #include <QDir>
 #include <QLabel>
@@ -116,12 +117,6 @@ TEST_F(CmConfirm, Screenshot)
               false, 2123);
     dlg.show();
     QCoreApplication::processEvents();
-    const QString dir = ScreenshotDir();
-    ASSERT_TRUE(QDir().mkpath(dir));
-    const QImage shot = dlg.grab().toImage();
-    const QString fn = dir + QStringLiteral("/ConfirmDlg.png");
-    ASSERT_TRUE(shot.save(fn));
-    QImage back(fn);
-    EXPECT_EQ(back.size(), dlg.size());
+    EXPECT_BILD(Bildschirmfoto(&dlg), QStringLiteral("ConfirmDlg"));
     dlg.hide();
 }

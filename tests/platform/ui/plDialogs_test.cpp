@@ -1,6 +1,7 @@
 #include "plDialogs.h"
 
 #include "plUiTestHelp.h"
+#include "tsBild.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -337,9 +338,7 @@ TEST_F(PlDialogs, MessageBoxScreenshot)
     TMsgDlg dlg(r);
     dlg.show();
     QCoreApplication::processEvents();
-    const QString dir = ScreenshotDir();
-    ASSERT_TRUE(QDir().mkpath(dir));
-    ASSERT_TRUE(dlg.grab().save(dir + QStringLiteral("/MsgDlg.png")));
+    EXPECT_BILD(Bildschirmfoto(&dlg), QStringLiteral("MsgDlg"));
     EXPECT_EQ(dlg.Button(mbCancel)->text(), QStringLiteral("Abbrechen"));
     EXPECT_EQ(dlg.Button(mbOK), nullptr);
     dlg.hide();

@@ -1,8 +1,9 @@
-// A picture of the main window with a project loaded, written to <build>/screenshots/MainWindow.png
-// for a look by eye.
+// A picture of the main window with a project loaded, compared with the golden picture
+// tests/data/bilder/MainWindow.png and written to <build>/screenshots/MainWindow.png for a look.
 #include "dnMainTestHilfe.h"
 
 #include "plControls.h"
+#include "tsBild.h"
 
 #include <QDir>
 #include <QLabel>
@@ -29,6 +30,7 @@ TEST_F(TMainBild, MainWindowWithAProject)
     Prj.Auftr.BauOrt[0] = "Leipzig, Karl-Heine-Straße 12";
     Prj.Notizen = {"Pumpversuch abwarten"};
     const std::string fn = Projekte + "Stadtbibliothek Süd.dnp";
+    SetHeuteFunc([] { return std::string("17.12.25"); }); // the same picture on every day
     ASSERT_TRUE(SchreibePrjDatei(fn));
     Prj.Init();
 
@@ -55,11 +57,7 @@ TEST_F(TMainBild, MainWindowWithAProject)
     EXPECT_NEAR(m.PrjInfoPan->x() + m.PrjInfoPan->width() / 2, z->width() / 2, 1);
     EXPECT_EQ(m.GwAPan->y(), m.PrjInfoPan->y() + m.PrjInfoPan->height() + 20);
 
-    const QString dir = QStringLiteral(DRN_BUILD_DIR "/screenshots");
-    QDir().mkpath(dir);
-    const QPixmap bild = m.grab();
-    ASSERT_FALSE(bild.isNull());
-    EXPECT_TRUE(bild.save(dir + QStringLiteral("/MainWindow.png")));
+    EXPECT_BILD(Bildschirmfoto(&m), QStringLiteral("MainWindow"));
 }
 
 } // namespace

@@ -20,3 +20,4 @@
 QImage Bildschirmfoto(QWidget* w);
 
 #define EXPECT_BILD(ist, name) EXPECT_TRUE(BildWieGolden((ist), (name)))
+#define EXPECT_BILD_TOL(ist, name, anteil) EXPECT_TRUE(BildWieGolden((ist), (name), (anteil)))
