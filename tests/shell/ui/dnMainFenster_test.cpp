@@ -1,5 +1,6 @@
 // The main window's own bounds and size, through the program's start and closing.
 #include "dnMainTestHilfe.h"
+#include "tsBild.h"
 
 #include "cmIniFile.h"
 #include "dnResDlg.h"
@@ -64,9 +65,7 @@ TEST_F(TMainTest, KleinsteFenstergroesseSchneidetNichts)
     EXPECT_GE(Main->ToolBar->width(), Main->ToolBar->sizeHint().width()) << "toolbar cut";
     EXPECT_LT(Main->width(), 900); // it did get smaller than the start size
 
-    const QString dir = QStringLiteral(DRN_BUILD_DIR "/screenshots");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(Main->grab().save(dir + QStringLiteral("/MainWindowSmallest.png")));
+    EXPECT_BILD(Bildschirmfoto(Main.get()), QStringLiteral("MainWindowSmallest"));
 }
 
 // A project named relative to the working folder is opened, shown and kept in the recent list by
