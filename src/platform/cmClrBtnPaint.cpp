@@ -50,7 +50,7 @@ void DrawColorButton(TPlCanvas& c, TPlRect rect, unsigned state, bool isFocused,
 
     if (pressed) {
         c.Pen = TPlPen{clBtnShadow, 1, psSolid, pmCopy};
-        c.Brush = TPlBrush{clBtnFace, bsSolid};
+        c.Brush = TPlBrush{clBtnFace, bsSolid, nullptr};
         c.Rectangle(rect);
         rect.Inflate(1, 1);
         rect.Offset(1, 1);
@@ -60,7 +60,7 @@ void DrawColorButton(TPlCanvas& c, TPlRect rect, unsigned state, bool isFocused,
     }
 
     const TPlBrush oldBrush = c.Brush;
-    c.Brush = TPlBrush{backColor, bsSolid};
+    c.Brush = TPlBrush{backColor, bsSolid, nullptr};
     c.FillRect(rect);
     c.Brush = oldBrush;
 
@@ -89,7 +89,7 @@ void DrawColorButton(TPlCanvas& c, TPlRect rect, unsigned state, bool isFocused,
         TPlRect fr = itemRect;
         fr.Inflate(4, 4);
         c.Pen = TPlPen{clWindowFrame, 1, psSolid, pmCopy};
-        c.Brush = TPlBrush{clBtnFace, bsSolid};
+        c.Brush = TPlBrush{clBtnFace, bsSolid, nullptr};
         c.DrawFocusRect(fr);
     }
 }

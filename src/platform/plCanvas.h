@@ -150,9 +150,14 @@ struct TPlPen {
     friend bool operator==(const TPlPen&, const TPlPen&) = default;
 };
 
+class TPlBitmap;
+
 struct TPlBrush {
     TColor Color = clWhite;
     TBrushStyle Style = bsSolid;
+    // A pattern brush: the bitmap repeated over the surface from its origin (Style and Color are
+    // then not used for filling). nullptr for a plain brush.
+    std::shared_ptr<const TPlBitmap> Bitmap;
     friend bool operator==(const TPlBrush&, const TPlBrush&) = default;
 };
 

@@ -14,7 +14,7 @@ TEST(PlRecCanvas, RecordsOperationsWithTheirState)
     c.LineTo(10, 20);
     EXPECT_EQ(c.PenPos(), (TPlPoint{10, 20}));
     c.LineTo(30, 40);
-    c.Brush = TPlBrush{clYellow, bsCross};
+    c.Brush = TPlBrush{clYellow, bsCross, nullptr};
     c.Rectangle({0, 0, 5, 5});
     c.Font.Name = "Arial";
     c.Font.Orientation = 900;
@@ -29,7 +29,7 @@ TEST(PlRecCanvas, RecordsOperationsWithTheirState)
     EXPECT_EQ(c.Ops[1].Pts, (std::vector<TPlPoint>{{10, 20}, {30, 40}})); // continues at the pen position
     EXPECT_EQ(c.Ops[0].Pen, (TPlPen{clRed, 3, psDash, pmXor}));
     EXPECT_EQ(c.Ops[2].Kind, opRectangle);
-    EXPECT_EQ(c.Ops[2].Brush, (TPlBrush{clYellow, bsCross}));
+    EXPECT_EQ(c.Ops[2].Brush, (TPlBrush{clYellow, bsCross, nullptr}));
     EXPECT_EQ(c.Ops[1].Brush, TPlBrush{}); // the state in force then, not later
     EXPECT_EQ(c.Ops[3].Text, "Höhe");
     EXPECT_EQ(c.Ops[3].Font.Orientation, 900);

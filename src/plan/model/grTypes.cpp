@@ -79,6 +79,16 @@ void TWk2DOpt::Init()
     RasterId = static_cast<std::uint8_t>(Cfg.GrfAllg.RasterId);
 }
 
+std::shared_ptr<const TPlBitmap> BrBrushMuster()
+{
+    // 8 x 8 pixels: black diagonals rising to the right, 4 pixels apart, on white.
+    auto b = std::make_shared<TPlBitmap>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            b->SetPixel(x, y, (x + y) % 4 == 3 ? clBlack : clWhite);
+    return b;
+}
+
 void TGrfOpt::Init()
 {
     *this = TGrfOpt{};
@@ -89,7 +99,7 @@ void TGrfOpt::Init()
     else if (BrT == 7)
         dBrGrGrf = 0;
     Fangradius = Cfg.GrfAllg.Fangradius;
-    brBrush = "brBrush";
+    brBrush = BrBrushMuster();
     DistFarbe = Cfg.Farben.DistLinie;
     DistStift = Cfg.Stift.AbstLinie;
     SetFonts();
@@ -99,6 +109,7 @@ void TGrfOpt::Init()
 void TGrfOpt::Done()
 {
     TxtFont.reset();
+    brBrush.reset();
 }
 
 void TGrfOpt::SetFonts()

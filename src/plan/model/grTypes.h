@@ -284,32 +284,32 @@ struct TWk2DOpt {
 // Options of the plan view stored with the project: default depths of new objects, layers and
 // number labels, fonts, well brush and distances.
 struct TGrfOpt {
-    double GrTiefe = cUndef;           // default depth of new pit lines (pit bottom)
-    double BrTiefe = cUndef;           // default depth of new wells or slots (installation depth)
-    double DpTiefe = cUndef;           // default depth of new dimensioning points
-    double HlTiefe = cUndef;           // default depth of new auxiliary lines
-    TBemTiefe BemTiefe = Tiefe_GrLine; // depth reference of the dimensioning
-    double minDPDist = cUndef;         // smallest distance between generated dimensioning points
-    bool DpTiefeWieGrube = true;       // new dimensioning points take the pit depth
-    double dBrGrGrf = cUndef;          // distance of the well line from the pit border
-    double BrAbstAufLinie = cUndef;    // well spacing along a well line
-    bool BrAnLinieAnpassen = true;     // wellpoints follow a changed distance line
-    std::int32_t Fangradius = 0;       // snap radius in pixels
-    TLayerArr Layer{};                 // layer visibility
-    TLayerArr Nummern{};               // number labels per layer
-    TPlFont SysFont;                   // labels of the program (isoline labels)
-    TPlFont UserFont;                  // the user's font of the plan view
-    std::optional<TPlFont> TxtFont;    // font of text objects, made by the text dialog on first use
-    std::string brBrush;               // resource name of the well symbols' brush bitmap
-    bool mitAbgleich = true;           // compare the graphic with the pre-dimensioning
-    bool AbsFreiSchalter = true;       // constant switch of the free-aquifer water level
-    double WkdMinAbst = cUndef;        // smallest distance for the water-level functions
-    TColor DistFarbe = 0;              // colour of new distance lines
-    std::int32_t DistStift = 0;        // pen width of new distance lines
+    double GrTiefe = cUndef;                  // default depth of new pit lines (pit bottom)
+    double BrTiefe = cUndef;                  // default depth of new wells or slots (installation depth)
+    double DpTiefe = cUndef;                  // default depth of new dimensioning points
+    double HlTiefe = cUndef;                  // default depth of new auxiliary lines
+    TBemTiefe BemTiefe = Tiefe_GrLine;        // depth reference of the dimensioning
+    double minDPDist = cUndef;                // smallest distance between generated dimensioning points
+    bool DpTiefeWieGrube = true;              // new dimensioning points take the pit depth
+    double dBrGrGrf = cUndef;                 // distance of the well line from the pit border
+    double BrAbstAufLinie = cUndef;           // well spacing along a well line
+    bool BrAnLinieAnpassen = true;            // wellpoints follow a changed distance line
+    std::int32_t Fangradius = 0;              // snap radius in pixels
+    TLayerArr Layer{};                        // layer visibility
+    TLayerArr Nummern{};                      // number labels per layer
+    TPlFont SysFont;                          // labels of the program (isoline labels)
+    TPlFont UserFont;                         // the user's font of the plan view
+    std::optional<TPlFont> TxtFont;           // font of text objects, made by the text dialog on first use
+    std::shared_ptr<const TPlBitmap> brBrush; // pattern of well symbols, slots and section bars
+    bool mitAbgleich = true;                  // compare the graphic with the pre-dimensioning
+    bool AbsFreiSchalter = true;              // constant switch of the free-aquifer water level
+    double WkdMinAbst = cUndef;               // smallest distance for the water-level functions
+    TColor DistFarbe = 0;                     // colour of new distance lines
+    std::int32_t DistStift = 0;               // pen width of new distance lines
 
     // Defaults and fonts from the settings, layers for the project's installation type.
     void Init();
-    // Drops the fonts made on demand.
+    // Drops the fonts made on demand and the brush pattern.
     void Done();
     // UserFont and SysFont from the settings.
     void SetFonts();
@@ -331,6 +331,9 @@ struct TGrfOpt {
     void WriteFileTxt(TLineList& StrLst);
     bool ReadFileTxt(const TLineList& StrLst);
 };
+
+// The brush pattern of well symbols, slots and section bars: a small hatch.
+std::shared_ptr<const TPlBitmap> BrBrushMuster();
 
 // 3D view options.
 struct TWk3DOpt {

@@ -115,6 +115,12 @@ Qt::BrushStyle ToQBrushStyle(TBrushStyle s)
 
 } // namespace
 
+QBrush ToQBrush(const TPlBrush& b)
+{
+    if (b.Bitmap != nullptr && !b.Bitmap->Empty()) return QBrush(ImageOfBitmap(*b.Bitmap));
+    return QBrush(ToQColor(b.Color), ToQBrushStyle(b.Style));
+}
+
 QImage ImageOfBitmap(const TPlBitmap& bmp)
 {
     return WrapBitmap(bmp).copy();
@@ -194,7 +200,7 @@ void TQtCanvas::ApplyShape()
     pen.setWidth(Pen.Width > 1 ? Pen.Width : 0); // 0: the one-pixel cosmetic pen
     pen.setJoinStyle(Qt::MiterJoin);
     FPainter->setPen(pen);
-    FPainter->setBrush(QBrush(ToQColor(Brush.Color), ToQBrushStyle(Brush.Style)));
+    FPainter->setBrush(ToQBrush(Brush));
     FPainter->setRenderHint(QPainter::Antialiasing, false);
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
     switch (Pen.Mode) {
@@ -310,7 +316,7 @@ void TQtCanvas::Chord(const TPlRect& r, TPlPoint start, TPlPoint end)
 void TQtCanvas::FillRect(const TPlRect& r)
 {
     ApplyShape();
-    FPainter->fillRect(ToQRect(r), QBrush(ToQColor(Brush.Color), ToQBrushStyle(Brush.Style)));
+    FPainter->fillRect(ToQRect(r), ToQBrush(Brush));
 }
 
 void TQtCanvas::FrameRect(const TPlRect& r)

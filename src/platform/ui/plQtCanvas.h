@@ -4,6 +4,7 @@
 
 #include "plCanvas.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -17,6 +18,8 @@ TColor FromQColor(const QColor& c);
 // The font at its point size; name, style bits. The colour is not part of a QFont.
 QFont ToQFont(const TPlFont& f);
 TPlFont FromQFont(const QFont& f, TColor color);
+// The brush: a texture of its bitmap for a pattern brush, else colour and style.
+QBrush ToQBrush(const TPlBrush& b);
 // A copy of the bitmap as an image (32 bits per pixel) and back.
 QImage ImageOfBitmap(const TPlBitmap& bmp);
 void BitmapFromImage(const QImage& img, TPlBitmap& bmp);

@@ -146,7 +146,10 @@ TEST_F(GrTypes, GraphicOptionDefaults)
     EXPECT_EQ(FontToStr(o.UserFont), "Segoe UI,1,11,0");
     EXPECT_EQ(FontToStr(o.SysFont), "Segoe UI,0,11,0");
     EXPECT_FALSE(o.TxtFont.has_value());
-    EXPECT_EQ(o.brBrush, "brBrush");
+    ASSERT_NE(o.brBrush, nullptr);
+    EXPECT_EQ(o.brBrush->Width(), 8);
+    EXPECT_EQ(o.brBrush->Pixel(3, 0), clBlack);
+    EXPECT_EQ(o.brBrush->Pixel(0, 0), clWhite);
     // Layers for wellpoints (type 3): numbers of the wells off.
     EXPECT_EQ(LayerToStr(o.Layer), "11111111101");
     EXPECT_EQ(LayerToStr(o.Nummern), "10111111101");

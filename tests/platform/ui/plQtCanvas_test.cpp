@@ -61,6 +61,38 @@ TEST_F(PlQtCanvas, RectangleCoversLeftTopButNotRightBottom)
     EXPECT_EQ(s.At(14, 14), clWhite);
 }
 
+// A pattern brush repeats its bitmap from the surface's origin, in filled rectangles and in the
+// inside of shapes; the recording canvas keeps the pattern with the operation.
+TEST_F(PlQtCanvas, PatternBrushRepeatsItsBitmap)
+{
+    auto muster = std::make_shared<TPlBitmap>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            muster->SetPixel(x, y, x == y ? clRed : clYellow);
+    TSurface s(40, 40);
+    s.C->Brush.Bitmap = muster;
+    s.C->FillRect({0, 0, 20, 20});
+    s.C->Pen.Style = psClear;
+    s.C->Rectangle({20, 20, 40, 40});
+    for (int y = 1; y < 19; y += 3)
+        for (int x = 0; x < 19; x += 3) {
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            EXPECT_EQ(s.At(x, y), x % 4 == y % 4 ? clRed : clYellow);
+            // The pattern stays anchored at the surface's origin, not at the shape.
+            EXPECT_EQ(s.At(x + 20, y + 19), x % 4 == (y + 3) % 4 ? clRed : clYellow);
+        }
+
+    TPlRecCanvas r;
+    r.Brush.Bitmap = muster;
+    r.FillRect({0, 0, 8, 8});
+    ASSERT_EQ(r.Ops.size(), 1u);
+    EXPECT_EQ(r.Ops[0].Brush.Bitmap, muster);
+    TSurface t(8, 8);
+    r.Replay(*t.C);
+    EXPECT_EQ(t.At(5, 5), clRed);
+    EXPECT_EQ(t.At(5, 6), clYellow);
+}
+
 TEST_F(PlQtCanvas, ShapesAndArcs)
 {
     TSurface s(90, 50);
@@ -172,7 +204,7 @@ TEST_F(PlQtCanvas, ReplayGivesTheSamePixelsAsDirectDrawing)
 {
     auto draw = [](TPlCanvas& c) {
         c.Pen = TPlPen{clNavy, 2, psSolid, pmCopy};
-        c.Brush = TPlBrush{clAqua, bsSolid};
+        c.Brush = TPlBrush{clAqua, bsSolid, nullptr};
         c.Ellipse({5, 5, 45, 35});
         c.Pen.Style = psDash;
         c.MoveTo(0, 40);
