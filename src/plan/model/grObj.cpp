@@ -4,6 +4,8 @@
 
 #include "grObjIntern.h"
 
+#include "grBasis.h"
+
 #include "cmFormPos.h"
 #include "cmMathe.h"
 #include "cmString.h"
@@ -236,6 +238,7 @@ void RegistriereGrafikKlassen()
 void EntferneGrafikKlassen()
 {
     Registry().clear();
+    ObjArr.clear(); // the hit list goes with the classes at program end
 }
 
 namespace {

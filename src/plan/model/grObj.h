@@ -883,7 +883,7 @@ using TGraphicFactory = std::unique_ptr<TGraphicObj> (*)();
 // every program and test that links the plan-view model knows them; after EntferneGrafikKlassen
 // this puts them back.
 void RegistriereGrafikKlassen();
-// Empties the registry (program end).
+// Empties the registry and the hit list ObjArr (program end).
 void EntferneGrafikKlassen();
 // The registry as the program's own registration left it: classes registered by others since
 // are gone, removed ones are back; nothing is registered that RegistriereGrafikKlassen has not

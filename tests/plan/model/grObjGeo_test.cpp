@@ -628,3 +628,39 @@ TEST_F(GrGeoTest, ListSearchesAndArea)
     EXPECT_EQ(c.Ops[0].Pen.Width, 2);
     EXPECT_EQ(c.Ops[0].Brush.Style, bsClear);
 }
+
+namespace {
+
+// A control point whose label is hit at one pixel (labels of points are drawn by their own kinds).
+class TBeschriftet : public TKPnt {
+  public:
+    explicit TBeschriftet(TPlPoint p) : FTreffer(p) {}
+    bool IsLabelClicked(TPlPoint Pnt) const override { return Pnt == FTreffer; }
+
+  private:
+    TPlPoint FTreffer;
+};
+
+} // namespace
+
+// Labels are searched in list order, nested lists inside (their index goes to the graphic state);
+// members other than drawdown points and slots are passed over.
+TEST_F(GrGeoTest, LabelPickSearchesNestedLists)
+{
+    TGraphicLst L;
+    L.Add(Linie(0, 0, 10, 0));
+    L.Add(std::make_unique<TBeschriftet>(TPlPoint{5, 5}));
+    auto innen = std::make_unique<TGraphicLst>();
+    innen->Add(std::make_unique<TBeschriftet>(TPlPoint{1, 1}));
+    innen->Add(std::make_unique<TBeschriftet>(TPlPoint{7, 7}));
+    TGraphicObj* ziel = innen->Get(1);
+    L.Add(std::move(innen));
+    int idx = -1;
+    EXPECT_EQ(L.GetClickedLabelObj({5, 5}, idx), L.Get(1));
+    EXPECT_EQ(idx, 1);
+    EXPECT_EQ(L.GetClickedLabelObj({7, 7}, idx), ziel);
+    EXPECT_EQ(idx, 2);
+    EXPECT_EQ(GrfState.LabelLstIdx, 1);
+    EXPECT_EQ(L.GetClickedLabelObj({9, 9}, idx), nullptr);
+    EXPECT_EQ(idx, -1);
+}
