@@ -664,3 +664,18 @@ TEST_F(GrGeoTest, LabelPickSearchesNestedLists)
     EXPECT_EQ(L.GetClickedLabelObj({9, 9}, idx), nullptr);
     EXPECT_EQ(idx, -1);
 }
+
+// The frame of the map's partial area: the two world corners in pixels, a brush frame in the
+// distance-line colour.
+TEST_F(GrGeoTest, FrameOfTheMapArea)
+{
+    Cfg.Farben.DistLinie = clTeal;
+    Wk2DOpt.wkRectA = TVector2(10, 60);
+    Wk2DOpt.wkRectB = TVector2(40, 20);
+    TPlRecCanvas c;
+    ZeichneWkRahmen(c);
+    ASSERT_EQ(c.Ops.size(), 1u);
+    EXPECT_EQ(c.Ops[0].Kind, opFrameRect);
+    EXPECT_EQ(c.Ops[0].Rect, (TPlRect{100, 400, 400, 800}));
+    EXPECT_EQ(c.Ops[0].Brush.Color, clTeal);
+}
