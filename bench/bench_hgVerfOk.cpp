@@ -5,15 +5,9 @@
 #include "hgVerfOk.h"
 #include "plRecCanvas.h"
 
-#if __has_include("plQtCanvas.h")
-#include "plQtCanvas.h"
-#include <QGuiApplication>
-#include <QImage>
-#endif
+#include "benchQt.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -32,16 +26,10 @@ void BM_VerfOkAchseAufzeichnung(benchmark::State& state)
 }
 BENCHMARK(BM_VerfOkAchseAufzeichnung)->Unit(benchmark::kMillisecond);
 
-#if __has_include("plQtCanvas.h")
+#ifdef DRN_BENCH_QT
 void BM_VerfOkAchseQt(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "drn_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        new QGuiApplication(argc, argv);
-    }
+    BenchQtApp();
     QImage img(cBreite, cHoehe, QImage::Format_RGB32);
     for (auto _ : state) {
         img.fill(Qt::white);
