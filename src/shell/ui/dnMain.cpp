@@ -16,6 +16,9 @@
 #include "dnSelGwTBrTDlg.h"
 #include "dnSplash.h"
 #include "dnTxtDlg.h"
+#include "hgGeoSchDlg.h"
+#include "hgGeoStndDlg.h"
+#include "hgSchnittDlg.h"
 #include "hgSelKDlg.h"
 #include "grTypes.h"
 #include "lexBasis.h"
@@ -108,8 +111,8 @@ const std::vector<TBefehl>& Befehle()
         {&TMain::actSelRw, "actSelRw", "Reichweite einstellen...", TBHintOf("TBSelRw"), 55, "Ctrl+R", nullptr, false},
         {&TMain::actKonst, "actKonst", "Optionen und Konstanten ...", TBHintOf("TBKonst"), 22, "", nullptr, false},
         {&TMain::actKompakt, "actKompakt", "Eingangswerte...", "Eingangswerte editieren", 3, "Ctrl+E", nullptr, false},
-        {&TMain::actHydroGeo, "actHydroGeo", "Hydrogeologie...", "hydrogeologische Daten editieren", 6, "Ctrl+H", nullptr, false},
-        {&TMain::actSchnitt, "actSchnitt", "Bodenaufbau...", TBHintOf("TBSchnitt"), 30, "Ctrl+B", nullptr, false},
+        {&TMain::actHydroGeo, "actHydroGeo", "Hydrogeologie...", "hydrogeologische Daten editieren", 6, "Ctrl+H", [](TMain& m) { m.Hydrogeologie(); }},
+        {&TMain::actSchnitt, "actSchnitt", "Bodenaufbau...", TBHintOf("TBSchnitt"), 30, "Ctrl+B", [](TMain& m) { m.Bodenaufbau(); }},
         {&TMain::actVDim, "actVDim", "Vordimensionierung...", "Vordimensionierung", 1, "Ctrl+V", nullptr, false,
          &TMainFreigabe::VDim, true},
         {&TMain::actGrafik, "actGrafik", "Graphische Dimensionierung...", "Graphische Dimensionierung", 5, "Ctrl+G", nullptr, false,
@@ -852,6 +855,24 @@ bool TMain::WahlBrTGwT()
     UpdateActions();
     ZeigePrjInfo(3);
     return true;
+}
+
+void TMain::Hydrogeologie()
+{
+    const int GwT = Prj.GwL.GwT;
+    if (GwT < 1 || GwT > 5) return;
+    if (GwT == 5 ? ExecGeoSchDlg(Prj) : ExecGeoStndDlg(Prj)) {
+        if (Prj.FN.empty()) GrfOpt.SetPrjWerte(Prj.Opt.BrT, Prj.BrAnl, Prj.SiAnl, Prj.BauGr);
+        UpdateActions();
+        FForceSave = true;
+        Prj.Changed = true;
+    }
+    ZeigeNotizenImg();
+}
+
+void TMain::Bodenaufbau()
+{
+    if (Prj.Opt.PrjArt == 0) ExecSchnittDlg(Prj, false);
 }
 
 void TMain::VBemEditieren()

@@ -138,6 +138,9 @@ class TMain : public QMainWindow {
     void FloxBearbeiten();
     void CheckFlox();
     void UpdateActions();
+    // "Hydrogeologie...": the dialog of the aquifer type; "Bodenaufbau...": the vertical section.
+    void Hydrogeologie();
+    void Bodenaufbau();
     void ZeigeGwAPan();
     void ZeigeNotizenImg();
     void HilfeInhalt();
