@@ -36,9 +36,6 @@ bool SelPUebernimm(int Zeile, double& p);
 inline constexpr int cSelKHelpCtx = 219;
 inline constexpr int cEdBodenHelpCtx = 389;
 inline constexpr int cEdBodenAllesHelpCtx = 220;
-inline constexpr const char* cEingabeFehlerText =
-    "Die Eingaben sind nicht vollständig oder nicht konsistent!\r\nBitte überprüfen Sie die Werte in diesem "
-    "Dialog.";
 
 // What the soil entry editor edits: the whole entry, or description and short name only.
 enum TSelKResult { kselAlles, kselNurTxt };

@@ -21,11 +21,10 @@
 namespace {
 
 // A text field that never holds "|": typed or pasted, it is dropped.
-QLineEdit* TextFeld(QWidget* parent, const char* name, int maxLen)
+QLineEdit* TextFeld(QWidget* parent, const char* name)
 {
     auto* f = new QLineEdit(parent);
     f->setObjectName(QLatin1String(name));
-    f->setMaxLength(maxLen);
     QObject::connect(f, &QLineEdit::textChanged, f, [f](const QString& t) {
         if (!t.contains(QLatin1Char('|'))) return;
         const int pos =
@@ -57,7 +56,7 @@ TEdBodenDlg::TEdBodenDlg(const TBodenRec& Rec, bool UseEE, TSelKResult Art, QWid
 
     auto* form = new QFormLayout;
     form->setContentsMargins(12, 8, 12, 12);
-    BeschrFld = TextFeld(this, "BeschrFld", 40);
+    BeschrFld = TextFeld(this, "BeschrFld");
     BeschrFld->setMinimumWidth(300);
     TBSelBoden = new QToolButton(this);
     TBSelBoden->setObjectName(QStringLiteral("TBSelBoden"));
@@ -70,19 +69,37 @@ TEdBodenDlg::TEdBodenDlg(const TBodenRec& Rec, bool UseEE, TSelKResult Art, QWid
     auto* bl = new QLabel(QStringLiteral("&Bodenart"), this);
     bl->setBuddy(BeschrFld);
     form->addRow(bl, zeile);
-    KrzlFld = TextFeld(this, "KrzlFld", 10);
+    KrzlFld = TextFeld(this, "KrzlFld");
     auto* kl = new QLabel(QStringLiteral("&Kürzel"), this);
     kl->setBuddy(KrzlFld);
     form->addRow(kl, KrzlFld);
     KFld = new TOvcSimpleField(this);
     KFld->setObjectName(QStringLiteral("KFld"));
-    KFld->SetMaxLength(12);
-    KFld->SetDecimalPlaces(8);
-    SetFieldRange(KFld, 0, 1);
     auto* wl = new QLabel(QStringLiteral("k-&Wert"), this);
     wl->setBuddy(KFld);
     form->addRow(wl, KFld);
     main->addLayout(form);
+
+    // The whole entry needs a description and a k above 0; texts alone may be anything.
+    const bool alles = DlgArt == kselAlles;
+    Felder
+        .Text(
+            BeschrFld, [this] { return FBRec.Beschr.str(); },
+            [this](const std::string& t) { FBRec.Beschr = OhneStrich(t); })
+        .Laenge(40)
+        .Pflicht(alles);
+    Felder
+        .Text(
+            KrzlFld, [this] { return FBRec.KrzBez.str(); },
+            [this](const std::string& t) { FBRec.KrzBez = OhneStrich(t); })
+        .Laenge(10);
+    Felder.Zahl(KFld, FBRec.DinK)
+        .Exp(FUseEE)
+        .Stellen(8)
+        .Bereich(0, 1)
+        .Laenge(12)
+        .Pflicht(alles)
+        .Regel([this, alles] { return !alles || EdBodenGueltig(FBRec, kselAlles); });
 
     StdFormCreate();
 }
@@ -103,49 +120,25 @@ void TEdBodenDlg::FormActivate()
         KFld->setEnabled(false);
         KFld->SetTabStop(false);
     }
-    SetSFExpMask(KFld, FUseEE);
-    ZeigeFelder();
     BeschrFld->setFocus();
-}
-
-void TEdBodenDlg::ZeigeFelder()
-{
-    BeschrFld->setText(Q(FBRec.Beschr.str()));
-    KrzlFld->setText(Q(FBRec.KrzBez.str()));
-    KFld->SetValueAndState(FBRec.DinK, istBad(FBRec.DinK));
-}
-
-void TEdBodenDlg::LeseFelder()
-{
-    FBRec.Beschr = OhneStrich(S(BeschrFld->text()));
-    FBRec.KrzBez = OhneStrich(S(KrzlFld->text()));
-    FBRec.DinK = KFld->Uninitialized() ? cUndef : KFld->AsExtended();
 }
 
 void TEdBodenDlg::TBSelBodenClick()
 {
-    LeseFelder();
+    Felder.Speichern();
     TBodenRec r = FBRec;
     if (!SelectBoden(r, FUseEE, true)) return;
     FBRec.Beschr = r.Beschr;
     FBRec.KrzBez = r.KrzBez;
-    ZeigeFelder();
+    Felder.Laden();
 }
 
 void TEdBodenDlg::TBClick(QAction* Sender)
 {
     if (Sender == TBDelAll) {
         FBRec.Init();
-        ZeigeFelder();
+        Felder.Laden();
         return;
-    }
-    if (Sender == TBApply) {
-        LeseFelder();
-        if (!EdBodenGueltig(FBRec, DlgArt)) {
-            ErrorMsg(Q(cEingabeFehlerText));
-            BeschrFld->setFocus();
-            return;
-        }
     }
     TDnDialog::TBClick(Sender);
 }
@@ -154,7 +147,6 @@ bool ExecEdBodenDlg(TBodenRec& Rec, bool UseEE, TSelKResult DlgArt)
 {
     TEdBodenDlg d(Rec, UseEE, DlgArt);
     if (ExecModal(d) != mrOk) return false;
-    d.LeseFelder();
     if (!MemUngleich(d.FBRec, Rec)) return false;
     Rec = d.FBRec;
     return true;

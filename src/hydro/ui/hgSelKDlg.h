@@ -27,9 +27,6 @@ class TEdBodenDlg : public TDnDialog {
 
     void FormActivate() override;
     void TBClick(QAction* Sender) override;
-    // The fields into FBRec.
-    void LeseFelder();
-    void ZeigeFelder();
     void TBSelBodenClick();
 };
 

@@ -62,7 +62,6 @@ TTerzDlg::TTerzDlg(const TBSch& BSch, double OkSchNN, double MaxHoehe, double TS
     NeueTB(main);
     TBHilfe = AddTBButton("TBHilfe", 16, QStringLiteral("Hilfe"));
 
-    Controller = new TOvcController(this);
     auto* body = new QHBoxLayout;
     body->setContentsMargins(12, 8, 12, 12);
     auto* g = new QGridLayout;
@@ -146,7 +145,6 @@ TTerzDlg::TTerzDlg(const TBSch& BSch, double OkSchNN, double MaxHoehe, double TS
     main->addLayout(body);
 
     StdFormCreate();
-    PlaceDlg(this);
 }
 
 void TTerzDlg::FormActivate()

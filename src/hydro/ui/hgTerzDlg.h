@@ -13,7 +13,6 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class TOvcBaseEntryField;
-class TOvcController;
 class TOvcPictureField;
 class TOvcSimpleField;
 
@@ -42,7 +41,6 @@ class TTerzDlg : public TDnDialog {
     QPushButton *TabBtn = nullptr, *BodenartBtn = nullptr, *DelLineBtn = nullptr, *InsLineBtn = nullptr,
                 *DelAllBtn = nullptr;
     QAction* TBHilfe = nullptr;
-    TOvcController* Controller = nullptr;
 
     void FormActivate() override;
     void TBClick(QAction* Sender) override;

@@ -154,10 +154,10 @@ TEST_F(HgSelKDlg, BodenbeschreibungVerweigertUnvollstaendigeEingaben)
     EXPECT_EQ(r.KrzBez, "Gs");
     EXPECT_DOUBLE_EQ(r.DinK, 2e-4);
     ASSERT_EQ(FRunner.Messages.size(), 2u);
-    EXPECT_EQ(
-        FRunner.Messages[0].Text.toStdString(),
-        "Die Eingaben sind nicht vollständig oder nicht konsistent!\r\nBitte überprüfen Sie die Werte in "
-        "diesem Dialog.");
+    // The standard message: the two sentences on two lines.
+    EXPECT_EQ(FRunner.Messages[0].Text.toStdString(),
+              "Die Eingaben sind nicht vollständig oder nicht konsistent!\n"
+              "Bitte überprüfen Sie die Werte in diesem Dialog.");
     EXPECT_EQ(FRunner.Messages[0].Type, mtError);
 
     // Texts only: an empty description is accepted; the k field cannot be edited; the catalogue
