@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
+#include <variant>
 
 std::string IniFN;
 TMemIniFile CfgIni;
@@ -142,6 +144,75 @@ constexpr TStiftKey cStiftKeys[] = {
     {"dIsoLines", &TStift::IsoLinie},
 };
 
+// Keys added after the sections' original keys: the splash switch, the user's address of the
+// title page, the logo width and the footer line. A file without them reads the Init values; the
+// writers append them behind every other key of their section.
+using TZusatzFeld =
+    std::variant<bool TcfgOpt::*, std::int32_t TcfgDruck::*, std::string TAdrRec::*, std::string TUser::*>;
+struct TZusatzKey {
+    std::string_view Key;
+    TZusatzFeld Feld;
+};
+constexpr TZusatzKey cOptZusatz[] = {{"ZeigeSplash", &TcfgOpt::ZeigeSplash}};
+constexpr TZusatzKey cDruckZusatz[] = {
+    {"LogoBreite", &TcfgDruck::LogoBreite},
+    {"UserName1", &TAdrRec::Name1},
+    {"UserName2", &TAdrRec::Name2},
+    {"UserStrasse", &TAdrRec::Strasse},
+    {"UserOrt", &TAdrRec::Ort},
+    {"UserTelefon", &TAdrRec::Telefon},
+    {"UserTelefax", &TAdrRec::Telefax},
+    {"UserLink1", &TAdrRec::Link1},
+    {"AdrZeile", &TUser::AdrZeile},
+};
+
+// The field of the record that an added key stands for.
+template <class F> void MitZusatzFeld(TCfgRec& Cfg, const TZusatzFeld& Feld, F f)
+{
+    std::visit(
+        [&](auto m) {
+            using M = decltype(m);
+            if constexpr (std::is_same_v<M, bool TcfgOpt::*>)
+                f(Cfg.Opt.*m);
+            else if constexpr (std::is_same_v<M, std::int32_t TcfgDruck::*>)
+                f(Cfg.Druck.*m);
+            else if constexpr (std::is_same_v<M, std::string TAdrRec::*>)
+                f(Cfg.User.Adresse.*m);
+            else
+                f(Cfg.User.*m);
+        },
+        Feld);
+}
+
+template <std::size_t N> void LeseZusatz(std::string_view S, const TZusatzKey (&t)[N], TCfgRec& Cfg)
+{
+    for (const TZusatzKey& k : t)
+        MitZusatzFeld(Cfg, k.Feld, [&](auto& x) {
+            using X = std::remove_reference_t<decltype(x)>;
+            if constexpr (std::is_same_v<X, bool>)
+                x = CfgIni.ReadBool(S, k.Key, x);
+            else if constexpr (std::is_same_v<X, std::int32_t>)
+                x = CfgIni.ReadInteger(S, k.Key, x);
+            else
+                x = CfgIni.ReadString(S, k.Key, x);
+        });
+}
+
+template <std::size_t N> void SchreibeZusatz(std::string_view S, const TZusatzKey (&t)[N], const TCfgRec& Cfg)
+{
+    TCfgRec c = Cfg;
+    for (const TZusatzKey& k : t)
+        MitZusatzFeld(c, k.Feld, [&](auto& x) {
+            using X = std::remove_reference_t<decltype(x)>;
+            if constexpr (std::is_same_v<X, bool>)
+                CfgIni.WriteBool(S, k.Key, x);
+            else if constexpr (std::is_same_v<X, std::int32_t>)
+                CfgIni.WriteInteger(S, k.Key, x);
+            else
+                CfgIni.WriteString(S, k.Key, x);
+        });
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -202,6 +273,7 @@ void LeseCfgOpt(TCfgRec& Cfg, TIniFehler*)
     o.LadeLetztes = CfgIni.ReadBool(S, "LadeLetztes", o.LadeLetztes);
     o.PrjDir = CfgIni.ReadString(S, "Ablage", o.PrjDir);
     o.MemoFntSize = CfgIni.ReadInteger(S, "MemoFntSize", o.MemoFntSize);
+    LeseZusatz(S, cOptZusatz, Cfg);
 }
 
 void SchreibeCfgOpt(const TCfgRec& Cfg)
@@ -216,6 +288,7 @@ void SchreibeCfgOpt(const TCfgRec& Cfg)
     CfgIni.WriteBool(S, "LadeLetztes", o.LadeLetztes);
     CfgIni.WriteString(S, "Ablage", o.PrjDir);
     CfgIni.WriteInteger(S, "MemoFntSize", o.MemoFntSize);
+    SchreibeZusatz(S, cOptZusatz, Cfg);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -271,6 +344,7 @@ void LeseCfgDruck(TCfgRec& Cfg, TIniFehler* Fehler)
     d.Logo = CfgIni.ReadString(S, "Logo", "");
     d.mitTitelBlatt = CfgIni.ReadBool(S, "Titelblatt", d.mitTitelBlatt);
     LeseFont(S, "PrintFont", d.PrintFontName, d.PrintFontStyle, d.PrintFontSize, d.PrintFontColor, Fehler);
+    LeseZusatz(S, cDruckZusatz, Cfg);
 }
 
 void SchreibeCfgDruck(const TCfgRec& Cfg)
@@ -285,6 +359,7 @@ void SchreibeCfgDruck(const TCfgRec& Cfg)
     CfgIni.WriteBool(S, "Titelblatt", d.mitTitelBlatt);
     CfgIni.WriteBool(S, "debug", false);
     SchreibeFont(S, "PrintFont", d.PrintFontName, d.PrintFontStyle, d.PrintFontSize, d.PrintFontColor);
+    SchreibeZusatz(S, cDruckZusatz, Cfg);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -151,6 +151,17 @@ TEST_F(DnIniFile, LoadSaveRoundTripIsByteExact)
     EXPECT_EQ(c.GrfAllg.ZoomFaktor, 1.25);
     EXPECT_EQ(c.Farben.Highlight, -16777203);
     EXPECT_EQ(c.Stift.IsoLinie, 4);
+    // The added keys of the splash switch, the title page, the logo width and the footer.
+    EXPECT_FALSE(c.Opt.ZeigeSplash);
+    EXPECT_EQ(c.Druck.LogoBreite, 55);
+    EXPECT_EQ(c.User.Adresse.Name1, "Ingenieurbüro Weiß");
+    EXPECT_EQ(c.User.Adresse.Name2, "Grundwasser & Bau");
+    EXPECT_EQ(c.User.Adresse.Strasse, "Am Hang 3");
+    EXPECT_EQ(c.User.Adresse.Ort, "12345 Neustadt");
+    EXPECT_EQ(c.User.Adresse.Telefon, "0123 456");
+    EXPECT_EQ(c.User.Adresse.Telefax, "0123 457");
+    EXPECT_EQ(c.User.Adresse.Link1, "info@buero.example");
+    EXPECT_EQ(c.User.AdrZeile, "Ingenieurbüro Weiß – Am Hang 3 – 12345 Neustadt");
 
     ASSERT_TRUE(SpeichereCfgInIni(c));
     EXPECT_EQ(ReadBytes(FFN), text);
@@ -164,6 +175,7 @@ TEST_F(DnIniFile, LoadSaveRoundTripIsByteExact)
     EXPECT_FALSE(MemUngleich(back.Opt, c.Opt));
     EXPECT_FALSE(MemUngleich(back.Prj, c.Prj));
     EXPECT_FALSE(MemUngleich(back.Druck, c.Druck));
+    EXPECT_FALSE(MemUngleich(back.User, c.User));
     EXPECT_FALSE(MemUngleich(back.Konst, c.Konst));
     EXPECT_FALSE(MemUngleich(back.GrfAllg, c.GrfAllg));
     EXPECT_FALSE(MemUngleich(back.Farben, c.Farben));
@@ -199,6 +211,13 @@ TEST_F(DnIniFile, ValueForms)
         {',', "Grafik-Allgemein", "UserFont", "Arial,18,9,255",
          [](auto& c) { return c.GrfAllg.UserFontStyle == 2 && c.GrfAllg.UserFontSize == 9; }},
         {',', "Druck", "Logo", "", [](auto& c) { return c.Druck.Logo.empty(); }},
+        // The added keys: text where a number or switch belongs keeps the Init value.
+        {',', "Druck", "LogoBreite", "breit", [](auto& c) { return c.Druck.LogoBreite == 40; }},
+        {',', "Druck", "LogoBreite", "-7", [](auto& c) { return c.Druck.LogoBreite == -7; }},
+        {',', "Optionen", "ZeigeSplash", "ja", [](auto& c) { return c.Opt.ZeigeSplash; }},
+        {',', "Optionen", "ZeigeSplash", "0", [](auto& c) { return !c.Opt.ZeigeSplash; }},
+        {',', "Druck", "UserOrt", "12", [](auto& c) { return c.User.Adresse.Ort == "12"; }},
+        {',', "Druck", "AdrZeile", "", [](auto& c) { return c.User.AdrZeile.empty(); }},
     };
     for (const TCase& t : cases) {
         SetDecimalSeparator(t.sep);
