@@ -7,6 +7,8 @@
 #include "dnTypes.h"
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 int DlgFontSize = 10;
@@ -146,15 +148,36 @@ void DrawGridCellOn(TPlCanvas& canvas, std::string_view text, int aRow, const TP
     canvas.TextOut(rect.Left + 6, rect.Top + 4, text);
 }
 
+bool IstFloxExe(std::string_view FileName)
+{
+    return GrossStr(FileNameOf(FileName)) == GrossStr(cFloxExe);
+}
+
+namespace {
+
+// "Flox.exe" in the folder, in whatever letter case it is stored there; empty when none.
+std::string FloxInOrdner(const std::string& Dir)
+{
+    std::string fn = PathPlusFile(Dir, cFloxExe);
+    if (FileOk(fn)) return fn;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(Dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (IstFloxExe(name) && FileOk(PathPlusFile(Dir, name))) return PathPlusFile(Dir, name);
+    }
+    return {};
+}
+
+} // namespace
+
 std::string FloxExePfad()
 {
     const std::string reg = ReadRegStr(HKEY_CURRENT_USER, "Software\\Ostrel-Software\\Flox", "Pfad");
     if (!reg.empty()) {
-        std::string fn = PathPlusFile(reg, "Flox.exe");
-        if (FileOk(fn)) return fn;
+        std::string fn = FloxInOrdner(reg);
+        if (!fn.empty()) return fn;
     }
     const std::string dir = CfgIni.ReadString(cIniSecOptionen, "Flox", "");
     if (dir.empty()) return {};
-    std::string fn = PathPlusFile(dir, "Flox.exe");
-    return FileOk(fn) ? fn : std::string();
+    return FloxInOrdner(dir);
 }

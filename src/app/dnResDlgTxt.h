@@ -59,7 +59,12 @@ inline constexpr TColor cGridSelColor = 0xFFD199;
 void DrawGridCellOn(TPlCanvas& canvas, std::string_view text, int aRow, const TPlRect& rect,
                     TGridDrawState state);
 
+// The name of the sibling program's executable.
+inline constexpr std::string_view cFloxExe = "Flox.exe";
+// The file name (without folder) is "Flox.exe" in any letter case.
+bool IstFloxExe(std::string_view FileName);
 // Full name of the sibling program's executable "Flox.exe", or empty: first in the folder of the
 // registry value "Pfad" under "Software\Ostrel-Software\Flox", then in the folder of the key
-// "Flox" of [Optionen] in the settings; only when the file exists.
+// "Flox" of [Optionen] in the settings; only when the file exists. The name is matched in any
+// letter case, since the user may have picked it so (a Linux folder tells the cases apart).
 std::string FloxExePfad();
