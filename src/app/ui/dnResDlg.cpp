@@ -272,6 +272,25 @@ std::string MonitorSizeStr(const QRect& rect)
     return std::to_string(w) + "x" + std::to_string(h);
 }
 
+TPlStringGrid* NeueListe(QWidget* parent, std::initializer_list<int> Breiten, int Zeilen)
+{
+    auto* g = new TPlStringGrid(parent);
+    g->setObjectName(QStringLiteral("StrGrid"));
+    g->SetColCount(static_cast<int>(Breiten.size()));
+    g->SetRowCount(Zeilen);
+    g->SetFixedRows(1);
+    g->SetFixedCols(0);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setWordWrap(false);
+    int i = 0;
+    for (int b : Breiten)
+        g->setColumnWidth(i++, b);
+    g->OnDrawCell = [](TPlStringGrid& grid, TPlCanvas& c, int col, int row, const TPlRect& r,
+                       TGridDrawState st) { DrawGridCell(grid, c, col, row, r, st); };
+    return g;
+}
+
 void GridMoveRow(TPlStringGrid* grid, int fromIndex, int toIndex)
 {
     if (grid) grid->MoveRow(fromIndex, toIndex);
@@ -383,6 +402,22 @@ void ShowPrjStatus(TPlStatusBar* bar, int what, int gwT, int brT, bool mitNN, bo
     for (int panel : {0, 1, 2, 3, 5})
         if (PrjStatusWrites(what, panel))
             bar->SetPanelText(panel, Q(PrjStatusText(panel, gwT, brT, mitNN, mitEE, fileName)));
+}
+
+QLineEdit* OhneStrichFeld(QWidget* parent, const char* name)
+{
+    auto* f = new QLineEdit(parent);
+    f->setObjectName(QLatin1String(name));
+    QObject::connect(f, &QLineEdit::textChanged, f, [f](const QString& t) {
+        if (!t.contains(QLatin1Char('|'))) return;
+        const int pos =
+            f->cursorPosition() - static_cast<int>(t.left(f->cursorPosition()).count(QLatin1Char('|')));
+        QString s = t;
+        s.remove(QLatin1Char('|'));
+        f->setText(s);
+        f->setCursorPosition(pos);
+    });
+    return f;
 }
 
 void SetQLabel(QLabel* label, bool plus)

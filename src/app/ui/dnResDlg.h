@@ -21,11 +21,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 class QAction;
 class QBoxLayout;
 class QLabel;
+class QLineEdit;
 class QToolBar;
 class QWidget;
 
@@ -84,6 +86,9 @@ void KeepOnPrimaryMonitor(QWidget* form);
 // "1920x1080": size of the monitor nearest to the rectangle (the settings section of window
 // bounds).
 std::string MonitorSizeStr(const QRect& rect);
+// A list grid of the given column widths and rows: one fixed header row, whole rows selected, the
+// common cell painter.
+TPlStringGrid* NeueListe(QWidget* parent, std::initializer_list<int> Breiten, int Zeilen);
 // Moves a row of a list grid.
 void GridMoveRow(TPlStringGrid* grid, int fromIndex, int toIndex);
 // A right mouse click (press and release) at the cursor position, on the widget there.
@@ -210,6 +215,9 @@ void MsgPos(QPoint& point);
 // Project state into the status bar's panels: what 0 to 3 and 5 one panel, 6 all five, 4 none.
 void ShowPrjStatus(TPlStatusBar* bar, int what, int gwT, int brT, bool mitNN, bool mitEE,
                    const std::string& fileName);
+// A text field that never holds "|" (the separator of the catalogue entries in the settings
+// file): typed or pasted, it is dropped.
+QLineEdit* OhneStrichFeld(QWidget* parent, const char* name);
 // "Q⁺" or "Q".
 void SetQLabel(QLabel* label, bool plus);
 // The label shows text + ": " + the font name in that font (size scaled by FontFaktor) and colour.

@@ -18,27 +18,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// A text field that never holds "|": typed or pasted, it is dropped.
-QLineEdit* TextFeld(QWidget* parent, const char* name)
-{
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(QLatin1String(name));
-    QObject::connect(f, &QLineEdit::textChanged, f, [f](const QString& t) {
-        if (!t.contains(QLatin1Char('|'))) return;
-        const int pos =
-            f->cursorPosition() - static_cast<int>(t.left(f->cursorPosition()).count(QLatin1Char('|')));
-        QString s = t;
-        s.remove(QLatin1Char('|'));
-        f->setText(s);
-        f->setCursorPosition(pos);
-    });
-    return f;
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 // Soil entry editor
 // ---------------------------------------------------------------------------------------------
@@ -56,7 +35,7 @@ TEdBodenDlg::TEdBodenDlg(const TBodenRec& Rec, bool UseEE, TSelKResult Art, QWid
 
     auto* form = new QFormLayout;
     form->setContentsMargins(12, 8, 12, 12);
-    BeschrFld = TextFeld(this, "BeschrFld");
+    BeschrFld = OhneStrichFeld(this, "BeschrFld");
     BeschrFld->setMinimumWidth(300);
     TBSelBoden = new QToolButton(this);
     TBSelBoden->setObjectName(QStringLiteral("TBSelBoden"));
@@ -69,7 +48,7 @@ TEdBodenDlg::TEdBodenDlg(const TBodenRec& Rec, bool UseEE, TSelKResult Art, QWid
     auto* bl = new QLabel(QStringLiteral("&Bodenart"), this);
     bl->setBuddy(BeschrFld);
     form->addRow(bl, zeile);
-    KrzlFld = TextFeld(this, "KrzlFld");
+    KrzlFld = OhneStrichFeld(this, "KrzlFld");
     auto* kl = new QLabel(QStringLiteral("&Kürzel"), this);
     kl->setBuddy(KrzlFld);
     form->addRow(kl, KrzlFld);

@@ -6,25 +6,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TPlStringGrid* NeueListe(QWidget* parent, std::initializer_list<int> Breiten, int Zeilen)
-{
-    auto* g = new TPlStringGrid(parent);
-    g->setObjectName(QStringLiteral("StrGrid"));
-    g->SetColCount(static_cast<int>(Breiten.size()));
-    g->SetRowCount(Zeilen);
-    g->SetFixedRows(1);
-    g->SetFixedCols(0);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setWordWrap(false);
-    int i = 0;
-    for (int b : Breiten)
-        g->setColumnWidth(i++, b);
-    g->OnDrawCell = [](TPlStringGrid& grid, TPlCanvas& c, int col, int row, const TPlRect& r,
-                       TGridDrawState st) { DrawGridCell(grid, c, col, row, r, st); };
-    return g;
-}
-
 TSelPDlg::TSelPDlg(double p, int GwT, QWidget* parent) : TDnDialog(parent), Fp(p), FGwT(GwT)
 {
     setObjectName(QStringLiteral("SelPDlg"));

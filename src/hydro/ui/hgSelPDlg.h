@@ -7,10 +7,6 @@
 
 #include <initializer_list>
 
-// A list grid of the given column widths and rows: one fixed header row, whole rows selected, the
-// common cell painter.
-TPlStringGrid* NeueListe(QWidget* parent, std::initializer_list<int> Breiten, int Zeilen);
-
 class TSelPDlg : public TDnDialog {
     Q_OBJECT
   public:

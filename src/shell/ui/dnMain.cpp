@@ -6,12 +6,17 @@
 #include "cmMathe.h"
 #include "cmString.h"
 #include "cmVCL.h"
+#include "dnAboutDlg.h"
+#include "dnAdrDlg.h"
+#include "dnAuftragDlg.h"
+#include "dnCfgDlg.h"
 #include "dnEdHstLstDlg.h"
 #include "dnFileDnv.h"
 #include "dnFileFlox.h"
 #include "dnIniFile.h"
 #include "dnMainStart.h"
 #include "dnMathe.h"
+#include "dnPfadeDlg.h"
 #include "dnResDlg.h"
 #include "dnSelGwTBrTDlg.h"
 #include "dnSplash.h"
@@ -117,22 +122,22 @@ const std::vector<TBefehl>& Befehle()
          &TMainFreigabe::VDim, true},
         {&TMain::actGrafik, "actGrafik", "Graphische Dimensionierung...", "Graphische Dimensionierung", 5, "Ctrl+G", nullptr, false,
          &TMainFreigabe::Grafik, true},
-        {&TMain::actAuftrag, "actAuftrag", "Auftragsdaten...", "Bearbeiten...", -1, "", nullptr, false},
+        {&TMain::actAuftrag, "actAuftrag", "Auftragsdaten...", "Bearbeiten...", -1, "", [](TMain& m) { m.EditAuftrag(); }},
         {&TMain::actVBem, "actVBem", "Vorbemerkung...", "", -1, "", [](TMain& m) { m.VBemEditieren(); }},
         {&TMain::actNotizen, "actNotizen", "Notizen...", TBHintOf("TBNotizen"), 10, "", [](TMain& m) { m.NotizenEditieren(); }},
         {&TMain::actFlox, "actFlox", "In Flox bearbeiten...", "In Flox bearbeiten...", 27, "", [](TMain& m) { m.FloxBearbeiten(); }},
         // Settings.
-        {&TMain::miEinstellungen, "miEinstellungen", "Einstellungen...", "", -1, "", nullptr, false},
+        {&TMain::miEinstellungen, "miEinstellungen", "Einstellungen...", "", -1, "", [](TMain& m) { m.Einstellungen(); }},
         {&TMain::miBrunnendaten, "miBrunnendaten", "Brunnendaten...", "", -1, "", nullptr, false},
         // The soil catalogue in maintenance mode; its changes reach the settings file with the next save.
         {&TMain::miKWerte, "miKWerte", "k-Werte und Bodenarten...", "", -1, "", [](TMain&) { ExecSelKDlgVerwalten(); }},
-        {&TMain::miAdressen, "miAdressen", "Adressen...", "", -1, "", nullptr, false},
+        {&TMain::miAdressen, "miAdressen", "Adressen...", "", -1, "", [](TMain&) { VerwalteAdressen(); }},
         // Help.
         {&TMain::actHilfe, "actHilfe", "Hilfe", "Hilfe", 16, "", [](TMain& m) { m.HilfeInhalt(); }},
         {&TMain::miInhalt, "miInhalt", "Inhalt", "", -1, "", [](TMain& m) { m.HilfeInhalt(); }},
         {&TMain::miFormel, "miFormel", "Formelsammlung", "", -1, "", [](TMain& m) { m.Formelsammlung(); }},
-        {&TMain::miPfade, "miPfade", "Pfade ...", "", -1, "", nullptr, false},
-        {&TMain::miInfo, "miInfo", "Info / Service...", "", -1, "", nullptr, false},
+        {&TMain::miPfade, "miPfade", "Pfade ...", "", -1, "", [](TMain& m) { if (ExecPfadeDlg()) m.CheckFlox(); }},
+        {&TMain::miInfo, "miInfo", "Info / Service...", "", -1, "", [](TMain&) { ExecAboutDlg(); }},
     };
     // clang-format on
     return t;
@@ -913,6 +918,25 @@ void TMain::CheckFlox()
 {
     floxOK = !FloxExePfad().empty();
     actFlox->setEnabled(floxOK);
+}
+
+bool TMain::EditAuftrag()
+{
+    if (!ExecAuftragDlg(Prj.Auftr)) return false;
+    ZeigePrjInfo(1);
+    Prj.Changed = true;
+    return true;
+}
+
+void TMain::Einstellungen()
+{
+    const std::int32_t fnHist = Cfg.Opt.FnHist;
+    if (!ExecCfgDlg()) return;
+    if (Cfg.Opt.FnHist != fnHist && FnHst) {
+        FnHst->SetCapacity(Cfg.Opt.FnHist);
+        if (Cfg.Opt.FnHist == 0) FnHst->DeleteSection(cHstSektion);
+    }
+    GrfOpt.SetFonts();
 }
 
 void TMain::UpdateActions()

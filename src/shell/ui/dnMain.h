@@ -137,6 +137,11 @@ class TMain : public QMainWindow {
     void NotizenEditieren();
     void FloxBearbeiten();
     void CheckFlox();
+    // The order data; true (the panel shown again, the project changed) when they changed.
+    bool EditAuftrag();
+    // The configuration dialog; after confirmed changes the recent list's length and the fonts of
+    // the graphics follow the settings.
+    void Einstellungen();
     void UpdateActions();
     // "Hydrogeologie...": the dialog of the aquifer type; "Bodenaufbau...": the vertical section.
     void Hydrogeologie();

@@ -7,6 +7,7 @@
 #include "tsBild.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QDir>
 #include <QWidget>
 
@@ -28,4 +29,17 @@ inline QString SaveScreenshot(QWidget* w, const QString& name)
     const ::testing::AssertionResult r = BildWieGolden(Bildschirmfoto(w), name);
     EXPECT_TRUE(r);
     return r ? ScreenshotDir() + QLatin1Char('/') + name + QStringLiteral(".png") : QString();
+}
+
+// A mouse event of the left button sent to the widget at p (b: the buttons held).
+inline void Maus(QWidget* w, QEvent::Type t, QPoint p, Qt::MouseButtons b)
+{
+    QMouseEvent e(t, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton, b, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// The middle of a row of a list grid, in its viewport.
+inline QPoint ZeilenMitte(TPlStringGrid* g, int row)
+{
+    return g->visualRect(g->model()->index(row, 0)).center();
 }

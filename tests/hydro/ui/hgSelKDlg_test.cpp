@@ -48,17 +48,6 @@ class HgSelKDlg : public ::testing::Test {
     TDialogRunnerGuard FGuard{FRunner};
 };
 
-void Maus(QWidget* w, QEvent::Type t, QPoint p, Qt::MouseButtons b)
-{
-    QMouseEvent e(t, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton, b, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-QPoint ZeilenMitte(TPlStringGrid* g, int row)
-{
-    return g->visualRect(g->model()->index(row, 0)).center();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
