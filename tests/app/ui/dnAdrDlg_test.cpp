@@ -307,10 +307,15 @@ TEST_F(DnAdrDlg, PfadeFloxSuchen)
             FRunner.FileAnswers.push_back(TScriptedDialogRunner::TFileAnswer{QString::fromStdString(fn)});
             p.FloxDirBtn->click();
             if (ende == mrOk) {
-                EXPECT_FALSE(SaveScreenshot(&p, QStringLiteral("dnPfadeDlg")).isEmpty());
                 p.TBClick(p.TBApply);
             }
             else {
+                // The picture with fixed paths in place of the temporary ones (Esc writes nothing).
+                p.ProgrammFld->setText(QStringLiteral("/opt/drenova/drenova"));
+                p.ProgrammIniFld->setText(
+                    QStringLiteral("/home/nutzer/.config/Ostrel-Software/Drenova/Dnv.ini"));
+                p.FloxFld->setText(QStringLiteral("/opt/flox/Flox.exe"));
+                EXPECT_FALSE(SaveScreenshot(&p, QStringLiteral("dnPfadeDlg")).isEmpty());
                 QTest::keyClick(&p, Qt::Key_Escape);
             }
             return TScriptedDialogRunner::cFormResult;

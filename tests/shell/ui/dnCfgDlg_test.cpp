@@ -339,6 +339,7 @@ TEST_F(DnCfgDlg, HandEditierteWerteBleiben)
 TEST_F(DnCfgDlg, BildschirmfotosAllerSeiten)
 {
     Lauf([](TcfgDlg& d) {
+        d.PrjDirFld->setText(QStringLiteral("/home/nutzer/Dokumente/Ostrel-Software/Drenova/"));
         for (int i = 0; i < d.TV->topLevelItemCount(); ++i) {
             const int nr = d.TV->topLevelItem(i)->data(0, Qt::UserRole).toInt();
             d.ZeigeKarte(nr);
