@@ -12,10 +12,12 @@
 #include "cmString.h"
 #include "dnIniFile.h"
 #include "dnSelGwTBrTDlg.h"
+#include "hgSelPDlg.h"
 #include "ovcEntry.h"
 #include "tsGlobale.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -367,4 +369,65 @@ TEST_F(TMainTest, EinstellungenUeberDasMenue)
     EXPECT_EQ(Runner.Forms.back().toStdString(), "Konfiguration");
     EXPECT_EQ(Cfg.Druck.printTime, !vorher);
     EXPECT_NE(LeseDatei(Ini).find(std::string("Zeitstempel=") + (vorher ? "0" : "1")), std::string::npos);
+}
+
+// The rules of single fields and buttons, each from a setting that differs from the default.
+TEST_F(DnCfgDlg, FeldregelnUndStandardknoepfe)
+{
+    Cfg.Konst.tMinRwFrei = 5 * 86400.0;
+    Cfg.Konst.cSeb = 1.8;
+    Cfg.Opt.FnHist = 0;
+    Cfg.Opt.LadeLetztes = false;
+    Cfg.Prj.BrTGwT = 1; // no installation type, free aquifer
+    Cfg.GrfAllg.UserFontName = "Arial";
+    Cfg.GrfAllg.UserFontStyle = 0;
+    Cfg.Farben.Hintergrund = 0x123456;
+    EXPECT_TRUE(Lauf([this](TcfgDlg& d) {
+        EXPECT_EQ(d.BrTFld->text().toStdString(), "");
+        EXPECT_EQ(d.GwTFld->text().toStdString(), "frei");
+        EXPECT_EQ(d.tMinRwFreiFld->AsExtended(), 5);
+        // Emptied by the user: the time falls back to 30 days, the seb factor keeps its value.
+        for (TOvcPictureField* f : {d.tMinRwFreiFld, d.cSebFld}) {
+            f->setFocus();
+            f->selectAll();
+            QTest::keyClick(f, Qt::Key_Delete);
+            EXPECT_TRUE(f->Uninitialized());
+        }
+        d.LadeLetztesChk->click();
+        EXPECT_EQ(d.FnHstSpin->value(), 1);
+        d.gridAbstFld->SetAsInteger(20);
+        // The grid line colour edited on its button survives "Standardfarben"; the list is reset.
+        FRunner.ColorAnswers.push_back(TColor{0x0000FF});
+        d.GridLineClrBtn->click();
+        FRunner.MsgAnswers = {mrYes};
+        d.StdFarbenBtn->click();
+        EXPECT_EQ(d.ClrListBox->item(0)->data(Qt::UserRole).toInt(), 0xFFFFFF) << "the Init colour";
+        d.StdUserFontBtn->click();
+        EXPECT_EQ(d.UserFontLab->text().toStdString(), "Benutzer-Texte: Segoe UI");
+        EXPECT_TRUE(d.UserFontLab->font().bold());
+        // The storage coefficient from the table of standard values.
+        Form([](QDialog& t) {
+            auto& p = static_cast<TSelPDlg&>(t);
+            p.StrGrid->setCurrentCell(1, 1);
+            p.TBClick(p.TBApply);
+            return TScriptedDialogRunner::cFormResult;
+        });
+        d.SelPFreiTB->click();
+        EXPECT_TRUE(d.pFreiFld->Modified());
+        Apply(d);
+    }));
+    TCfgRec std;
+    std.Init();
+    EXPECT_EQ(Cfg.Konst.tMinRwFrei, 2592000.0);
+    EXPECT_EQ(Cfg.Konst.cSeb, 1.8);
+    EXPECT_TRUE(Cfg.Opt.LadeLetztes);
+    EXPECT_EQ(Cfg.Opt.FnHist, 1);
+    EXPECT_EQ(Cfg.GrfAllg.dxGridLines, 20);
+    EXPECT_EQ(Cfg.GrfAllg.dyGridLines, 20);
+    EXPECT_EQ(Cfg.Farben.GitterLinie, 0x0000FF);
+    EXPECT_EQ(Cfg.Farben.Hintergrund, std.Farben.Hintergrund);
+    EXPECT_EQ(Cfg.GrfAllg.UserFontName, "Segoe UI");
+    EXPECT_EQ(Cfg.GrfAllg.UserFontStyle, 1);
+    EXPECT_NE(Cfg.Konst.cpFrei, std.Konst.cpFrei) << "the first row of the table was taken";
+    EXPECT_EQ(Cfg.Prj.BrTGwT, 1);
 }
