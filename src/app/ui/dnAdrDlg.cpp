@@ -4,7 +4,7 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,22 +29,21 @@ TEdAdrDlg::TEdAdrDlg(const TAdrRec& Adr, QWidget* parent) : TDnDialog(parent), F
     NeueTB(main);
     TBHilfe = AddTBHelp("TBHilfe", cEdAdrHelpCtx);
 
-    auto* form = new QFormLayout;
+    auto* form = new QGridLayout;
     form->setContentsMargins(12, 8, 12, 12);
+    int row = 0;
     auto zeile = [&](const QString& label, QLineEdit* a, QLineEdit* b) {
         auto* l = new QLabel(label, this);
         l->setBuddy(a);
-        if (!b) {
-            form->addRow(l, a);
-            return;
-        }
-        auto* h = new QHBoxLayout;
-        h->addWidget(a);
-        h->addWidget(b);
-        form->addRow(l, h);
+        form->addWidget(l, row, 0);
+        form->addWidget(a, row, 1, 1, b ? 1 : 2);
+        if (b) form->addWidget(b, row, 2);
+        ++row;
     };
     Name1Fld = OhneStrichFeld(this, "Name1Fld");
     Name1Fld->setMinimumWidth(320);
+    form->setColumnStretch(1, 1);
+    form->setColumnStretch(2, 1);
     Name2Fld = OhneStrichFeld(this, "Name2Fld");
     StrFld = OhneStrichFeld(this, "StrFld");
     OrtFld = OhneStrichFeld(this, "OrtFld");
@@ -65,6 +64,10 @@ TEdAdrDlg::TEdAdrDlg(const TAdrRec& Adr, QWidget* parent) : TDnDialog(parent), F
     Felder.Text(TelFld, FAdresse.Telefon).Laenge(30);
     Felder.Text(FaxFld, FAdresse.Telefax).Laenge(30);
     StdFormCreate(TGroesse::Fest);
+    // The captions measured in the dialog font, so that the widest one shows whole.
+    for (QLabel* l : findChildren<QLabel*>())
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(l->text()).remove(QLatin1Char('&'))) +
+                           4);
 }
 
 void TEdAdrDlg::FormActivate()
