@@ -1,6 +1,7 @@
 #include "hgGeoDlg.h"
 
 #include "dnEdit.h"
+#include "tbKonst.h"
 #include "dnResDlgTxt.h"
 #include "dnTxtDlg.h"
 #include "hgSchnittDlg.h"
@@ -89,8 +90,6 @@ TGeoDlg::TGeoDlg(TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj(P), K(GeoKo
     NeueTB(main);
     TBSchnitt = AddTBButton("TBSchnitt", 30);
     TBKonst = AddTBButton("TBKonst", 31);
-    // The options of the pre-dimensioning open here once that dialog exists.
-    TBKonst->setEnabled(false);
     TBNotizen = AddTBButton("TBNotizen", NotizenImgIdx(static_cast<int>(P.Notizen.size())));
     TBHilfe = AddTBButton("TBHilfe", 16, QStringLiteral("Hilfe"));
 
@@ -283,6 +282,22 @@ void TGeoDlg::WechsleEE()
     ZeigeFelder();
 }
 
+void TGeoDlg::TBKonstClick()
+{
+    TPrjOpt kopie = K.Opt;
+    bool ok = false;
+    if (K.istTiefBr())
+        ok = ExecTbKonstDlg(K.BrAnl, K.BauGr, K.GwL, kopie);
+    else if (K.istSiSchl())
+        ok = ExecSiKonstDlg(K.SiAnl, kopie);
+    if (!ok) return;
+    if (kopie.mitNN != K.Opt.mitNN) WechsleHoehensystem();
+    if (kopie.mitEE != K.Opt.mitEE) WechsleEE();
+    // The height system is the state the switch reached.
+    kopie.mitNN = K.Opt.mitNN;
+    K.Opt = kopie;
+}
+
 void TGeoDlg::ZeigeSchnitt()
 {
     LeseFelder();
@@ -309,6 +324,9 @@ void TGeoDlg::TBClick(QAction* Sender)
     }
     else if (Sender == TBHilfe) {
         ZeigeHilfe(cGeoHelpCtx);
+    }
+    else if (Sender == TBKonst) {
+        TBKonstClick();
     }
     else if (Sender == TBNotizen) {
         if (EditNotizen(FPrj.Notizen)) {

@@ -44,6 +44,8 @@ class TGeoDlg : public TDnDialog {
     TPlStatusBar* StBar = nullptr;
 
     void TBClick(QAction* Sender) override;
+    // The options and constants of the installation on the copies; changed modes are switched.
+    void TBKonstClick();
     // The closing sequence: read, close gaps, back to depths, change test; Cancel asks when
     // changed, OK runs the checks. An unexpected error keeps the dialog open with a message.
     void done(int r) override;

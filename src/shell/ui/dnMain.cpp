@@ -9,6 +9,7 @@
 #include "dnAboutDlg.h"
 #include "dnAdrDlg.h"
 #include "dnAuftragDlg.h"
+#include "dnBrDlg.h"
 #include "dnCfgDlg.h"
 #include "dnEdHstLstDlg.h"
 #include "dnFileDnv.h"
@@ -19,6 +20,7 @@
 #include "dnPfadeDlg.h"
 #include "dnResDlg.h"
 #include "dnSelGwTBrTDlg.h"
+#include "dnSelRw.h"
 #include "dnSplash.h"
 #include "dnTxtDlg.h"
 #include "hgGeoSchDlg.h"
@@ -27,6 +29,7 @@
 #include "hgSelKDlg.h"
 #include "grTypes.h"
 #include "lexBasis.h"
+#include "tbKonst.h"
 #include "plControls.h"
 #include "plQStr.h"
 
@@ -113,8 +116,8 @@ const std::vector<TBefehl>& Befehle()
         {&TMain::actExit, "actExit", "Beenden", "Drenova beenden", 9, "Alt+F4; Alt+X", [](TMain& m) { m.close(); }},
         // Edit commands.
         {&TMain::actWahl, "actWahl", "Brunnen/Oberfläche wählen...", "Wählen...", 2, "Ctrl+W", [](TMain& m) { m.WahlBrTGwT(); }},
-        {&TMain::actSelRw, "actSelRw", "Reichweite einstellen...", TBHintOf("TBSelRw"), 55, "Ctrl+R", nullptr, false},
-        {&TMain::actKonst, "actKonst", "Optionen und Konstanten ...", TBHintOf("TBKonst"), 22, "", nullptr, false},
+        {&TMain::actSelRw, "actSelRw", "Reichweite einstellen...", TBHintOf("TBSelRw"), 55, "Ctrl+R", [](TMain& m) { m.EditRw(); }},
+        {&TMain::actKonst, "actKonst", "Optionen und Konstanten ...", TBHintOf("TBKonst"), 22, "", [](TMain& m) { m.Konstanten(); }},
         {&TMain::actKompakt, "actKompakt", "Eingangswerte...", "Eingangswerte editieren", 3, "Ctrl+E", nullptr, false},
         {&TMain::actHydroGeo, "actHydroGeo", "Hydrogeologie...", "hydrogeologische Daten editieren", 6, "Ctrl+H", [](TMain& m) { m.Hydrogeologie(); }},
         {&TMain::actSchnitt, "actSchnitt", "Bodenaufbau...", TBHintOf("TBSchnitt"), 30, "Ctrl+B", [](TMain& m) { m.Bodenaufbau(); }},
@@ -128,7 +131,7 @@ const std::vector<TBefehl>& Befehle()
         {&TMain::actFlox, "actFlox", "In Flox bearbeiten...", "In Flox bearbeiten...", 27, "", [](TMain& m) { m.FloxBearbeiten(); }},
         // Settings.
         {&TMain::miEinstellungen, "miEinstellungen", "Einstellungen...", "", -1, "", [](TMain& m) { m.Einstellungen(); }},
-        {&TMain::miBrunnendaten, "miBrunnendaten", "Brunnendaten...", "", -1, "", nullptr, false},
+        {&TMain::miBrunnendaten, "miBrunnendaten", "Brunnendaten...", "", -1, "", [](TMain&) { ExecEdBrLstDlg(); }},
         // The soil catalogue in maintenance mode; its changes reach the settings file with the next save.
         {&TMain::miKWerte, "miKWerte", "k-Werte und Bodenarten...", "", -1, "", [](TMain&) { ExecSelKDlgVerwalten(); }},
         {&TMain::miAdressen, "miAdressen", "Adressen...", "", -1, "", [](TMain&) { VerwalteAdressen(); }},
@@ -873,6 +876,29 @@ void TMain::Hydrogeologie()
         Prj.Changed = true;
     }
     ZeigeNotizenImg();
+}
+
+void TMain::EditRw()
+{
+    if (Prj.Opt.PrjArt != 0) return;
+    TRwRec r;
+    RwRecAusPrj(Prj, r);
+    if (!ExecSelRwDlg(r)) return;
+    RwRecInPrj(r, Prj);
+    FForceSave = true;
+}
+
+void TMain::Konstanten()
+{
+    if (Prj.Opt.PrjArt != 0) return;
+    bool ok = false;
+    if (Prj.istTiefBr())
+        ok = ExecTbKonstDlg(Prj.BrAnl, Prj.BauGr, Prj.GwL, Prj.Opt);
+    else if (Prj.istSiSchl())
+        ok = ExecSiKonstDlg(Prj.SiAnl, Prj.Opt);
+    if (!ok) return;
+    Prj.Changed = true;
+    FForceSave = true;
 }
 
 void TMain::Bodenaufbau()

@@ -146,6 +146,9 @@ class TMain : public QMainWindow {
     // "Hydrogeologie...": the dialog of the aquifer type; "Bodenaufbau...": the vertical section.
     void Hydrogeologie();
     void Bodenaufbau();
+    // "Reichweite einstellen..." and "Optionen und Konstanten ..." on the open project.
+    void EditRw();
+    void Konstanten();
     void ZeigeGwAPan();
     void ZeigeNotizenImg();
     void HilfeInhalt();

@@ -5,6 +5,7 @@
 #include "hgGeoStndDlg.h"
 #include "hgSchnittDlg.h"
 #include "hgSelKDlg.h"
+#include "tbKonst.h"
 
 #include "../../app/ui/dnDlgTestHilfe.h"
 
@@ -14,6 +15,7 @@
 #include "dnQtPrompt.h"
 #include "ovcEntry.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -341,4 +343,30 @@ TEST_F(HgGeoDlg, SchnittFenster)
         d.close();
     }
     EXPECT_EQ(CfgIni.GetText(), vorher);
+}
+
+TEST_F(HgGeoDlg, OptionenUndKonstanten)
+{
+    // The options dialog on the copies: the automatic count and the EE form come back, the
+    // dialog's own EE switch follows.
+    TPrj p = Projekt(1);
+    p.Opt.mitEE = false;
+    Form([this](QDialog& d) {
+        auto& g = static_cast<TGeoStndDlg&>(d);
+        EXPECT_TRUE(g.TBKonst->isEnabled());
+        Form([](QDialog& k) {
+            auto& o = static_cast<TtbKonstDlg&>(k);
+            o.BrZAutoChk->setChecked(true);
+            o.EEChk->setChecked(true);
+            return mrOk;
+        });
+        g.TBClick(g.TBKonst);
+        EXPECT_TRUE(g.K.Opt.mitEE);
+        EXPECT_TRUE(g.K.BrAnl.getInfo(TBrAnl::infoBrzAuto));
+        return mrOk;
+    });
+    EXPECT_TRUE(ExecGeoStndDlg(p));
+    EXPECT_EQ(FRunner.Forms.size(), 2u);
+    EXPECT_TRUE(p.Opt.mitEE);
+    EXPECT_TRUE(p.BrAnl.getInfo(TBrAnl::infoBrzAuto));
 }

@@ -1,0 +1,67 @@
+// "Reichweite einstellen...", "Optionen und Konstanten ..." and "Brunnendaten..." through the
+// program's own start: the main window, the command, the dialog through the dialog runner.
+#include "dnMainTestHilfe.h"
+
+#include "dnBrDlg.h"
+#include "dnSelRw.h"
+#include "tbKonst.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTableWidget>
+
+class TMainVDim : public TMainTest {};
+
+TEST_F(TMainVDim, RadiusOptionsAndWellCatalogue)
+{
+    SchreibeIni();
+    const std::string fn = SchreibeProjekt("a.dnp", "7", 1, 1);
+    TMain& m = Starte(fn);
+    ASSERT_TRUE(m.actSelRw->isEnabled());
+    ASSERT_TRUE(m.actKonst->isEnabled());
+    ASSERT_TRUE(m.miBrunnendaten->isEnabled());
+    EXPECT_FALSE(Prj.Changed);
+
+    // The radius: Kussakin chosen and confirmed reaches the project.
+    Runner.FormActions.push_back([](QDialog& d) -> int {
+        auto* s = dynamic_cast<TSelRwDlg*>(&d);
+        EXPECT_TRUE(s);
+        if (!s) return mrCancel;
+        EXPECT_EQ(s->windowTitle().toStdString(), "Reichweite einstellen");
+        s->RwArtBtn[0]->click();
+        return mrOk;
+    });
+    Prj.BauGr.RwArt = 2;
+    m.actSelRw->trigger();
+    ASSERT_EQ(Runner.Forms.size(), 1u);
+    EXPECT_EQ(Prj.BauGr.RwArt, 1);
+    EXPECT_TRUE(Prj.Changed);
+    Prj.Changed = false;
+
+    // Options: OK without a change leaves the project alone; the automatic count is a change.
+    Runner.FormActions.push_back([](QDialog& d) -> int {
+        EXPECT_TRUE(dynamic_cast<TtbKonstDlg*>(&d));
+        return mrOk;
+    });
+    m.actKonst->trigger();
+    EXPECT_FALSE(Prj.Changed);
+    Runner.FormActions.push_back([](QDialog& d) -> int {
+        static_cast<TtbKonstDlg&>(d).BrZAutoChk->setChecked(true);
+        return mrOk;
+    });
+    m.actKonst->trigger();
+    EXPECT_TRUE(Prj.Changed);
+    EXPECT_TRUE(Prj.BrAnl.getInfo(TBrAnl::infoBrzAuto));
+    Prj.Changed = false;
+
+    // The catalogue editor.
+    Runner.FormActions.push_back([](QDialog& d) -> int {
+        auto* l = dynamic_cast<TEdBrLstDlg*>(&d);
+        EXPECT_TRUE(l);
+        return mrCancel;
+    });
+    m.miBrunnendaten->trigger();
+    EXPECT_EQ(Runner.Forms.size(), 4u);
+    EXPECT_FALSE(Prj.Changed);
+    Schliesse();
+}
