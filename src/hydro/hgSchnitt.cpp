@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <random>
 
 namespace {
@@ -324,18 +325,20 @@ void TSchnittBild::ZeichneBrunnenKoerper(TPlCanvas& C, int x, int w, int yb)
     C.Brush.Color = clBackgrd;
     C.Brush.Style = bsClear;
     C.Rectangle({x, iOkG, x + w, yb});
-    // The pattern brush: the filled inner rectangle as a bitmap of the tiled 8 x 8 pattern, aligned
-    // to the canvas and cut to its height.
-    const int x1 = x + 1;
-    const int x2 = x + w - 1;
+    // The inner rectangle filled with the 8 x 8 pattern "brBrush" (cut to the canvas).
+    static const std::shared_ptr<const TPlBitmap> muster = [] {
+        auto b = std::make_shared<TPlBitmap>(8, 8);
+        for (int yy = 0; yy < 8; ++yy)
+            for (int xx = 0; xx < 8; ++xx)
+                b->SetPixel(xx, yy, BrBrushPixel(xx, yy));
+        return b;
+    }();
     const int t = std::max(std::min(iOkG, yb), 0);
     const int b = std::min(std::max(iOkG, yb), FCanvasH);
-    if (x2 <= x1 || b <= t) return;
-    TPlBitmap muster(x2 - x1, b - t);
-    for (int yy = 0; yy < muster.Height(); ++yy)
-        for (int xx = 0; xx < muster.Width(); ++xx)
-            muster.SetPixel(xx, yy, BrBrushPixel(x1 + xx, t + yy));
-    C.Draw(x1, t, muster);
+    if (w <= 2 || b <= t) return;
+    C.Brush.Bitmap = muster;
+    C.FillRect({x + 1, t, x + w - 1, b});
+    C.Brush.Bitmap.reset();
 }
 
 void TSchnittBild::ZeichneBrunnenWerte(TPlCanvas& C, int x, int w, int yb)
@@ -520,7 +523,8 @@ TSchnittPos SchnittPosNeben(int FrmLeft, int FrmTop, int FrmWidth, int OwnWidth,
                             int WorkH)
 {
     TSchnittPos p{FrmLeft + FrmWidth + 10, FrmTop + 10};
-    if (p.Left + OwnWidth > WorkW) p.Left = FrmLeft - OwnWidth - 10;
+    // Left of the form, but not beyond the work area's left edge.
+    if (p.Left + OwnWidth > WorkW) p.Left = std::max(FrmLeft - OwnWidth - 10, 0);
     if (p.Top + OwnHeight > WorkH) p.Top = WorkH - OwnHeight - 10;
     return p;
 }

@@ -118,7 +118,8 @@ class TSchnittBild {
 std::string SchnittBildName(const std::string& PrjFN);
 
 // Bounds of a window placed beside a form (SetPos): right of it, 10 pixels apart, or left of it
-// when it would pass the work area's right edge; lifted when it would pass the bottom.
+// when it would pass the work area's right edge (but not left of the work area); lifted when it
+// would pass the bottom.
 struct TSchnittPos {
     int Left = 0;
     int Top = 0;

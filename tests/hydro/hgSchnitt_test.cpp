@@ -144,6 +144,19 @@ TEST(HgSchnitt, OhneBemessungshoehenBleibtH)
     for (const auto* op : ohne.C.OfKind(opFillRect))
         EXPECT_NE(op->Brush.Color, clBenetzt);
     EXPECT_TRUE(ohne.TextBeginnt("H="));
+    // The body: the 8 x 8 pattern of blue and black pixels from the ground to the installation depth.
+    int koerper = 0;
+    for (const auto* op : ohne.C.OfKind(opFillRect))
+        if (op->Brush.Bitmap) {
+            ++koerper;
+            EXPECT_EQ(op->Brush.Bitmap->Width(), 8);
+            EXPECT_EQ(op->Rect.Top, ohne.S.iOkG);
+            EXPECT_EQ(op->Rect.Bottom, ohne.S.TiefeZuY(8));
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x)
+                    EXPECT_EQ(op->Brush.Bitmap->Pixel(x, y), BrBrushPixel(x, y));
+        }
+    EXPECT_EQ(koerper, 1);
     // The installation does not reach the aquiclude: its mark and the NN tick of its bottom.
     EXPECT_EQ(ohne.HLinien(ohne.S.TiefeZuY(8), clMassPfeil, 2), 1);
     EXPECT_TRUE(ohne.Text("90.00           8.00"));
@@ -233,4 +246,6 @@ TEST(HgSchnitt, NamenUndPosition)
     const TSchnittPos l = SchnittPosNeben(100, 800, 500, 400, 300, 1600, 1000);
     EXPECT_EQ(l.Left, 610);
     EXPECT_EQ(l.Top, 1000 - 300 - 10);
+    // A window wider than the room left of the form stays on the screen.
+    EXPECT_EQ(SchnittPosNeben(500, 100, 900, 980, 660, 1600, 1000).Left, 0);
 }

@@ -42,6 +42,7 @@ TOvcPictureField* GeoMFeld(QWidget* parent, const QString& name, bool mitBereich
     f->SetPictureMask(QStringLiteral("####.##"));
     if (mitBereich) SetFieldRange(f, -999.99, 9999.99);
     f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    f->setFixedWidth(90);
     return f;
 }
 
@@ -53,6 +54,7 @@ TOvcSimpleField* GeokFeld(QWidget* parent, const QString& name)
     SetTypingLimit(f, 12);
     SetFieldRange(f, 0, 1);
     f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    f->setFixedWidth(110);
     return f;
 }
 
@@ -123,6 +125,7 @@ TGeoDlg::TGeoDlg(TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj(P), K(GeoKo
     pFld->setObjectName(QStringLiteral("pFld"));
     pFld->SetPictureMask(QStringLiteral("#.###"));
     pFld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pFld->setFixedWidth(90);
     TBPLst = new QToolButton(this);
     TBPLst->setObjectName(QStringLiteral("TBPLst"));
     TBPLst->setToolTip(QStringLiteral("Nachschlageliste öffnen"));
@@ -148,7 +151,8 @@ TGeoDlg::TGeoDlg(TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj(P), K(GeoKo
 
     StBar = new TPlStatusBar(this);
     StBar->setObjectName(QStringLiteral("StBar"));
-    StBar->SetPanelWidths({250, 250, 75, 75, 1, 500});
+    // The panels of the main window's status bar; the file name takes the rest.
+    StBar->SetPanelWidths({120, 120, 40, 40, 1, 200});
     StBar->installEventFilter(this);
     StBar->setMouseTracking(true);
     main->addWidget(StBar);
@@ -302,7 +306,8 @@ void TGeoDlg::ZeigeSchnitt()
 {
     LeseFelder();
     FuelleSchnittPrj(K, FPrj);
-    if (!SchnittDlg) SchnittDlg = new TSchnittDlg(false);
+    // A window of this dialog, so that the modal dialog leaves it usable.
+    if (!SchnittDlg) SchnittDlg = new TSchnittDlg(false, this);
     SchnittDlg->Bild.zeigehStr = false;
     SchnittDlg->Bild.WkRLst.reset();
     SchnittDlg->ZeigeDateiName();
