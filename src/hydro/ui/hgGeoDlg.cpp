@@ -1,7 +1,6 @@
 #include "hgGeoDlg.h"
 
 #include "dnEdit.h"
-#include "tbKonst.h"
 #include "dnResDlgTxt.h"
 #include "dnTxtDlg.h"
 #include "hgSchnittDlg.h"
@@ -11,6 +10,7 @@
 #include "hgVerfOkDlg.h"
 #include "ovcEntry.h"
 #include "plQStr.h"
+#include "tbKonst.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -255,14 +255,13 @@ bool TGeoDlg::SchalteHoehensystem(bool NN)
         OkGFld->setFocus();
         return false;
     }
-    const bool alt = K.Opt.mitNN;
-    K.Opt.mitNN = NN;
+    FZielNN = NN ? 1 : 0;
     SetzeLabels();
+    FZielNN = -1;
     if (NN)
         GeoZuNN(K);
     else
         GeoAusNN(K);
-    K.Opt.mitNN = alt;
     ZeigeFelder();
     ShowPrjStatus(StBar, 2, K.GwL.GwT, K.Opt.BrT, NN, K.Opt.mitEE, FPrj.FN);
     return true;
@@ -284,22 +283,6 @@ void TGeoDlg::WechsleEE()
     K.Opt.mitEE = !K.Opt.mitEE;
     SetzeEE();
     ZeigeFelder();
-}
-
-void TGeoDlg::TBKonstClick()
-{
-    TPrjOpt kopie = K.Opt;
-    bool ok = false;
-    if (K.istTiefBr())
-        ok = ExecTbKonstDlg(K.BrAnl, K.BauGr, K.GwL, kopie);
-    else if (K.istSiSchl())
-        ok = ExecSiKonstDlg(K.SiAnl, kopie);
-    if (!ok) return;
-    if (kopie.mitNN != K.Opt.mitNN) WechsleHoehensystem();
-    if (kopie.mitEE != K.Opt.mitEE) WechsleEE();
-    // The height system is the state the switch reached.
-    kopie.mitNN = K.Opt.mitNN;
-    K.Opt = kopie;
 }
 
 void TGeoDlg::ZeigeSchnitt()
@@ -343,6 +326,24 @@ void TGeoDlg::TBClick(QAction* Sender)
     else {
         TDnDialog::TBClick(Sender);
     }
+}
+
+void TGeoDlg::TBKonstClick()
+{
+    LeseFelder();
+    TPrjOpt kopie = K.Opt;
+    bool ok = false;
+    if (K.istTiefBr())
+        ok = ExecTbKonstDlg(K.BrAnl, K.BauGr, K.GwL, kopie);
+    else if (K.istSiSchl())
+        ok = ExecSiKonstDlg(K.SiAnl, kopie);
+    if (!ok) return;
+    if (kopie.mitNN != K.Opt.mitNN) WechsleHoehensystem();
+    if (kopie.mitEE != K.Opt.mitEE) WechsleEE();
+    // The height system is the one the switch reached.
+    kopie.mitNN = K.Opt.mitNN;
+    K.Opt = kopie;
+    ZeigeStatus();
 }
 
 bool TGeoDlg::FormKeyDown(QKeyEvent* e)

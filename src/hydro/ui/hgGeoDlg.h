@@ -44,8 +44,6 @@ class TGeoDlg : public TDnDialog {
     TPlStatusBar* StBar = nullptr;
 
     void TBClick(QAction* Sender) override;
-    // The options and constants of the installation on the copies; changed modes are switched.
-    void TBKonstClick();
     // The closing sequence: read, close gaps, back to depths, change test; Cancel asks when
     // changed, OK runs the checks. An unexpected error keeps the dialog open with a message.
     void done(int r) override;
@@ -57,6 +55,9 @@ class TGeoDlg : public TDnDialog {
     void WechsleHoehensystem();
     // Switches the k notation (status panel 3).
     void WechsleEE();
+    // The options and constants of the installation on copies; a changed height system or k
+    // notation is switched in the dialog.
+    void TBKonstClick();
     // True when the switch was done.
     virtual bool SchalteHoehensystem(bool NN);
     // Whether the copies allow a switch now (the layered table must be plausible); shows why not.
@@ -75,7 +76,10 @@ class TGeoDlg : public TDnDialog {
     virtual void LeseFelder();
     // The copies into every field.
     virtual void ZeigeFelder();
+    // Captions for the height system shown (LabelsNN).
     virtual void SetzeLabels() = 0;
+    // The captions show NN heights: those of a switch under way, else those the copies hold.
+    bool LabelsNN() const { return FZielNN >= 0 ? FZielNN == 1 : K.zeigtNN(); }
     virtual void SetzeEE() = 0;
     // The soil checks on OK; false keeps the dialog open.
     virtual bool PruefeBoden() = 0;
@@ -95,6 +99,7 @@ class TGeoDlg : public TDnDialog {
 
   private:
     bool Schliessen(int r, int& Ergebnis);
+    int FZielNN = -1;
 };
 
 // A picture field "####.##" for a level or a thickness (with mitBereich -999.99 to 9999.99).

@@ -167,8 +167,8 @@ void TGeoSchDlg::FormActivate()
 
 void TGeoSchDlg::SetzeLabels()
 {
-    SetSchichtLabels(TSpLab, TStLab, nullptr, nullptr, nullptr, nullptr, 5, K.Opt.mitNN);
-    qmLab->setText(K.Opt.mitNN ? QStringLiteral("Uk NN") : QStringLiteral("Dicke"));
+    SetSchichtLabels(TSpLab, TStLab, nullptr, nullptr, nullptr, nullptr, 5, LabelsNN());
+    qmLab->setText(LabelsNN() ? QStringLiteral("Uk NN") : QStringLiteral("Dicke"));
 }
 
 void TGeoSchDlg::SetzeEE()

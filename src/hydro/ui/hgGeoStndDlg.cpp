@@ -142,8 +142,7 @@ void TGeoStndDlg::FormActivate()
 
 void TGeoStndDlg::SetzeLabels()
 {
-    const bool nn = K.Opt.mitNN;
-    SetSchichtLabels(TSpLab, TStLab, kumLab, kukLab, kdmLab, kdkLab, K.GwL.GwT, nn);
+    SetSchichtLabels(TSpLab, TStLab, kumLab, kukLab, kdmLab, kdkLab, K.GwL.GwT, LabelsNN());
 }
 
 void TGeoStndDlg::SetzeEE()

@@ -370,3 +370,58 @@ TEST_F(HgGeoDlg, OptionenUndKonstanten)
     EXPECT_TRUE(p.Opt.mitEE);
     EXPECT_TRUE(p.BrAnl.getInfo(TBrAnl::infoBrzAuto));
 }
+
+TEST_F(HgGeoDlg, LeereProjekteOeffnenUndSchliessenOhneVerlust)
+{
+    for (int GwT = 1; GwT <= 5; ++GwT)
+        for (int BrT : {1, 4})
+            for (bool nn : {false, true}) {
+                SCOPED_TRACE(std::to_string(GwT) + "/" + std::to_string(BrT) + (nn ? " NN" : ""));
+                TPrj p;
+                p.Init();
+                p.Opt.BrT = static_cast<std::uint8_t>(BrT);
+                p.GwL.GwT = static_cast<std::uint8_t>(GwT);
+                p.Opt.mitNN = nn;
+                p.GwL.OkG = p.GwL.TSp = p.GwL.TSt = cUndef;
+                p.GwL.ku.m = -4; // an inverted thickness stays as it is
+                p.GwL.kd.m = 1e300;
+                const TPrj vorher = p;
+                Form([](QDialog& d) {
+                    static_cast<TDnDialog&>(d).TBClick(static_cast<TDnDialog&>(d).TBApply);
+                    return TScriptedDialogRunner::cFormResult;
+                });
+                for (int i = 0; i < 4; ++i)
+                    FRunner.MsgAnswers.push_back(mrNo); // accept every question
+                const bool geaendert = GwT == 5 ? ExecGeoSchDlg(p) : ExecGeoStndDlg(p);
+                EXPECT_FALSE(geaendert);
+                EXPECT_FALSE(MemUngleich(p.GwL, vorher.GwL));
+                EXPECT_FALSE(MemUngleich(p.BauGr, vorher.BauGr));
+                EXPECT_FALSE(MemUngleich(p.Opt, vorher.Opt));
+            }
+}
+
+TEST_F(HgGeoDlg, OptionenSchaltenDasHoehensystem)
+{
+    TPrj p = Projekt(1);
+    Form([this](QDialog& d) {
+        auto& g = static_cast<TGeoStndDlg&>(d);
+        EXPECT_TRUE(g.TBKonst->isEnabled());
+        Form([](QDialog& k) {
+            auto& o = static_cast<TtbKonstDlg&>(k);
+            EXPECT_EQ(o.windowTitle().toStdString(), "Optionen und Konstanten");
+            o.NNChk->setChecked(true);
+            o.TBClick(o.TBApply);
+            return TScriptedDialogRunner::cFormResult;
+        });
+        g.TBClick(g.TBKonst);
+        EXPECT_TRUE(g.K.zeigtNN());
+        EXPECT_EQ(Text(g.TSpFld), "98,00");
+        EXPECT_EQ(g.TSpLab->text().toStdString(), "Tiefe Ruhewasserspiegel (NN)");
+        EXPECT_EQ(g.StBar->PanelText(2).toStdString(), "NN");
+        g.TBClick(g.TBApply);
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_TRUE(ExecGeoStndDlg(p));
+    EXPECT_TRUE(p.Opt.mitNN);
+    EXPECT_DOUBLE_EQ(p.GwL.TSp, 2); // stored in depths
+}
