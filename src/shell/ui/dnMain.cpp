@@ -30,6 +30,7 @@
 #include "grTypes.h"
 #include "lexBasis.h"
 #include "tbKonst.h"
+#include "tbVDimDlg.h"
 #include "plControls.h"
 #include "plQStr.h"
 
@@ -121,7 +122,7 @@ const std::vector<TBefehl>& Befehle()
         {&TMain::actKompakt, "actKompakt", "Eingangswerte...", "Eingangswerte editieren", 3, "Ctrl+E", nullptr, false},
         {&TMain::actHydroGeo, "actHydroGeo", "Hydrogeologie...", "hydrogeologische Daten editieren", 6, "Ctrl+H", [](TMain& m) { m.Hydrogeologie(); }},
         {&TMain::actSchnitt, "actSchnitt", "Bodenaufbau...", TBHintOf("TBSchnitt"), 30, "Ctrl+B", [](TMain& m) { m.Bodenaufbau(); }},
-        {&TMain::actVDim, "actVDim", "Vordimensionierung...", "Vordimensionierung", 1, "Ctrl+V", nullptr, false,
+        {&TMain::actVDim, "actVDim", "Vordimensionierung...", "Vordimensionierung", 1, "Ctrl+V", [](TMain& m) { m.VDim(); }, true,
          &TMainFreigabe::VDim, true},
         {&TMain::actGrafik, "actGrafik", "Graphische Dimensionierung...", "Graphische Dimensionierung", 5, "Ctrl+G", nullptr, false,
          &TMainFreigabe::Grafik, true},
@@ -875,6 +876,17 @@ void TMain::Hydrogeologie()
         FForceSave = true;
         Prj.Changed = true;
     }
+    ZeigeNotizenImg();
+}
+
+void TMain::VDim()
+{
+    // Slots get their own dialog; type 7 has none.
+    if (Prj.istTiefBr() && ExecTbVDimDlg(Prj)) {
+        UpdateActions();
+        FForceSave = true;
+    }
+    if (Prj.istTiefBr() && Prj.FN.empty()) GrfOpt.SetPrjWerte(Prj.Opt.BrT, Prj.BrAnl, Prj.SiAnl, Prj.BauGr);
     ZeigeNotizenImg();
 }
 

@@ -5,6 +5,9 @@
 #include "dnBrDlg.h"
 #include "dnSelRw.h"
 #include "tbKonst.h"
+#include "tbVDimDlg.h"
+
+#include <QSpinBox>
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -63,5 +66,24 @@ TEST_F(TMainVDim, RadiusOptionsAndWellCatalogue)
     m.miBrunnendaten->trigger();
     EXPECT_EQ(Runner.Forms.size(), 4u);
     EXPECT_FALSE(Prj.Changed);
+
+    // The pre-dimensioning of the deep wells: a changed well count reaches the project.
+    Prj.GwL.OkG = 100;
+    Prj.GwL.TSp = 2;
+    m.UpdateActions();
+    ASSERT_TRUE(m.actVDim->isEnabled());
+    Runner.FormActions.push_back([](QDialog& d) -> int {
+        auto* v = dynamic_cast<TtbVDimDlg*>(&d);
+        EXPECT_TRUE(v);
+        if (!v) return mrCancel;
+        EXPECT_EQ(v->windowTitle().toStdString(), "Vordimensionierung Tiefbrunnen");
+        v->BrZSpin->setValue(9);
+        return mrOk;
+    });
+    m.actVDim->trigger();
+    EXPECT_EQ(Runner.Forms.size(), 5u);
+    EXPECT_TRUE(Prj.Changed);
+    EXPECT_EQ(Prj.BrAnl.BrZ, 9);
+    Prj.Changed = false;
     Schliesse();
 }

@@ -220,7 +220,7 @@ TEST_F(TMainFenster, MenusToolbarAndTheCommandsNotYetAvailable)
     EXPECT_EQ(m.actVDim->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
 
     // Commands of windows this version does not have stay disabled, whatever the data allow.
-    for (QAction* a : {m.actDruck, m.actKompakt, m.actVDim, m.actGrafik}) {
+    for (QAction* a : {m.actDruck, m.actKompakt, m.actGrafik}) {
         EXPECT_FALSE(Verfuegbar(a)) << a->text().toStdString();
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     }

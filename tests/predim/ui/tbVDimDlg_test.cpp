@@ -1,0 +1,204 @@
+// The deep-well pre-dimensioning window: data flow, flow unit, closing with its question, the
+// height switch without a ground level, the inner diameter from the catalogue.
+#include "tbVDimDlg.h"
+
+#include "../../app/ui/dnDlgTestHilfe.h"
+#include "../tbBeispiel.h"
+
+#include "cmString.h"
+#include "dnBrListe.h"
+#include "dnIniFile.h"
+#include "hgGeo.h"
+#include "ovcEntry.h"
+
+#include <QKeyEvent>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Eingabe(TOvcBaseEntryField* f, const QString& text)
+{
+    f->setFocus();
+    emit f->Entered();
+    f->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(f, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(f, text);
+    emit f->Exited();
+}
+
+std::string Text(TtbVDimDlg& d, const char* name)
+{
+    return d.findChild<TOvcBaseEntryField*>(QLatin1String(name))->text().toStdString();
+}
+
+// The project as a first run of the dialog left it: results stored.
+TPrj Gespeichert(TPrj P)
+{
+    TtbVDim m;
+    m.Lade(P);
+    m.Aktiviere();
+    m.HoleFuerPrj(P.Opt, P.GwL, P.BauGr, P.BrAnl);
+    return P;
+}
+
+class TbVDimDlg : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        EnsureDlgApp();
+        FOldSep = DecimalSeparator();
+        SetDecimalSeparator(',');
+    }
+    void TearDown() override { SetDecimalSeparator(FOldSep); }
+    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
+    TScriptedDialogRunner FRunner;
+    TDialogRunnerGuard FGuard{FRunner};
+    char FOldSep = ',';
+};
+
+} // namespace
+
+TEST_F(TbVDimDlg, OkWithoutChangeLeavesTheProject)
+{
+    TPrj P = Gespeichert(tbBeispiel());
+    P.Changed = false;
+    const TPrj vorher = P;
+    Form([](QDialog& f) {
+        auto& d = static_cast<TtbVDimDlg&>(f);
+        EXPECT_EQ(d.windowTitle().toStdString(), "Vordimensionierung Tiefbrunnen");
+        EXPECT_EQ(Text(d, "hStrSichFld"), "3,80");
+        EXPECT_EQ(Text(d, "RwFld"), "105,00");
+        SaveScreenshot(&d, QStringLiteral("tbVDim"));
+        return mrOk;
+    });
+    EXPECT_FALSE(ExecTbVDimDlg(P));
+    EXPECT_FALSE(P.Changed);
+    EXPECT_FALSE(MemUngleich(P.BrAnl, vorher.BrAnl));
+}
+
+TEST_F(TbVDimDlg, EnteredFlowShownPerHourAndStoredPerSecond)
+{
+    TPrj P = tbBeispiel();
+    P.Opt.qStd = true;
+    P.BauGr.Q = 0.01;
+    P.BauGr.QPlus = 0.01;
+    P.BauGr.setInfo(TBauGr::infoQEing);
+    P = Gespeichert(P);
+    Form([](QDialog& f) {
+        auto& d = static_cast<TtbVDimDlg&>(f);
+        EXPECT_EQ(Text(d, "QFld"), "36,00");
+        EXPECT_EQ(Text(d, "QPlusFld"), "36,00");
+        d.BrZSpin->setValue(5);
+        return mrOk;
+    });
+    EXPECT_TRUE(ExecTbVDimDlg(P));
+    EXPECT_TRUE(P.Changed);
+    EXPECT_DOUBLE_EQ(P.BauGr.Q, 0.01);
+    EXPECT_EQ(P.BrAnl.BrZ, 5);
+}
+
+TEST_F(TbVDimDlg, CancelAfterAChangeAsks)
+{
+    struct Fall {
+        int Antwort;
+        bool Ergebnis;
+        bool BleibtOffen;
+    } faelle[] = {{mrYes, true, false}, {mrNo, false, false}, {mrCancel, false, true}};
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.Antwort);
+        TPrj P = Gespeichert(tbBeispiel());
+        P.Opt.qStd = true;
+        FRunner.MsgAnswers = {c.Antwort};
+        FRunner.Messages.clear();
+        bool offen = false;
+        std::string qNachher;
+        Form([&](QDialog& f) {
+            auto& d = static_cast<TtbVDimDlg&>(f);
+            d.BrZSpin->setValue(7);
+            d.done(mrCancel);
+            offen = d.isVisible();
+            qNachher = Text(d, "QFld");
+            return offen ? mrCancel : TScriptedDialogRunner::cFormResult;
+        });
+        FRunner.MsgAnswers.push_back(mrNo); // the forced close of a dialog left open
+        EXPECT_EQ(ExecTbVDimDlg(P), c.Ergebnis);
+        ASSERT_FALSE(FRunner.Messages.empty());
+        EXPECT_EQ(FRunner.Messages[0].Text.toStdString(), cGeaendertText);
+        EXPECT_EQ(offen, c.BleibtOffen);
+        if (c.BleibtOffen) {
+            EXPECT_EQ(qNachher, "26,79"); // still per hour
+        }
+        EXPECT_EQ(P.BrAnl.BrZ, c.Ergebnis ? 7 : 6);
+    }
+}
+
+TEST_F(TbVDimDlg, LargeFlowSwitchesToPerSecond)
+{
+    TPrj P = Gespeichert(tbBeispiel());
+    P.Opt.qStd = true;
+    Form([](QDialog& f) {
+        auto& d = static_cast<TtbVDimDlg&>(f);
+        d.Unlock(TtbFeld::Q);
+        Eingabe(d.Feld(TtbFeld::Q)->Fld, QStringLiteral("9999,99"));
+        EXPECT_TRUE(d.M.FOpt.qStd);
+        d.Unlock(TtbFeld::Q);
+        Eingabe(d.Feld(TtbFeld::Q)->Fld, QStringLiteral("0"));
+        // Back to the computed flow; then a flow above the mask: shown per second.
+        d.M.FeldExit(TtbFeld::Q, 10000);
+        EXPECT_FALSE(d.M.FOpt.qStd);
+        return mrCancel;
+    });
+    FRunner.MsgAnswers = {mrNo};
+    ExecTbVDimDlg(P);
+}
+
+TEST_F(TbVDimDlg, HeightsWithoutGroundLevelChangeNothing)
+{
+    TPrj P = Gespeichert(tbBeispiel());
+    P.GwL.OkG = cUndef;
+    Form([](QDialog& f) {
+        auto& d = static_cast<TtbVDimDlg&>(f);
+        const std::string vorher = Text(d, "TStFld");
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier);
+        QApplication::sendEvent(&d, &e);
+        EXPECT_EQ(Text(d, "TStFld"), vorher);
+        EXPECT_FALSE(d.M.FOpt.mitNN);
+        return mrOk;
+    });
+    TScriptedPrompt pr;
+    TPromptGuard g(pr);
+    EXPECT_FALSE(ExecTbVDimDlg(P));
+    ASSERT_EQ(pr.Shown.size(), 1u);
+    EXPECT_EQ(pr.Shown[0], std::string("Error: ") + cOkGFehltText);
+}
+
+TEST_F(TbVDimDlg, InnerDiameterFromTheCatalogueElseHalf)
+{
+    TBrRec r;
+    r.Init();
+    r.Typ = 1;
+    r.DA = 0.7;
+    r.DI = 0.35;
+    SchreibeBrListe({r}, CfgIni);
+    TPrj P = Gespeichert(tbBeispiel());
+    Form([](QDialog& f) {
+        auto& d = static_cast<TtbVDimDlg&>(f);
+        Eingabe(d.Feld(TtbFeld::dFil)->Fld, QString());
+        EXPECT_EQ(Text(d, "dFilFld"), "0,300"); // half the outer 0,6
+        Eingabe(d.Feld(TtbFeld::dFil)->Fld, QString());
+        Eingabe(d.Feld(TtbFeld::dFil)->Fld, QStringLiteral("0"));
+        d.M.FBrAnl.dFil = cUndef;
+        d.ZeigeWerte(2);
+        Eingabe(d.Feld(TtbFeld::dBr)->Fld, QStringLiteral("0,7"));
+        EXPECT_EQ(Text(d, "dFilFld"), "0,350");
+        return mrOk;
+    });
+    EXPECT_TRUE(ExecTbVDimDlg(P));
+    EXPECT_EQ(P.BrAnl.dBr, 0.7);
+    EXPECT_EQ(P.BrAnl.dFil, 0.35);
+}
