@@ -667,13 +667,13 @@ class TGrafikTransaktion {
           FWkRLst(WkRLst), FGrfRwT(GrfRwT), FGrfVrlZ(GrfVrlZ), FGrfBerBrAusw(GrfBerBrAusw),
           FGruben(std::move(GrubenManager))
     {
-        // The pit data start empty; the manager keeps its line list and its kind of lines.
+        // The pit data start empty, and so does the error mark: it belongs to the project
+        // before. The manager keeps its kind of lines; its line list is set when the read is
+        // confirmed.
         GrubenManager = TGrubenManager();
-        GrubenManager.myLineLst = FGruben.myLineLst;
+        GrubenManager.myLineLst = nullptr;
         GrubenManager.LinienArt = FGruben.LinienArt;
-        GrubenManager.PolygonFehler = FGruben.PolygonFehler;
-        GrubenManager.Modified = FGruben.Modified;
-        GrubenManager.Clear();
+        GrubenManager.NeuesProjekt();
     }
     ~TGrafikTransaktion()
     {
@@ -949,6 +949,11 @@ TDateiErgebnis LesePrjAusListe(TLineList& Lines, const std::string& FileName)
         if (kpAlt) KorrigiereKontrollpunkte(Listen.Kp.get());
         SetzeBrLstmEff(Listen.Br.get());
         Listen.Uebernehme();
+        // The pits as stored; a file without the pit sections has them recognised anew.
+        if (GrubenManager.Gruben.empty() && GrLst->NichtLeer())
+            GrubenManager.Init(GrLst.get());
+        else
+            GrubenManager.InitAfterLoad(GrLst.get());
         Grafik.Bestaetige();
         Tausch.Bestaetige();
     }

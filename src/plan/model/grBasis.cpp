@@ -212,7 +212,8 @@ void LoescheGrafik()
                            SchnittVertLst.get(), SchnittHlLst.get(), SchnittGrLst.get(), SchnittBrLst.get()})
         Leere(L);
 
-    GrubenManager.Clear();
+    // A new project starts without pits and without the error mark of the one before.
+    GrubenManager.NeuesProjekt();
     GrfRwT.Init();
     GrfVrlZ.Init();
     GrfBerBrAusw.Init();

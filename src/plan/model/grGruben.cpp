@@ -9,20 +9,6 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
-
-bool istPolygonForm(TGrForm f)
-{
-    return f == grFRectAP || f == grFNEck || f == grFRectS;
-}
-
-bool istGeschlosseneForm(TGrForm f)
-{
-    return istPolygonForm(f) || f == grFKreis;
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 // TNode
 // ---------------------------------------------------------------------------------------------

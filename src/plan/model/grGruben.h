@@ -23,6 +23,7 @@
 // pre-order: (level - 1) times "+" and the pit id.
 #pragma once
 
+#include "cmGeo.h"
 #include "grTypes.h"
 
 #include <cstdint>
@@ -33,6 +34,22 @@
 
 class TLineList;
 class TLineLst;
+
+// Form sets of the pits: polygons (axis-parallel and oblique rectangles, n-gons); closed pits
+// (the polygons and circles); outlines that take part in containment (the polygons and open
+// polylines).
+inline bool istPolygonForm(TGrForm f)
+{
+    return f == grFRectAP || f == grFNEck || f == grFRectS;
+}
+inline bool istGeschlosseneForm(TGrForm f)
+{
+    return istPolygonForm(f) || f == grFKreis;
+}
+inline bool istUmrissForm(TGrForm f)
+{
+    return istPolygonForm(f) || f == grFPolyLine;
+}
 
 // A tree node holding a pit id. A node owns its children.
 class TNode {
@@ -90,6 +107,51 @@ class TGrubenManager {
     bool Modified = true;           // the pit data must be rebuilt before use
 
     TGrubenManager();
+
+    // Rebuilds the pits of LineLst: numbering, outlines, forms, counts and, unless PolygonFehler
+    // is set, the containment and neighbour trees.
+    void Init(TLineLst* LineLst);
+    // After the pit array and the trees were read from the project file: the derived values.
+    void InitAfterLoad(TLineLst* Lst);
+    // laHilfsL when the manager works on the auxiliary lines HlLst.
+    TLinienArt getLinienArt() const;
+    // A new or opened project: no pits, PolygonFehler cleared, to be rebuilt.
+    void NeuesProjekt();
+
+    // Pit recognition.
+    void ErmittleGruben();
+    void ErmittleGrubenForm();
+    void getUmlaufSinnUndFlaeche();
+    int zaehleGruben(std::int32_t& BauGr, std::int32_t& innereGr);
+    // Empties the outline (and the depth) of every pit lying inside another one.
+    void LoescheInnereGruben();
+    static bool istRechteck(const TRealPolygon& Poly);
+    bool istRechteck(int id) const;
+    bool RectIstAchsenParallel(int id) const;
+    bool istKreisPrim(int id) const;
+    void getLinienZahl(int& Strecken, int& Boegen, int& Kreise) const;
+
+    // Containment and point location.
+    bool GrubeInGrube(int Gr1, int Gr2) const;
+    static bool PolyInPolygon(const TRealPolygon& PinQ, const TRealPolygon& Q);
+    bool PunktInGrube(const TVector2& Pnt, int id) const;
+    // Array index of the smallest pit containing Pnt; -1.
+    int FindeGrube(const TVector2& Pnt) const;
+
+    // Neighbourhood, overlap and the points they share.
+    bool PolygoneBenachbart(int idx1, int idx2, TGemeinsam& gemeinsam) const;
+    bool PolygoneBenachbart(int idx1, int idx2) const;
+    bool PolygonSchnitt(int idx1, int idx2, TPolySchnitt& Schnitt) const;
+    void TeilungspunkteEinfuegen(const std::vector<std::int32_t>& N);
+    void SchnittpunkteEinfuegen(const std::vector<std::int32_t>& N);
+    // Removes the middle points of runs on axis-parallel sides (within 0.1).
+    static TRealPolygon BereinigePolygon(const TRealPolygon& Poly);
+
+    // Trees and the joint outline of touching pits.
+    void BuildGrubenTree();
+    void BuildNachbarTree();
+    void SchnittKetteVon(int idx, std::vector<std::int32_t>& Nachbarn) const;
+    TRealPolygon ErmitteleUmriss(int idx1, const std::vector<std::int32_t>& Nachbarn) const;
 
     // Empties both trees (the roots stay) and the pit array; zeroes the three counts.
     void Clear();

@@ -591,12 +591,60 @@ class TLineLst : public TGraphicLst {
     std::int32_t getMaxId() const;
     // Members with that Id.
     int CountId(std::int32_t Id) const;
+
+    // Chain geometry (grLineLst.cpp). Pits are runs of consecutive, head-to-tail connected lines
+    // and arcs; every circle is a pit of its own.
+
+    // End-point snap: the last line or arc whose P1 (else P2) lies within the snap radius
+    // (pixels) of Pnt gives Anschluss; true (with a high beep) when one did.
+    bool CatchLineArcPnt(const TVector2& Pnt, TVector3& Anschluss) const;
+    // Orders the lines and arcs head to tail (exact coincidence of end points), turning a line
+    // whose P2 meets the chain; other members keep their places.
+    void Sort();
+    // Sum of the three-dimensional or plan lengths of the curves.
+    double getLength3() const;
+    double getLength2() const;
+    // The point at distance d along the chain (3D lengths), d wrapped into the chain; an
+    // undefined point for a chain of length 0.
+    TVector3 GetPos(double d) const;
+    // Bounding rectangle of the pit Id (-1: of all members); see the pit manager for circles.
+    using TGraphicLst::GetAreaRect;
+    TRealRect GetAreaRect(std::int32_t Id) const;
+    // More than two members carry Id.
+    bool istStreckenZug(std::int32_t Id) const;
+    // The first member with Id is a circle, or a later member ends within 0.01 of its start.
+    bool istGeschlossen(std::int32_t Id) const;
+    // The indices of the connected run that starts at iStart (tolerance 0.01).
+    void FindeZyklus(int iStart, std::vector<int>& Punkte) const;
+    // Numbers the runs 0, 1, 2, ... in list order.
+    void FindeTeilgruben();
+    // All lines, arcs and circles at one depth (exact).
+    bool TiefeGleich() const override;
+    void SetzeTiefe(double zValue) override;
+    // Index of the segment of lst nearest to P (with mitFangradius closer than the snap radius);
+    // -1 when none.
+    static int NaechstesSegment(const TVector2& P, const TLineLst& lst, bool mitFangradius);
+
+    // Section profile of the pits along SlLine into Lst, in section coordinates, drawn with
+    // lines of the class LineClass ("TGrLine" or "THlLine").
+    void SchneideMitSchnittlinie(const TLineArc& SlLine, TGraphicLst& Lst, std::string_view LineClass) const;
 };
 
 // The distance lines around the pits.
 class TDistLineLst : public TLineLst {
   public:
     std::string_view ClassName() const override { return "TDistLineLst"; }
+
+    // Rebuilds the list from the pit lines at the well distance of the graphic options.
+    void BuildLst();
+    // Rebuilds the list around the pits of LineLst (the pit lines) at Distance.
+    void BuildLst(const TLineLst& LineLst, double Distance);
+    // The construction proper on the working copy LineLst.
+    void BuildLstNew(TLineLst& LineLst, double Distance);
+    // Index of the member nearest to myPos; -1 for an empty list.
+    int FindeSegment(const TVector2& myPos) const;
+    // Moves every well onto its nearest distance line.
+    void BrunnenMitNehmen() const;
 };
 
 // Common base of the three well lists.

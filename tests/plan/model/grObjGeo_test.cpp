@@ -542,7 +542,7 @@ TEST_F(GrGeoTest, ListPickMoveRotateAndDepth)
     EXPECT_EQ(l0->P2.z, 1);
     L.SetzeTiefe(6);
     EXPECT_EQ(l0->P1.z, 6);
-    EXPECT_EQ(l0->P2.z, 1) << "SetzeTiefe sets P1.z of every member directly";
+    EXPECT_EQ(l0->P2.z, 6) << "a line list sets both ends of its lines";
     EXPECT_EQ(static_cast<TGraphicPnt*>(L.Get(2))->P1.z, 6);
 
     TPlRecCanvas c;
