@@ -95,7 +95,14 @@ void TGrubenManager::InitAfterLoad(TLineLst* Lst)
             uebernimm(i, i + 1, false);
     }
     Grubenzahl = zaehleGruben(Baugruben, innereGruben);
+    // Orientation and area as the file stores them; computed only where the file has none, so
+    // that a project opened and saved again keeps its bytes.
+    const TGrubenArr Gelesen = Gruben;
     getUmlaufSinnUndFlaeche();
+    for (std::size_t i = 0; i < Gruben.size(); ++i) {
+        if (notBad(Gelesen[i].Flaeche)) Gruben[i].Flaeche = Gelesen[i].Flaeche;
+        if (Gelesen[i].Umlauf != usNone) Gruben[i].Umlauf = Gelesen[i].Umlauf;
+    }
     ClearBoolvar();
     Modified = false;
 }
