@@ -419,6 +419,15 @@ TEST_F(GrGrubenErk, DistanceLinesOfTouchingPitsAndCircles)
         EXPECT_EQ(dynamic_cast<const TCurveObj*>(DistLst->Get(i))->Id, 0);
     EXPECT_EQ(L().Count(), 8);
 
+    // A pit touching the middle of the first one's side: the side is divided at the shared
+    // corners and the joint outline goes round both.
+    L().Clear();
+    Rechteck(L(), 0, 0, 20, 10);
+    Rechteck(L(), 5, 10, 15, 20);
+    M().SetModified();
+    DistLst->BuildLst(*GrLst, 1);
+    ErwarteUmriss(*DistLst, {{-1, -1}, {21, -1}, {21, 11}, {16, 11}, {16, 21}, {4, 21}, {4, 11}, {-1, 11}});
+
     // A circle: twelve sides touching the circle of radius + distance.
     L().Clear();
     Kreis(L(), {5, 5}, 3);
@@ -462,6 +471,11 @@ TEST_F(GrGrubenErk, BadGeometryTable)
          [](TLineLst& l) {
              Zug(l, {{0, 0}, {10, 0}, {10, 10}});
              l.DeleteAndFree(2);
+         }},
+        {"ueberlappende Rechtecke",
+         [](TLineLst& l) {
+             Rechteck(l, 0, 0, 10, 10);
+             Rechteck(l, 5, 5, 15, 15);
          }},
         {"gleiche Rechtecke",
          [](TLineLst& l) {
