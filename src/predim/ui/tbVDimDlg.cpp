@@ -6,6 +6,9 @@
 #include "dnMathe.h"
 #include "dnSelRw.h"
 #include "hgGeo.h"
+#include "hgGeoSchDlg.h"
+#include "hgGeoStndDlg.h"
+#include "hgSchnittDlg.h"
 #include "hgTools.h"
 #include "ovcEntry.h"
 #include "plControls.h"
@@ -75,6 +78,8 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
     TBBerechnen = AddTBButton("TBBerechnen", 20, QStringLiteral("Berechnen"));
     TBKonst = AddTBButton("TBKonst", 31);
     TBSelRw = AddTBButton("TBSelRw", 55, QStringLiteral("Reichweite einstellen"));
+    TBHydroGeo = AddTBButton("TBHydroGeo", 6, QStringLiteral("hydrogeologische Daten editieren"));
+    TBSchnitt = AddTBButton("TBSchnitt", 30);
     TBHilfe = AddTBHelp("TBHilfe", cVDimHelpCtx);
     puBearbeiten = new QMenu(this);
     puBerechnen = new QMenu(this);
@@ -88,8 +93,7 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
         a->setEnabled(false);
         FMenu[t] = a;
     }
-    // The hydrogeology dialogs open from the main window; here they follow with the side calculations.
-    FMenu["Hydrogeologie..."]->setEnabled(false);
+    FMenu["Hydrogeologie..."]->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
     FMenu["Spundwände && Gewässer ..."]->setEnabled(false);
     for (const char* t : {"Unvk. Brunnen: Forchheimer", "Unvk. Brunnen: Breitenöder",
                           "Unvk. Brunnen: Faustformel", "Unvk. Brunnen: Eingabe"})
@@ -556,6 +560,10 @@ void TtbVDimDlg::MenueKlick(const std::string& t)
         TBSelRwClick();
         return;
     }
+    if (t == "Hydrogeologie...") {
+        Hydrogeologie();
+        return;
+    }
     if (t == "Unvk. Brunnen: Forchheimer") M.UnvkMethode(TBrAnl::infoUnvkForchheimer);
     if (t == "Unvk. Brunnen: Breitenöder") M.UnvkMethode(TBrAnl::infoUnvkBreitenoeder);
     if (t == "Unvk. Brunnen: Faustformel") M.UnvkMethode(TBrAnl::infoUnvkFaustformel);
@@ -567,6 +575,52 @@ void TtbVDimDlg::MenueKlick(const std::string& t)
         M.FBrZDoAuto = false;
     }
     ZeigeWerte(2);
+}
+
+void TtbVDimDlg::FuellePrjTmp()
+{
+    LeseWerte(2);
+    M.AusNN();
+    PrjTmp.Init();
+    PrjTmp.FN = FPrj.FN;
+    PrjTmp.Notizen = FPrj.Notizen;
+    PrjTmp.Opt = M.FOpt;
+    PrjTmp.GwL = M.FGwL;
+    PrjTmp.BauGr = M.FBauGr;
+    PrjTmp.BrAnl = M.FBrAnl;
+}
+
+void TtbVDimDlg::Hydrogeologie()
+{
+    FuellePrjTmp();
+    // The dialog of the open project's aquifer type, on the copies.
+    const bool ok = FPrj.GwL.GwT == 5 ? ExecGeoSchDlg(PrjTmp) : ExecGeoStndDlg(PrjTmp);
+    if (ok) {
+        M.FGwL = PrjTmp.GwL;
+        M.FBauGr = PrjTmp.BauGr;
+        M.FBrAnl = PrjTmp.BrAnl;
+        M.FChanged = true;
+        if (PrjTmp.Opt.mitNN != M.FOpt.mitNN) M.FOpt.mitNN = PrjTmp.Opt.mitNN;
+        const bool ee = PrjTmp.Opt.mitEE;
+        M.FOpt = PrjTmp.Opt;
+        for (TtbFeld id : {TtbFeld::kuk, TtbFeld::kdk, TtbFeld::kSeb})
+            SetSFExpMask(static_cast<TOvcSimpleField*>(Feld(id)->Fld), ee);
+        M.CalcmEff();
+        M.Berechne();
+        M.PruefeUnvollk();
+    }
+    if (M.FOpt.mitNN) M.ZuNN();
+    M.CalcmEff();
+    SetLayout();
+    SetzeHoehenLabels();
+    ZeigeWerte(2);
+}
+
+void TtbVDimDlg::Schnitt()
+{
+    FuellePrjTmp();
+    ExecSchnittDlg(PrjTmp, true);
+    if (M.FOpt.mitNN) M.ZuNN();
 }
 
 void TtbVDimDlg::BrunnenmasseWaehlen()
@@ -640,6 +694,10 @@ void TtbVDimDlg::TBClick(QAction* Sender)
         TBKonstClick();
     else if (Sender == TBSelRw)
         TBSelRwClick();
+    else if (Sender == TBHydroGeo)
+        Hydrogeologie();
+    else if (Sender == TBSchnitt)
+        Schnitt();
     else
         TDnDialog::TBClick(Sender);
 }
@@ -676,6 +734,14 @@ bool TtbVDimDlg::FormKeyDown(QKeyEvent* e)
                 return true;
             }
         }
+    }
+    if (e->modifiers() & Qt::ControlModifier && e->key() == Qt::Key_H) {
+        Hydrogeologie();
+        return true;
+    }
+    if (e->modifiers() & Qt::ControlModifier && e->key() == Qt::Key_B) {
+        Schnitt();
+        return true;
     }
     if (e->modifiers() & Qt::ControlModifier && e->key() == Qt::Key_N) {
         LeseWerte(2);

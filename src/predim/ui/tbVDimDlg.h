@@ -55,7 +55,7 @@ class TtbVDimDlg : public TDnDialog {
     std::vector<QLabel*> FQEinheiten;
     TPlStatusBar* StBar = nullptr;
     QAction *TBBearbeiten = nullptr, *TBBerechnen = nullptr, *TBKonst = nullptr, *TBSelRw = nullptr,
-            *TBHilfe = nullptr;
+            *TBHydroGeo = nullptr, *TBSchnitt = nullptr, *TBHilfe = nullptr;
     QMenu* puBearbeiten = nullptr;
     QMenu* puBerechnen = nullptr;
     std::map<std::string, QAction*> FMenu; // items of both menus by text
@@ -80,6 +80,11 @@ class TtbVDimDlg : public TDnDialog {
     void TBKonstClick();
     void TBSelRwClick();
     void BrunnenmasseWaehlen();
+    // The hydrogeology dialog of the open project's aquifer type and the vertical section, on
+    // copies of the records in PrjTmp (depths).
+    void FuellePrjTmp();
+    void Hydrogeologie();
+    void Schnitt();
 
   protected:
     bool FormKeyDown(QKeyEvent* e) override;

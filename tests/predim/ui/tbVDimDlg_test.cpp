@@ -9,6 +9,7 @@
 #include "dnBrListe.h"
 #include "dnIniFile.h"
 #include "hgGeo.h"
+#include "hgGeoStndDlg.h"
 #include "ovcEntry.h"
 
 #include <QKeyEvent>
@@ -201,4 +202,39 @@ TEST_F(TbVDimDlg, InnerDiameterFromTheCatalogueElseHalf)
     EXPECT_TRUE(ExecTbVDimDlg(P));
     EXPECT_EQ(P.BrAnl.dBr, 0.7);
     EXPECT_EQ(P.BrAnl.dFil, 0.35);
+}
+
+TEST_F(TbVDimDlg, HydrogeologyAndSectionOnCopies)
+{
+    TPrj P = Gespeichert(tbBeispiel());
+    P.Opt.mitNN = true;
+    Form([this](QDialog& f) {
+        auto& d = static_cast<TtbVDimDlg&>(f);
+        EXPECT_TRUE(d.M.FIstNN);
+        // The standard dialog shows heights as well; its OK takes a new aquiclude back.
+        Form([](QDialog& g) {
+            auto* s = dynamic_cast<TGeoStndDlg*>(&g);
+            EXPECT_TRUE(s);
+            if (!s) return mrCancel;
+            EXPECT_DOUBLE_EQ(s->K.GwL.TSt, 100 - 2 - 10);
+            s->K.GwL.TSt = 100 - 2 - 12;
+            s->FChanged = true;
+            return mrOk;
+        });
+        QKeyEvent h(QEvent::KeyPress, Qt::Key_H, Qt::ControlModifier);
+        QApplication::sendEvent(&d, &h);
+        EXPECT_TRUE(d.M.FIstNN);
+        EXPECT_DOUBLE_EQ(d.M.FGwL.TSt, 100 - 2 - 12); // a height again
+        Form([](QDialog& g) {
+            EXPECT_EQ(g.windowTitle().toStdString(), "Vertikaler Schnitt");
+            return mrCancel;
+        });
+        QKeyEvent b(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier);
+        QApplication::sendEvent(&d, &b);
+        EXPECT_TRUE(d.M.FIstNN);
+        return mrOk;
+    });
+    EXPECT_TRUE(ExecTbVDimDlg(P));
+    EXPECT_DOUBLE_EQ(P.GwL.TSt, 12);
+    EXPECT_EQ(FRunner.Forms.size(), 3u);
 }
