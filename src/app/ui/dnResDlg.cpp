@@ -206,9 +206,22 @@ bool TDnDialog::event(QEvent* e)
     // Moved to a monitor of another resolution: the toolbar takes the images of that size.
     if (e->type() == QEvent::ScreenChangeInternal && ResDlg) {
         ResDlg->setTBImageLst(TB);
+        SetSpeedBtnImages(this, *ResDlg->myImageLst);
         update();
     }
     return QDialog::event(e);
+}
+
+void SetSpeedBtnImages(QWidget* form, const TPlImageList& list)
+{
+    for (QToolButton* b : form->findChildren<QToolButton*>()) {
+        if (qobject_cast<QToolBar*>(b->parentWidget())) continue;
+        bool ok = false;
+        const int idx = b->property(cImageIndexProp).toInt(&ok);
+        if (!ok) continue;
+        b->setIcon(list.Icon(idx));
+        b->setIconSize(QSize(list.Width(), list.Height()));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -79,6 +79,9 @@ extern TResDlg* ResDlg;
 void SetDlgStyle(QWidget* form);
 // The standard hints on the toolbar's buttons whose names are listed (TBHintOf).
 void SetTBHints(QToolBar* tb);
+// The speed buttons of the form (tool buttons outside its toolbar with an image index) take the
+// images of the list; the dialogs call it when they move to a monitor of another resolution.
+void SetSpeedBtnImages(QWidget* form, const TPlImageList& list);
 // Next to the mouse cursor, inside the work area.
 void PlaceDlg(QWidget* form);
 // A window whose top-left corner lies outside the primary monitor moves to (100, 100).

@@ -431,3 +431,20 @@ TEST_F(DnCfgDlg, FeldregelnUndStandardknoepfe)
     EXPECT_NE(Cfg.Konst.cpFrei, std.Konst.cpFrei) << "the first row of the table was taken";
     EXPECT_EQ(Cfg.Prj.BrTGwT, 1);
 }
+
+// On a monitor of another resolution the speed buttons of the pages take the images of the list
+// of that size (the toolbar follows through the dialog base).
+TEST_F(DnCfgDlg, SpeedButtonsFolgenDerBildliste)
+{
+    TcfgDlg d(Cfg);
+    for (TPlImageList* l : {&ResDlg->ImageLst16, &ResDlg->ImageLst24}) {
+        SetSpeedBtnImages(&d, *l);
+        for (QToolButton* b : {d.TBSelPrjDir, d.TBWahl, d.DelOkGTB, d.SelPFreiTB, d.SelpGespTB, d.csebInfoTB,
+                               d.RwInfoTB, d.WeyInfoTB, d.SelLogoTB}) {
+            EXPECT_EQ(b->iconSize(), QSize(l->Width(), l->Height())) << b->objectName().toStdString();
+            EXPECT_EQ(
+                b->icon().pixmap(l->Width(), l->Height()).toImage(),
+                l->Icon(b->property(cImageIndexProp).toInt()).pixmap(l->Width(), l->Height()).toImage());
+        }
+    }
+}
