@@ -116,8 +116,8 @@ bool LeseBrListe(TBrArr& BrArr, int Filter, const TMemIniFile& Ini, int* Uebersp
 
 void SchreibeBrListe(const TBrArr& BrArr, TMemIniFile& Ini)
 {
-    // Entries that cannot be read, with their place among the keyed lines. Lines without a key
-    // are no entries; they stay where they are.
+    // Entries that cannot be read or are never listed, with their place among the keyed lines. Lines without
+    // a key are no entries; they stay where they are.
     struct TBleibt {
         std::size_t Pos;
         std::string Wert;
@@ -130,7 +130,9 @@ void SchreibeBrListe(const TBrArr& BrArr, TMemIniFile& Ini)
         std::string_view wert;
         if (!WertDerZeile(line, wert)) continue;
         TBrRec r;
-        if (!LeseEintrag(line, alt, r)) bleiben.push_back({pos, std::string(wert)});
+        // Entries of types 6 and 7 are never listed, so no list can hold them: they stay too.
+        if (!LeseEintrag(line, alt, r) || r.Typ == 6 || r.Typ == 7)
+            bleiben.push_back({pos, std::string(wert)});
         ++pos;
     }
 

@@ -46,7 +46,8 @@ std::string BrRecZuText(const TBrRec& Rec);
 bool LeseBrListe(TBrArr& BrArr, int Filter, const TMemIniFile& Ini, int* Uebersprungen = nullptr);
 // Writes BrArr as the entries of [Brunnen] (keys "0", "1", ...), numbers in the current decimal
 // separator and undefined lengths as empty fields. The entries of the section that LeseBrListe
-// cannot read keep their places between them.
+// cannot read or never lists (types 6 and 7) keep their places between them, so that saving a
+// list never loses them.
 void SchreibeBrListe(const TBrArr& BrArr, TMemIniFile& Ini);
 
 // Completes an inner diameter from the catalogue without showing anything: Rec.DI becomes the DI

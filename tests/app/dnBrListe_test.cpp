@@ -241,7 +241,7 @@ TEST_F(DnBrListe, LinesWithoutKeyStayInTheSection)
         (std::vector<std::string>{"Müll ohne Schlüssel", "0=1|0,6|0,3||Tiefbrunnen", "1=4|0,3|||Schlitz"}));
 }
 
-TEST_F(DnBrListe, TypesSixAndSevenAreNeverListedAndDroppedOnSave)
+TEST_F(DnBrListe, TypesSixAndSevenAreNeverListedAndKeptOnSave)
 {
     TMemIniFile ini;
     ini.SetText(IniText(
@@ -254,8 +254,11 @@ TEST_F(DnBrListe, TypesSixAndSevenAreNeverListedAndDroppedOnSave)
     LeseBrListe(arr, 7, ini);
     EXPECT_TRUE(arr.empty());
     LeseBrListe(arr, cAlleBrTypen, ini);
+    arr.push_back(Br(3, 0.15, 0.07, 1, "neu"));
     SchreibeBrListe(arr, ini);
-    EXPECT_EQ(ini.ReadSectionValues("Brunnen"), (std::vector<std::string>{"0=1|0,6|0,3||Tiefbrunnen"}));
+    EXPECT_EQ(ini.ReadSectionValues("Brunnen"),
+              (std::vector<std::string>{"0=7|0,5|0,25||Förderbrunnen", "1=6|0,5|0,25||sechs",
+                                        "2=1|0,6|0,3||Tiefbrunnen", "3=3|0,15|0,07|1|neu"}));
 }
 
 TEST_F(DnBrListe, MissingEmptyAndWronglyEncodedCatalogues)
