@@ -14,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QUrl>
@@ -478,6 +480,27 @@ int TScriptedDialogRunner::ExecForm(QDialog& form)
 void TScriptedDialogRunner::ShowHelp(int helpCtx)
 {
     HelpRequests.push_back(helpCtx);
+}
+
+bool TScriptedDialogRunner::PrintDialog(QPrinter& printer)
+{
+    ++PrintRequests;
+    if (PrintActions.empty()) return false;
+    std::function<bool(QPrinter&)> action = std::move(PrintActions.front());
+    PrintActions.pop_front();
+    return action(printer);
+}
+
+bool TDialogRunner::PrintDialog(QPrinter&)
+{
+    return false;
+}
+
+bool TQtDialogRunner::PrintDialog(QPrinter& printer)
+{
+    QPrintDialog dlg(&printer, QApplication::activeWindow());
+    dlg.setWindowTitle(QStringLiteral("Drucken"));
+    return dlg.exec() == QDialog::Accepted;
 }
 
 // ---------------------------------------------------------------------------------------------

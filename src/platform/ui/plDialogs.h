@@ -21,6 +21,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QPrinter;
 
 // Modal results beyond those of plPrompt.h.
 inline constexpr int mrAbort = 3;
@@ -131,6 +132,9 @@ class TDialogRunner {
     virtual int ExecForm(QDialog& form) = 0;
     // Opens the help at a help context.
     virtual void ShowHelp(int helpCtx) = 0;
+    // The system print dialog on the printer; true when the user chose to print (the printer
+    // then holds the choice). Without an override nothing is printed.
+    virtual bool PrintDialog(QPrinter& printer);
 };
 
 // The runner in force (the Qt one unless another was installed).
@@ -158,6 +162,7 @@ class TQtDialogRunner : public TDialogRunner {
     bool FolderDialog(const QString& caption, QString& folder) override;
     int ExecForm(QDialog& form) override;
     void ShowHelp(int helpCtx) override;
+    bool PrintDialog(QPrinter& printer) override;
 };
 
 // A runner for tests: answers from its queues and keeps every request in order.
@@ -193,6 +198,11 @@ class TScriptedDialogRunner : public TDialogRunner {
 
     std::vector<int> HelpRequests;
 
+    // Each print dialog takes the next action, which may set up the printer (e.g. PDF output
+    // into a file) and returns true to print. Empty: Cancel.
+    std::deque<std::function<bool(QPrinter&)>> PrintActions;
+    int PrintRequests = 0;
+
     int MessageBox(const TMsgRequest& r) override;
     bool FileDialog(TFileRequest& r) override;
     bool ColorDialog(TColor& color) override;
@@ -200,6 +210,7 @@ class TScriptedDialogRunner : public TDialogRunner {
     bool FolderDialog(const QString& caption, QString& folder) override;
     int ExecForm(QDialog& form) override;
     void ShowHelp(int helpCtx) override;
+    bool PrintDialog(QPrinter& printer) override;
 };
 
 // Installs a runner for the lifetime of the guard.

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QPointer>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -97,4 +98,13 @@ inline bool ShowActive(QWidget* form)
     for (int i = 0; i < 200 && !form->isActiveWindow(); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return form->isActiveWindow();
+}
+
+// Standard output of a program run to its end (empty when it does not end within 30 seconds).
+inline QString Werkzeug(const QString& prog, const QStringList& args)
+{
+    QProcess p;
+    p.start(prog, args);
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
