@@ -14,6 +14,7 @@
 #include "grObj.h"
 #include "grTypes.h"
 #include "lexBasis.h"
+#include "rep0.h"
 
 #include <utility>
 
@@ -51,6 +52,7 @@ void ResetAlleGlobale()
     ResetPrjGlobals();
     ResetGrafikKlassen();
     ResetScene();
+    ResetRepGlobals();
     SetRegistryFile(HKEY_CURRENT_USER, {});
     if (UiReset()) UiReset()();
 }

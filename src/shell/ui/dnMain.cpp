@@ -33,6 +33,8 @@
 #include "tbVDimDlg.h"
 #include "plControls.h"
 #include "plQStr.h"
+#include "rep0.h"
+#include "repAusgabe.h"
 
 #include <filesystem>
 #include <QAction>
@@ -381,6 +383,8 @@ void TMain::FormCreate(const std::string& CmdFile)
     SetEigeneDateienDirFunc([] { return EigeneDateienDir(); });
     SetSpeicherDialog([this](const std::string& Ordner, const std::string& Name, std::string_view,
                              std::string& Gewaehlt) { return FrageSpeicherName(Ordner, Name, Gewaehlt); });
+    // Reports measure in the report font and end in the preview window or on the printer.
+    InstallRepAusgabe();
 
     try {
         OeffneCfgIni(IniFN);
@@ -676,6 +680,7 @@ bool TMain::LadePrj(const std::string& Name)
     const std::string altFN = Prj.FN;
     std::string fn = FileName;
     const bool ok = OeffnePrjDatei(fn);
+    if (ok) DruckInfo.SetValues(Prj.FN, Prj.getPrjInfo(), "");
     if (!ok) {
         Prj.FN = altFN;
         if (FnHst) {
@@ -728,6 +733,7 @@ void TMain::NeuesPrj()
 void TMain::InitPrj()
 {
     NeuesPrjDaten();
+    DruckInfo.SetValues("", "", "");
     UpdateActions();
     ZeigePrjInfo(3);
     FForceSave = false;
@@ -745,6 +751,7 @@ bool TMain::SpeicherePrj()
     Date2Fld->setText(Q(Prj.Auftr.Editiert));
     FForceSave = false;
     if (neuerName) {
+        DruckInfo.SetValues(Prj.FN, Prj.getPrjInfo(), "");
         UpdateActions();
         ZeigeDateiName();
     }
@@ -765,6 +772,7 @@ void TMain::SpeicherePrjAls()
     if (!SpeicherePrjDatei(neu)) return;
     Date2Fld->setText(Q(Prj.Auftr.Editiert));
     FForceSave = false;
+    DruckInfo.SetValues(Prj.FN, Prj.getPrjInfo(), "");
     AddHst(neu);
     ZeigeDateiName();
     UpdateActions();

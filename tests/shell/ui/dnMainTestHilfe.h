@@ -13,6 +13,7 @@
 #include "dnTypes.h"
 #include "grBasis.h"
 #include "grTypes.h"
+#include "rep0.h"
 #include "lexBasis.h"
 #include "plDialogs.h"
 #include "tsQt.h"

@@ -1,0 +1,30 @@
+#include "repAusgabe.h"
+
+#include "plControls.h"
+#include "plGdiRender.h"
+#include "plGdiVorschau.h"
+
+void InstallRepAusgabe()
+{
+    InstallGdiMetrik();
+    SetRepAusgabe([](TGdiPages& Pages, bool Vorschau) {
+        if (Vorschau)
+            GdiShowPreviewForm(Pages);
+        else
+            GdiPrintPages(Pages);
+    });
+}
+
+TRepGrid RepGridAus(const TPlStringGrid& Grid)
+{
+    TRepGrid r;
+    for (int c = 0; c < Grid.ColCount(); ++c)
+        r.Breiten.push_back(Grid.columnWidth(c));
+    for (int z = 0; z < Grid.RowCount(); ++z) {
+        std::vector<std::string> zeile;
+        for (int c = 0; c < Grid.ColCount(); ++c)
+            zeile.push_back(Grid.Cell(c, z).toStdString());
+        r.Zellen.push_back(std::move(zeile));
+    }
+    return r;
+}
