@@ -4,7 +4,9 @@
 #include "cmMathe.h"
 #include "cmString.h"
 #include "grTypes.h"
+#include "hgTools.h"
 #include "lexBasis.h"
+#include "rep1.h"
 
 #include <cmath>
 #include <map>
@@ -67,6 +69,8 @@ void ResetRepGlobals()
     RepKapNr = 0;
     RepUKapNr = 0;
     RepZuschlagKapNr.clear();
+    HoehenInNN = false;
+    SetRepSchnittBild(nullptr);
 }
 
 void SetRepAusgabe(TRepAusgabe Ausgabe)
@@ -85,7 +89,7 @@ void SetRepUhr(TRepUhr Uhr)
 
 void repBeginDoc(bool mitBeginDoc)
 {
-    RepNiveauEinheit = Prj.Opt.mitNN ? NNArtNameOf(Prj.Opt.NNArt) : "m";
+    RepNiveauEinheit = Prj.Opt.mitNN ? NNArtStr(Prj.Opt.NNArt, false) : "m";
     if (!Lexikon) InitLexikon(Cfg.Druck.Kuerzel);
     RepPages = std::make_unique<TGdiPages>();
     repKopfFuss(DruckInfo.PrjFN, DruckInfo.PrjInfo, mitBeginDoc);
