@@ -3,6 +3,7 @@
 #include "cmAnsi.h"
 #include "cmDatei.h"
 #include "plDialogs.h"
+#include "plQStr.h"
 #include "plQtCanvas.h"
 
 #include <QBuffer>
@@ -50,8 +51,7 @@ void SchriftenSichern()
         QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans Mono")))
         return;
     for (const char* d : dateien)
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/") +
-                                          QString::fromLatin1(d));
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/") + Q(d));
 }
 
 // One font of the report at one size and style: the font, its fallback, which characters the
@@ -226,7 +226,7 @@ bool GdiPrintPages(const TGdiPages& doc)
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
-    printer.setDocName(QString::fromStdString(doc.Caption));
+    printer.setDocName(Q(doc.Caption));
     printer.setFromTo(1, std::max(1, doc.PageCount()));
     if (!DialogRunner().PrintDialog(printer)) return false;
     int von = 0, bis = doc.PageCount() - 1;
@@ -317,7 +317,7 @@ bool GdiPdfErzeugen(const TGdiPages& doc, std::string& pdf, std::string& err)
         w.setPageOrientation(QPageLayout::Portrait);
         w.setPageMargins(QMarginsF(0, 0, 0, 0));
         w.setResolution(1200);
-        w.setTitle(QString::fromStdString(doc.Caption));
+        w.setTitle(Q(doc.Caption));
         w.setCreator(QCoreApplication::applicationName());
         QPainter p;
         if (!p.begin(&w)) {

@@ -3,6 +3,7 @@
 #include "cmString.h"
 #include "plDialogs.h"
 #include "plGdiRender.h"
+#include "plQStr.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -47,7 +48,7 @@ class TGdiSeitenBild : public QWidget {
 TGdiVorschau::TGdiVorschau(const TGdiPages& doc, QWidget* parent) : QDialog(parent), FDoc(doc)
 {
     setObjectName(QStringLiteral("GdiVorschau"));
-    setWindowTitle(QString::fromStdString(doc.Caption));
+    setWindowTitle(Q(doc.Caption));
     auto* haupt = new QVBoxLayout(this);
     auto* leiste = new QHBoxLayout;
     haupt->addLayout(leiste);
@@ -80,7 +81,7 @@ TGdiVorschau::TGdiVorschau(const TGdiPages& doc, QWidget* parent) : QDialog(pare
     auto* split = new QSplitter(this);
     FInhalt = new QListWidget(split);
     for (const TGdiGliederung& g : doc.Gliederung())
-        FInhalt->addItem(QString(g.Ebene * 2, QLatin1Char(' ')) + QString::fromStdString(g.Titel));
+        FInhalt->addItem(QString(g.Ebene * 2, QLatin1Char(' ')) + Q(g.Titel));
     FInhalt->hide();
     connect(FInhalt, &QListWidget::currentRowChanged, this, [this](int z) { InhaltGewaehlt(z); });
     FScroll = new QScrollArea(split);
@@ -96,7 +97,7 @@ TGdiVorschau::TGdiVorschau(const TGdiPages& doc, QWidget* parent) : QDialog(pare
 
 QString TGdiVorschau::SeitenText() const
 {
-    return QString::fromStdString(GdiSeitenNrText("Seite %d | %d", FSeite + 1, FDoc.PageCount()));
+    return Q(GdiSeitenNrText("Seite %d | %d", FSeite + 1, FDoc.PageCount()));
 }
 
 void TGdiVorschau::ZeigeSeite(int seite)
@@ -204,7 +205,7 @@ void TGdiVorschau::InhaltGewaehlt(int zeile)
 
 void TGdiVorschau::KopiereText()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(FDoc.AlsText()));
+    QGuiApplication::clipboard()->setText(Q(FDoc.AlsText()));
 }
 
 bool TGdiVorschau::Drucken()
@@ -220,16 +221,16 @@ bool TGdiVorschau::PdfExport()
     d.DefaultExt = QStringLiteral("pdf");
     d.Options = ofOverwritePrompt | ofPathMustExist;
     std::string name = FDoc.Caption.empty() ? std::string("Bericht") : FDoc.Caption;
-    d.InitialDir = QString::fromStdString(FilePathOf(name));
-    d.FileName = QString::fromStdString(FileNameNoExt(name) + ".pdf");
+    d.InitialDir = Q(FilePathOf(name));
+    d.FileName = Q(FileNameNoExt(name) + ".pdf");
     if (!d.Execute()) return false;
     std::string err;
-    const std::string fn = d.FileName.toStdString();
+    const std::string fn = S(d.FileName);
     if (GdiPdfExport(FDoc, fn, err)) return true;
     TMsgRequest r;
     r.Type = mtError;
-    r.Text = QStringLiteral("Die PDF-Datei \"%1\" konnte nicht geschrieben werden.\n%2")
-                 .arg(d.FileName, QString::fromStdString(err));
+    r.Text =
+        QStringLiteral("Die PDF-Datei \"%1\" konnte nicht geschrieben werden.\n%2").arg(d.FileName, Q(err));
     DialogRunner().MessageBox(r);
     return false;
 }

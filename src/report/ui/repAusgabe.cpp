@@ -3,6 +3,7 @@
 #include "plControls.h"
 #include "plGdiRender.h"
 #include "plGdiVorschau.h"
+#include "plQStr.h"
 
 void InstallRepAusgabe()
 {
@@ -23,7 +24,7 @@ TRepGrid RepGridAus(const TPlStringGrid& Grid)
     for (int z = 0; z < Grid.RowCount(); ++z) {
         std::vector<std::string> zeile;
         for (int c = 0; c < Grid.ColCount(); ++c)
-            zeile.push_back(Grid.Cell(c, z).toStdString());
+            zeile.push_back(S(Grid.Cell(c, z)));
         r.Zellen.push_back(std::move(zeile));
     }
     return r;
