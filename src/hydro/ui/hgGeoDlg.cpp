@@ -91,7 +91,7 @@ TGeoDlg::TGeoDlg(TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj(P), K(GeoKo
     main->setContentsMargins(0, 0, 0, 0);
     NeueTB(main);
     TBSchnitt = AddTBButton("TBSchnitt", 30);
-    TBKonst = AddTBButton("TBKonst", 31);
+    TBKonst = AddTBButton("TBKonst", 22);
     TBNotizen = AddTBButton("TBNotizen", NotizenImgIdx(static_cast<int>(P.Notizen.size())));
     TBHilfe = AddTBButton("TBHilfe", 16, QStringLiteral("Hilfe"));
 
@@ -153,13 +153,11 @@ TGeoDlg::TGeoDlg(TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj(P), K(GeoKo
     StBar->setObjectName(QStringLiteral("StBar"));
     // The panels of the main window's status bar; the file name takes the rest.
     StBar->SetPanelWidths({120, 120, 40, 40, 1, 200});
-    StBar->installEventFilter(this);
     StBar->setMouseTracking(true);
     main->addWidget(StBar);
 
     for (TOvcPictureField* f : {OkGFld, TSpFld, TStFld, pFld}) {
         connect(f, &TOvcBaseEntryField::Entered, this, [this, f] { FLastFld = f; });
-        f->installEventFilter(this);
     }
     connect(OkGFld, &TOvcBaseEntryField::Exited, this, [this] { OkGVerlassen(); });
     connect(TStFld, &TOvcBaseEntryField::Exited, this, [this] { TStVerlassenBasis(); });
@@ -363,6 +361,9 @@ bool TGeoDlg::FormKeyDown(QKeyEvent* e)
     return TDnDialog::FormKeyDown(e);
 }
 
+// The form sees the events of its controls through the application filter of the dialog base
+// (while it is shown), so the status bar and the fields need no filter of their own: each
+// event arrives here once.
 bool TGeoDlg::eventFilter(QObject* o, QEvent* e)
 {
     if (o == StBar && e->type() == QEvent::MouseButtonRelease) {

@@ -11,6 +11,7 @@
 #include "plQtCanvas.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -87,7 +88,6 @@ TGeoSchDlg::TGeoSchDlg(TPrj& P, QWidget* parent) : TGeoDlg(P, parent)
             connect(f, &TOvcBaseEntryField::Entered, this, [this, f] { EnterFld(f); });
             connect(f, &TOvcBaseEntryField::Exited, this, [this, f] { FldExit(f); });
         }
-        t->installEventFilter(this);
         // Row 1 reacts when its list closes, the others on every change of their selection.
         if (r == 1)
             connect(t, &QComboBox::activated, this, [this] { LeseTypen(); });
@@ -242,6 +242,15 @@ void TGeoSchDlg::EnterFld(QWidget* f)
     AktLineTB->setVisible(zeile);
     for (QPushButton* b : {DelLineBtn, InsLineBtn, DelAllBtn})
         b->setEnabled(zeile);
+}
+
+bool TGeoSchDlg::eventFilter(QObject* o, QEvent* e)
+{
+    // A type box entered: its row becomes the current one.
+    if (e->type() == QEvent::FocusIn)
+        for (QComboBox* t : tyFld)
+            if (o == t) EnterFld(t);
+    return TGeoDlg::eventFilter(o, e);
 }
 
 void TGeoSchDlg::FldExit(TOvcBaseEntryField* f)

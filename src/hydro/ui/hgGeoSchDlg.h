@@ -52,6 +52,7 @@ class TGeoSchDlg : public TGeoDlg {
     void TSpVerlassen() override;
     bool SchalteHoehensystem(bool NN) override;
     bool HoehensystemMoeglich() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     void FldExit(TOvcBaseEntryField* f);

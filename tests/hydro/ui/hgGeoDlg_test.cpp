@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -66,6 +67,16 @@ void Eingabe(TOvcBaseEntryField* f, const QString& text)
     else
         QTest::keyClicks(f, text);
     emit f->Exited();
+}
+
+// A click of the left mouse button at p of the widget.
+void Klick(QWidget* w, QPoint p)
+{
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
 }
 
 std::string Text(const QLineEdit* f)
@@ -276,6 +287,12 @@ TEST_F(HgGeoDlg, GeschichtetSummeUndT)
         g.TBClick(g.TBApply);
         EXPECT_EQ(Zuletzt(), "Zeile 3 ist vermutlich unvollständig.\nMöchten Sie die Daten überprüfen?");
         EXPECT_TRUE(g.isVisible());
+        // A type box entered makes its row the current one.
+        QFocusEvent fokus(QEvent::FocusIn);
+        QApplication::sendEvent(g.tyFld[1], &fokus);
+        EXPECT_EQ(g.FLastRow, 2);
+        EXPECT_EQ(g.FLastCol, 3);
+        EXPECT_TRUE(g.AktLineTB->isVisibleTo(&g));
         // Inserting at row 6 is refused.
         emit g.mFld[5]->Entered();
         g.EinfuegenBtnClick();
@@ -424,4 +441,32 @@ TEST_F(HgGeoDlg, OptionenSchaltenDasHoehensystem)
     EXPECT_TRUE(ExecGeoStndDlg(p));
     EXPECT_TRUE(p.Opt.mitNN);
     EXPECT_DOUBLE_EQ(p.GwL.TSp, 2); // stored in depths
+}
+
+TEST_F(HgGeoDlg, StatusleisteSchaltetNNUndEE)
+{
+    TPrj p = Projekt(1);
+    p.Opt.mitEE = false;
+    Form([](QDialog& d) {
+        auto& g = static_cast<TGeoStndDlg&>(d);
+        EXPECT_EQ(g.TBKonst->property(cImageIndexProp).toInt(), 22);
+        EXPECT_EQ(Text(g.kdkFld), "0,0001");
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(g.StBar->PanelRect(3).isEmpty());
+        Klick(g.StBar, g.StBar->PanelRect(3).center());
+        EXPECT_TRUE(g.K.Opt.mitEE);
+        EXPECT_EQ(Text(g.kdkFld), "1E-4");
+        EXPECT_EQ(g.StBar->PanelText(3).toStdString(), "EE");
+        Klick(g.StBar, g.StBar->PanelRect(2).center());
+        EXPECT_TRUE(g.K.zeigtNN());
+        EXPECT_EQ(Text(g.TStFld), "88,00");
+        // The Delete key empties T.
+        QTest::keyClick(g.TStFld, Qt::Key_Delete);
+        EXPECT_UNDEF(g.K.GwL.TSt);
+        EXPECT_EQ(Text(g.TStFld), "");
+        return mrCancel;
+    });
+    FRunner.MsgAnswers.push_back(mrNo);
+    EXPECT_FALSE(ExecGeoStndDlg(p));
+    EXPECT_DOUBLE_EQ(p.GwL.TSt, 10);
 }
