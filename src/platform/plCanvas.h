@@ -22,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------------
@@ -168,6 +169,8 @@ struct TPlFont {
     TColor Color = clBlack;
     int Orientation = 0; // direction of the text line, tenths of a degree counter-clockwise
     friend bool operator==(const TPlFont&, const TPlFont&) = default;
+
+    auto Felder() const { return std::tie(Name, Size, Style, Color, Orientation); }
 };
 
 struct TPlTextMetric {

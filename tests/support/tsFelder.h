@@ -7,6 +7,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -23,6 +25,14 @@ template <class T> struct istVector : std::false_type {
 };
 template <class T> struct istVector<std::vector<T>> : std::true_type {
 };
+template <class T> struct istOptional : std::false_type {
+};
+template <class T> struct istOptional<std::optional<T>> : std::true_type {
+};
+template <class T> struct istSharedPtr : std::false_type {
+};
+template <class T> struct istSharedPtr<std::shared_ptr<T>> : std::true_type {
+};
 
 // Calls f(field, index) for every entry of r.Felder() (the list hands out const references to
 // the record's own members; the record itself is not const).
@@ -38,7 +48,8 @@ template <class T, class F> void JedesFeld(T& r, F&& f)
     (std::make_index_sequence<std::tuple_size_v<decltype(felder)>>{});
 }
 
-// Gives every field another value than it holds (nested records and arrays field by field).
+// Gives every field another value than it holds (nested records and arrays field by field;
+// pointers and optional values between empty and set).
 template <class T> void Verstelle(T& f)
 {
     if constexpr (std::is_same_v<T, bool>)
@@ -49,6 +60,23 @@ template <class T> void Verstelle(T& f)
         f = static_cast<T>(static_cast<std::underlying_type_t<T>>(f) + 1);
     else if constexpr (std::is_arithmetic_v<T>)
         f = static_cast<T>(f + 1);
+    else if constexpr (std::is_pointer_v<T>) {
+        // Only compared, never followed: any address other than nullptr will do.
+        alignas(std::max_align_t) static unsigned char Platzhalter[16];
+        f = f == nullptr ? reinterpret_cast<T>(Platzhalter) : nullptr;
+    }
+    else if constexpr (istOptional<T>::value) {
+        if (f)
+            f.reset();
+        else
+            f.emplace();
+    }
+    else if constexpr (istSharedPtr<T>::value) {
+        if (f)
+            f.reset();
+        else
+            f = std::make_shared<std::remove_const_t<typename T::element_type>>();
+    }
     else if constexpr (istArray<T>::value)
         for (auto& e : f)
             Verstelle(e);
@@ -63,7 +91,7 @@ template <class T> void Verstelle(T& f)
 }
 
 // The paths ("4.2" = field 4 of the record, in it field 2) of the fields that differ, floats by
-// bit pattern; alle counts every field compared.
+// bit pattern, pointers by address; alle counts every field compared.
 template <class T>
 void Abweichungen(const T& a, const T& b, const std::string& pfad, std::vector<std::string>& aus, int& alle)
 {
@@ -92,6 +120,15 @@ void Abweichungen(const T& a, const T& b, const std::string& pfad, std::vector<s
             gleich = a == b;
         if (!gleich) aus.push_back(pfad);
     }
+}
+
+// The paths of the fields in which a and b differ (empty: equal in every field).
+template <class T> std::vector<std::string> Abweichend(const T& a, const T& b)
+{
+    std::vector<std::string> r;
+    int alle = 0;
+    Abweichungen(a, b, "", r, alle);
+    return r;
 }
 
 // Initialises a record, moves every field, initialises it again: the paths of the fields that

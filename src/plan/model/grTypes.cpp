@@ -81,12 +81,16 @@ void TWk2DOpt::Init()
 
 std::shared_ptr<const TPlBitmap> BrBrushMuster()
 {
-    // 8 x 8 pixels: black diagonals rising to the right, 4 pixels apart, on white.
-    auto b = std::make_shared<TPlBitmap>(8, 8);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            b->SetPixel(x, y, (x + y) % 4 == 3 ? clBlack : clWhite);
-    return b;
+    // 8 x 8 pixels: black diagonals rising to the right, 4 pixels apart, on white. Made once and
+    // shared: the pattern never changes, so two option records that hold it compare equal.
+    static const std::shared_ptr<const TPlBitmap> Muster = [] {
+        auto b = std::make_shared<TPlBitmap>(8, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                b->SetPixel(x, y, (x + y) % 4 == 3 ? clBlack : clWhite);
+        return b;
+    }();
+    return Muster;
 }
 
 void TGrfOpt::Init()

@@ -252,6 +252,16 @@ struct TGrfState {
     bool istSchnitt() const { return Ansicht == grSchnitt; }
     void SetChanged() { Geaendert = true; }
     bool FadenkreuzAn() const { return FadenkreuzEin && MausImBild; }
+
+    auto Felder() const
+    {
+        return std::tie(EditSchritt, Werkzeug, MausImBild, FadenkreuzEin, Ansicht, PaintBox, AktButton,
+                        ToolBtnAufsicht, ToolBtnSchnitt, TBAmpel, WkDlgOeffnen, WkLegende, WkFertig,
+                        ZeigeUndurchl, ZeigeNass, AbsBerechenbar, WKarte, ZeigeGitter, FensterMerker,
+                        BrBlinken, Geaendert, StartPkt.x, StartPkt.y, MausPix.X, MausPix.Y, FilterPos,
+                        Strecke, AktObj, TiefeVerschieben, AktObjP1, SiWkGrenze, KlickIdx, LabelLstIdx,
+                        GitterArt, Gitter_dx, Gitter_dy);
+    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -330,9 +340,16 @@ struct TGrfOpt {
     // The same on the globals GrfState, Wk2DOpt and the installation type of Prj.
     void WriteFileTxt(TLineList& StrLst);
     bool ReadFileTxt(const TLineList& StrLst);
+
+    auto Felder() const
+    {
+        return std::tie(GrTiefe, BrTiefe, DpTiefe, HlTiefe, BemTiefe, minDPDist, DpTiefeWieGrube, dBrGrGrf,
+                        BrAbstAufLinie, BrAnLinieAnpassen, Fangradius, Layer, Nummern, SysFont, UserFont,
+                        TxtFont, brBrush, mitAbgleich, AbsFreiSchalter, WkdMinAbst, DistFarbe, DistStift);
+    }
 };
 
-// The brush pattern of well symbols, slots and section bars: a small hatch.
+// The brush pattern of well symbols, slots and section bars: a small hatch (one instance, shared).
 std::shared_ptr<const TPlBitmap> BrBrushMuster();
 
 // 3D view options.
@@ -361,6 +378,12 @@ struct TWk3DOpt {
     // Reads the keys of [Wk3D] from the whole line list with the current values as defaults; a
     // missing "3DRaster" is taken from an old "Raster" inside [Wk3D]. Always true.
     bool ReadFileTxt(const TLineList& StrLst);
+
+    auto Felder() const
+    {
+        return std::tie(Rotation, Neigung, Streckung, ProjFaktor, Raster3D, zAchse, Darstellung, UeberWasser,
+                        UnterWasser, GrenzLinie, Baugrube, HilfsLinien, Farben, Zeichnet, Abbrechen);
+    }
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,19 +63,41 @@ TEST_F(GrTypes, SmallRecordsStartAsTheirInitSays)
                   {"TGrube.Flaeche", g.Flaeche, cUndef}});
 }
 
-// Init restores every field of the records with a field list; the map options take the style,
-// the text kind and the raster from the settings.
+// Init restores every field of the records with a field list (the default values that are saved
+// are those of the golden project files, compared byte for byte in the project-file tests). What
+// Init takes from elsewhere, and the defaults other code starts from, are checked in the tests below.
 TEST_F(GrTypes, InitRestoresEveryField)
 {
     auto init = [](auto& r) { r.Init(); };
-    bool verstellt = false;
-    EXPECT_EQ(tsFelder::NichtZurueck<TBerBrAuswRec>(init, verstellt), std::vector<std::string>{});
-    EXPECT_TRUE(verstellt);
     Cfg.GrfAllg.KartenStil = msBlockGrf;
     Cfg.GrfAllg.IsoLinienTxt = isoAbs;
     Cfg.GrfAllg.RasterId = 3;
-    EXPECT_EQ(tsFelder::NichtZurueck<TWk2DOpt>(init, verstellt), std::vector<std::string>{});
-    EXPECT_TRUE(verstellt);
+    Cfg.GrfAllg.dxGridLines = 15;
+    Cfg.GrfAllg.dyGridLines = 20;
+    Prj.Opt.BrT = 3;
+    struct Fall {
+        const char* Satz;
+        std::function<std::vector<std::string>(bool&)> Pruefe;
+    };
+    using tsFelder::NichtZurueck;
+    const Fall faelle[] = {
+        {"TBerBrAuswRec", [&](bool& v) { return NichtZurueck<TBerBrAuswRec>(init, v); }},
+        {"TWk2DOpt", [&](bool& v) { return NichtZurueck<TWk2DOpt>(init, v); }},
+        {"TGrfState(true)",
+         [](bool& v) { return NichtZurueck<TGrfState>([](TGrfState& r) { r.Init(true); }, v); }},
+        {"TGrfState(false)",
+         [](bool& v) { return NichtZurueck<TGrfState>([](TGrfState& r) { r.Init(false); }, v); }},
+        {"TGrfOpt", [&](bool& v) { return NichtZurueck<TGrfOpt>(init, v); }},
+        {"TWk3DOpt", [&](bool& v) { return NichtZurueck<TWk3DOpt>(init, v); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Satz);
+        bool verstellt = false;
+        EXPECT_EQ(f.Pruefe(verstellt), std::vector<std::string>{});
+        EXPECT_TRUE(verstellt) << "not every field could be moved";
+    }
+
+    // The map options take the style, the text kind and the raster from the settings.
     TWk2DOpt w;
     w.Init();
     EXPECT_EQ(w.WkStil, msBlockGrf);
@@ -83,102 +106,97 @@ TEST_F(GrTypes, InitRestoresEveryField)
     EXPECT_FALSE(w.istWkZeit());
 }
 
-TEST_F(GrTypes, GraphicStateDefaults)
+// The state takes the grid spacing from the settings and the impermeable-base switch from its
+// caller; the cross-hair starts switched on and no object is hit.
+TEST_F(GrTypes, GraphicStateInit)
 {
     Cfg.GrfAllg.dxGridLines = 15;
     Cfg.GrfAllg.dyGridLines = 20;
-    GrfState.WKarte = true;
-    GrfState.KlickIdx = 4;
-    GrfState.Init(true);
+    for (bool Undurchl : {true, false}) {
+        GrfState.Init(Undurchl);
+        EXPECT_EQ(GrfState.ZeigeUndurchl, Undurchl);
+    }
     const TGrfState& s = GrfState;
-    PruefeFelder({{"EditSchritt", double(s.EditSchritt), 0},
-                  {"Werkzeug", double(s.Werkzeug), 0},
-                  {"MausImBild", double(s.MausImBild), 0},
-                  {"FadenkreuzEin", double(s.FadenkreuzEin), 1},
-                  {"Ansicht", double(s.Ansicht), grAufsicht},
-                  {"PaintBox", double(s.PaintBox != nullptr), 0},
-                  {"TBAmpel", double(s.TBAmpel != nullptr), 0},
-                  {"WkLegende", double(s.WkLegende), 0},
-                  {"WkFertig", double(s.WkFertig), 0},
-                  {"ZeigeUndurchl", double(s.ZeigeUndurchl), 1},
-                  {"ZeigeNass", double(s.ZeigeNass), 0},
-                  {"AbsBerechenbar", double(s.AbsBerechenbar), 0},
-                  {"WKarte", double(s.WKarte), 0},
-                  {"ZeigeGitter", double(s.ZeigeGitter), 0},
-                  {"BrBlinken", double(s.BrBlinken), 0},
-                  {"Geaendert", double(s.Geaendert), 0},
-                  {"FilterPos", s.FilterPos, 0},
-                  {"AktObj", double(s.AktObj != nullptr), 0},
-                  {"TiefeVerschieben", double(s.TiefeVerschieben), 0},
-                  {"AktObjP1", double(s.AktObjP1), 0},
-                  {"SiWkGrenze", double(s.SiWkGrenze), 0},
-                  {"KlickIdx", double(s.KlickIdx), -1},
-                  {"GitterArt", double(s.GitterArt), gtLinien},
-                  {"Gitter_dx", double(s.Gitter_dx), 15},
-                  {"Gitter_dy", double(s.Gitter_dy), 20}});
+    EXPECT_EQ(s.Gitter_dx, 15);
+    EXPECT_EQ(s.Gitter_dy, 20);
+    EXPECT_EQ(s.KlickIdx, -1);
     EXPECT_TRUE(s.istAufsicht());
+    EXPECT_FALSE(s.istSchnitt());
+    EXPECT_FALSE(s.FadenkreuzAn());
     GrfState.MausImBild = true;
     EXPECT_TRUE(GrfState.FadenkreuzAn());
+    GrfState.FadenkreuzEin = false;
+    EXPECT_FALSE(GrfState.FadenkreuzAn());
 }
 
-TEST_F(GrTypes, GraphicOptionDefaults)
+// The options take distances, snap radius, distance-line colour and pen and the fonts from the
+// settings, the well-line distance by the settings' installation type, the layers by the
+// project's; a text font made on demand is dropped and the well brush is the hatch.
+TEST_F(GrTypes, GraphicOptionsFromSettings)
 {
+    TGrfAllg& g = Cfg.GrfAllg;
+    g.minDPDist = 3.5;
+    g.dBrGr = 1.75;
+    g.Fangradius = 6;
+    g.UserFontName = "Arial";
+    g.UserFontStyle = 1;
+    g.UserFontSize = 12;
+    g.UserFontColor = 255;
+    g.SysFontName = "Courier";
+    g.SysFontStyle = 2;
+    g.SysFontSize = 8;
+    g.SysFontColor = 128;
+    Cfg.Farben.DistLinie = 0x123456;
+    Cfg.Stift.AbstLinie = 3;
     Prj.Opt.BrT = 3;
-    GrfOpt.BrTiefe = 7;
     GrfOpt.TxtFont = TPlFont{};
     GrfOpt.Init();
     const TGrfOpt& o = GrfOpt;
-    PruefeFelder({{"GrTiefe", o.GrTiefe, cUndef},
-                  {"BrTiefe", o.BrTiefe, cUndef},
-                  {"DpTiefe", o.DpTiefe, cUndef},
-                  {"HlTiefe", o.HlTiefe, cUndef},
-                  {"BemTiefe", double(o.BemTiefe), Tiefe_GrLine},
-                  {"minDPDist", o.minDPDist, 5.0},
-                  {"DpTiefeWieGrube", double(o.DpTiefeWieGrube), 1},
-                  {"dBrGrGrf", o.dBrGrGrf, 2.0}, // the settings' default installation type is 1
-                  {"BrAbstAufLinie", o.BrAbstAufLinie, cUndef},
-                  {"BrAnLinieAnpassen", double(o.BrAnLinieAnpassen), 1},
-                  {"Fangradius", double(o.Fangradius), 8},
-                  {"mitAbgleich", double(o.mitAbgleich), 1},
-                  {"WkdMinAbst", o.WkdMinAbst, cUndef},
-                  {"DistFarbe", double(o.DistFarbe), 0x808080},
-                  {"DistStift", double(o.DistStift), 1}});
-    EXPECT_EQ(FontToStr(o.UserFont), "Segoe UI,1,11,0");
-    EXPECT_EQ(FontToStr(o.SysFont), "Segoe UI,0,11,0");
+    EXPECT_EQ(o.minDPDist, 3.5);
+    EXPECT_EQ(o.dBrGrGrf, 1.75); // the settings' installation type is 1
+    EXPECT_EQ(o.Fangradius, 6);
+    EXPECT_EQ(o.DistFarbe, 0x123456);
+    EXPECT_EQ(o.DistStift, 3);
+    EXPECT_EQ(FontToStr(o.UserFont), "Arial,1,12,255");
+    EXPECT_EQ(FontToStr(o.SysFont), "Courier,2,8,128");
     EXPECT_FALSE(o.TxtFont.has_value());
+    // New dimensioning points take the pit depth; wellpoints follow a changed distance line.
+    EXPECT_TRUE(o.DpTiefeWieGrube);
+    EXPECT_TRUE(o.BrAnLinieAnpassen);
     ASSERT_NE(o.brBrush, nullptr);
     EXPECT_EQ(o.brBrush->Width(), 8);
+    EXPECT_EQ(o.brBrush->Height(), 8);
     EXPECT_EQ(o.brBrush->Pixel(3, 0), clBlack);
     EXPECT_EQ(o.brBrush->Pixel(0, 0), clWhite);
+    EXPECT_EQ(o.brBrush->Pixel(2, 5), clBlack);
     // Layers for wellpoints (type 3): numbers of the wells off.
     EXPECT_EQ(LayerToStr(o.Layer), "11111111101");
     EXPECT_EQ(LayerToStr(o.Nummern), "10111111101");
 
-    Cfg.Prj.BrTGwT = 71;
-    GrfOpt.Init();
-    EXPECT_EQ(GrfOpt.dBrGrGrf, 0);
+    struct TFall {
+        std::uint8_t BrTGwT;
+        double dBrGrGrf;
+    };
+    for (const TFall& f : {TFall{11, 1.75}, TFall{31, 1.75}, TFall{41, cUndef}, TFall{71, 0}}) {
+        Cfg.Prj.BrTGwT = f.BrTGwT;
+        GrfOpt.Init();
+        EXPECT_EQ(GrfOpt.dBrGrGrf, f.dBrGrGrf) << int(f.BrTGwT);
+    }
 }
 
-TEST_F(GrTypes, ThreeDOptionDefaults)
+// The 3D view starts from these values; the colours, the projection factor and the drawing-loop
+// flags are not saved.
+TEST_F(GrTypes, ThreeDOptionInit)
 {
     Wk3DOpt.Rotation = 5;
     Wk3DOpt.Zeichnet = true;
+    Wk3DOpt.Abbrechen = true;
     Wk3DOpt.Init();
     const TWk3DOpt& d = Wk3DOpt;
-    PruefeFelder({{"Rotation", d.Rotation, 30},
-                  {"Neigung", d.Neigung, 20},
-                  {"ProjFaktor", d.ProjFaktor, 3.0},
-                  {"Streckung", d.Streckung, cUndef},
-                  {"3DRaster", d.Raster3D, cUndef},
-                  {"zAchse", d.zAchse, cUndef},
-                  {"Darstellung", double(d.Darstellung), 1},
-                  {"UeberWasser", double(d.UeberWasser), 1},
-                  {"UnterWasser", double(d.UnterWasser), 1},
-                  {"GrenzLinie", double(d.GrenzLinie), 1},
-                  {"Baugrube", double(d.Baugrube), 1},
-                  {"HilfsLinien", double(d.HilfsLinien), 1},
-                  {"Zeichnet", double(d.Zeichnet), 0},
-                  {"Abbrechen", double(d.Abbrechen), 0}});
+    EXPECT_EQ(d.Rotation, 30);
+    EXPECT_EQ(d.ProjFaktor, 3.0);
+    EXPECT_FALSE(d.Zeichnet);
+    EXPECT_FALSE(d.Abbrechen);
     const std::array<TColor, 7> Farben = {16711680, 8421504, 16765337, 8388608, 0, 255, 128};
     EXPECT_EQ(d.Farben, Farben);
 }
@@ -367,6 +385,8 @@ TEST_F(GrTypes, GrafikRoundTripGivesTheSameLinesAndFields)
         SetzeGrafik();
         TLineList L1;
         GrfOpt.WriteFileTxt(L1, BrT, GrfState, Wk2DOpt);
+        const TGrfOpt OptVorher = GrfOpt;
+        const TGrfState StateVorher = GrfState;
         const TWk2DOpt Wk2DVorher = Wk2DOpt;
 
         ResetGrfGlobals();
@@ -375,17 +395,16 @@ TEST_F(GrTypes, GrafikRoundTripGivesTheSameLinesAndFields)
         GrfOpt.WriteFileTxt(L2, BrT, GrfState, Wk2DOpt);
         EXPECT_EQ(Zeilen(L2), Zeilen(L1));
 
+        // Every field comes back but those the installation type does not save: slots lose
+        // minDPDist (5), dBrGrGrf (7), BrAbstAufLinie (8) and BrBlinken (19), wells SiWkGrenze (30).
+        const bool Schlitze = BrT == 4;
+        const std::vector<std::string> OptVerloren =
+            Schlitze ? std::vector<std::string>{"5", "7", "8"} : std::vector<std::string>{};
+        EXPECT_EQ(tsFelder::Abweichend(GrfOpt, OptVorher), OptVerloren);
+        EXPECT_EQ(tsFelder::Abweichend(GrfState, StateVorher),
+                  std::vector<std::string>{Schlitze ? "19" : "30"});
         EXPECT_FALSE(MemUngleich(Wk2DOpt, Wk2DVorher));
-        EXPECT_EQ(GrfOpt.GrTiefe, 4.5);
-        EXPECT_EQ(GrfOpt.BemTiefe, Tiefe_AbsBem);
-        EXPECT_EQ(FontToStr(GrfOpt.UserFont), "Arial,3,10,255");
-        EXPECT_EQ(LayerToStr(GrfOpt.Layer), "11111011101");
-        EXPECT_EQ(GrfState.GitterArt, gtPunkte);
-        EXPECT_TRUE(GrfState.ZeigeGitter);
-        EXPECT_EQ(GrfState.Gitter_dx, 25);
         EXPECT_EQ(GrfState.Gitter_dy, 25);
-        EXPECT_EQ(GrfState.SiWkGrenze, BrT == 4);
-        EXPECT_EQ(GrfState.BrBlinken, BrT == 1);
     }
 }
 
@@ -465,8 +484,10 @@ TEST_F(GrTypes, Wk3DSectionAndOldRasterKey)
                                            "HilfsLinien = 0",
                                            ""};
     EXPECT_EQ(Zeilen(L1), Soll);
+    const TWk3DOpt Vorher = Wk3DOpt;
     Wk3DOpt.Init();
     Wk3DOpt.ReadFileTxt(L1);
+    EXPECT_FALSE(MemUngleich(Wk3DOpt, Vorher));
     TLineList L2;
     Wk3DOpt.WriteFileTxt(L2);
     EXPECT_EQ(Zeilen(L2), Soll);
