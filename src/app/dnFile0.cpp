@@ -7,6 +7,7 @@
 #include "cmString.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 std::string KeyValueSep = " = ";
@@ -20,6 +21,8 @@ namespace {
 
 // Lists shorter than this are searched line by line; an index would cost more than it saves.
 constexpr int cIndexMinCount = 128;
+// A line at most this far below the top is deleted with the key index kept.
+constexpr int cNearTop = 64;
 // No line (end of a chain of the key index).
 constexpr size_t cNone = static_cast<size_t>(-1);
 
@@ -133,6 +136,10 @@ void TLineList::Insert(int i, std::string line)
 void TLineList::Delete(int i)
 {
     CheckIndex(i, Count());
+    if (i > 0 && FIndexValid && i <= cNearTop) {
+        DeleteNearTop(FHead + static_cast<size_t>(i));
+        return;
+    }
     if (i > 0) {
         FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(FHead + static_cast<size_t>(i)));
         DropIndex();
@@ -150,6 +157,55 @@ void TLineList::Delete(int i)
         FHead = 0;
         DropIndex();
     }
+}
+
+// The lines above del move down one place into its slot, and the top moves with them: the lines
+// below keep their positions, so only the chains through the moved lines need new links.
+void TLineList::DeleteNearTop(size_t del)
+{
+    const size_t base = FHead;
+    // The chains of the keys in [base, del], as position sequences up to del, with what follows.
+    struct TNeu {
+        TKeyChain* chain;
+        std::vector<size_t> pos;
+        size_t rest;
+    };
+    std::vector<TNeu> neu;
+    std::string_view key;
+    for (size_t p = base; p <= del; ++p) {
+        if (!RawKey(FLines[p], key)) continue;
+        auto it = FIndex.keys.find(GrossStr(key));
+        if (it == FIndex.keys.end()) continue;
+        TKeyChain* c = &it->second;
+        if (std::any_of(neu.begin(), neu.end(), [c](const TNeu& n) { return n.chain == c; })) continue;
+        while (c->first != cNone && c->first < FHead)
+            c->first = FIndex.next[c->first];
+        TNeu n{c, {}, cNone};
+        size_t q = c->first;
+        for (; q != cNone && q <= del; q = FIndex.next[q])
+            if (q != del) n.pos.push_back(q + 1);
+        n.rest = q;
+        neu.push_back(std::move(n));
+    }
+    for (const TNeu& n : neu) {
+        n.chain->first = n.pos.empty() ? n.rest : n.pos.front();
+        for (size_t j = 0; j + 1 < n.pos.size(); ++j)
+            FIndex.next[n.pos[j]] = n.pos[j + 1];
+        if (!n.pos.empty()) FIndex.next[n.pos.back()] = n.rest;
+        if (n.rest == cNone) n.chain->last = n.pos.empty() ? cNone : n.pos.back();
+    }
+    std::vector<size_t>& ends = FIndex.ends;
+    size_t e = static_cast<size_t>(std::lower_bound(ends.begin(), ends.end(), base) - ends.begin());
+    size_t bis = static_cast<size_t>(std::upper_bound(ends.begin(), ends.end(), del) - ends.begin());
+    if (bis > e && ends[bis - 1] == del) ends.erase(ends.begin() + static_cast<std::ptrdiff_t>(--bis));
+    for (; e < bis; ++e)
+        ++ends[e];
+    for (size_t p = del; p > base; --p)
+        FLines[p] = std::move(FLines[p - 1]);
+    FLines[base].clear();
+    FLines[base].shrink_to_fit();
+    FIndex.next[base] = cNone;
+    ++FHead;
 }
 
 void TLineList::Clear()
@@ -543,15 +599,24 @@ void ReadStrLst(const TLineList& block, TLineList& dest)
     // empty lines; they end at the end of the block.
     n = std::min(n, count);
 
-    for (int i = 0; i < n; ++i) {
-        const std::string wanted = "Zeile" + std::to_string(i);
-        std::string text;
-        for (int k = i; k < count; ++k) {
-            if (split(block[k], key, value) && key == wanted) {
-                text = std::string(value);
-                break;
-            }
-        }
-        dest.Add(std::move(text));
+    // Line i is the first line at index i or below whose key is "Zeile" and the decimal i. One
+    // pass over the block finds them all (a search per line would read a damaged block, whose keys
+    // are missing, once per announced line).
+    std::vector<std::string> texts(static_cast<size_t>(std::max(n, 0)));
+    std::vector<bool> found(texts.size(), false);
+    for (int k = 0; k < count; ++k) {
+        if (!split(block[k], key, value) || !key.starts_with("Zeile")) continue;
+        const std::string_view digits = key.substr(5);
+        int i = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
+        // Only the decimal form the writer makes ("Zeile7", not "Zeile07" or "Zeile+7").
+        if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty() ||
+            (digits.size() > 1 && digits[0] == '0') || digits[0] == '-')
+            continue;
+        if (i < 0 || i >= n || i > k || found[static_cast<size_t>(i)]) continue;
+        found[static_cast<size_t>(i)] = true;
+        texts[static_cast<size_t>(i)] = std::string(value);
     }
+    for (std::string& t : texts)
+        dest.Add(std::move(t));
 }

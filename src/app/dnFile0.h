@@ -53,6 +53,8 @@ class TLineList {
 
     void Add(std::string line);
     void Insert(int i, std::string line); // 0 <= i <= Count
+    // Deletes line i. The top line and a line a few lines below it go without losing the key
+    // index (readers take such lines out of long lists one at a time); deeper lines drop it.
     void Delete(int i);
     void Clear();
 
@@ -99,6 +101,7 @@ class TLineList {
     };
 
     void CheckIndex(int i, int count) const;
+    void DeleteNearTop(size_t del);
     void DropIndex() const { FIndexValid = false; }
     void IndexLine(size_t pos) const;
     void BuildIndex() const;

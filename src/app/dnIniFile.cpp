@@ -675,31 +675,50 @@ bool ParseAdresse(std::string_view Wert, TAdrRec& a)
     return true;
 }
 
+// A value of a list section that the list read from it cannot hold: under a key the reader looks at
+// but cannot take apart (Gelesen true), or under a key the reader never looks at.
+struct TUnlesbar {
+    std::string Key, Wert;
+    bool Gelesen;
+};
+
 // The values of Section that the list read from it cannot hold: values that Parse cannot take apart,
 // and values under keys that the reader never looks at (Gelesen false), which are kept unless they
 // are empty. Lines without "=" are no entries.
 template <class TRec, class TParse, class TGelesen>
-std::vector<std::string> UnlesbareWerte(std::string_view Section, TParse Parse, TGelesen Gelesen)
+std::vector<TUnlesbar> UnlesbareWerte(std::string_view Section, TParse Parse, TGelesen Gelesen)
 {
-    std::vector<std::string> r;
+    std::vector<TUnlesbar> r;
     for (const std::string& key : CfgIni.ReadSection(Section)) {
         std::string Wert = CfgIni.ReadString(Section, key, "");
         TRec rec;
-        if (Gelesen(key) ? !Parse(Wert, rec) : !Wert.empty()) r.push_back(std::move(Wert));
+        const bool gelesen = Gelesen(key);
+        if (gelesen ? !Parse(Wert, rec) : !Wert.empty()) r.push_back({key, std::move(Wert), gelesen});
     }
     return r;
 }
 
-// Erases Section and writes the entries, then the values that could not be read.
+// Erases Section and writes the entries under the numbers 0, 1, ..., then the values that could not
+// be read: those of keys the reader never looks at stay under their own key (numbered they would
+// turn into entries), unless that key is a number the reader will look at next time; the others
+// follow the entries.
 void SchreibeListe(std::string_view Section, const std::vector<std::string>& Werte,
-                   const std::vector<std::string>& Unlesbar)
+                   const std::vector<TUnlesbar>& Unlesbar)
 {
     CfgIni.EraseSection(Section);
+    const std::size_t zeilen = Werte.size() + Unlesbar.size();
+    auto gelesenBeiZeilen = [zeilen](const std::string& key) {
+        std::int32_t i = 0;
+        return TryStrToInt(key, i) && i >= 0 && static_cast<std::size_t>(i) < zeilen &&
+               key == std::to_string(i);
+    };
     int i = 0;
     for (const std::string& w : Werte)
         CfgIni.WriteString(Section, std::to_string(i++), w);
-    for (const std::string& w : Unlesbar)
-        CfgIni.WriteString(Section, std::to_string(i++), w);
+    for (const TUnlesbar& u : Unlesbar)
+        if (u.Gelesen || gelesenBeiZeilen(u.Key)) CfgIni.WriteString(Section, std::to_string(i++), u.Wert);
+    for (const TUnlesbar& u : Unlesbar)
+        if (!u.Gelesen && !gelesenBeiZeilen(u.Key)) CfgIni.WriteString(Section, u.Key, u.Wert);
 }
 
 } // namespace
@@ -730,8 +749,11 @@ void LeseAdressen(TAdrArr& Liste)
     Liste.clear();
     const std::size_t n = CfgIni.ReadSectionValues(cIniSecAdressen).size();
     for (std::size_t i = 0; i < n; ++i) {
+        // A number without a key is no address (lines under other keys count, but hold none).
+        const std::string key = std::to_string(i);
+        if (!CfgIni.ValueExists(cIniSecAdressen, key)) continue;
         TAdrRec a;
-        if (ParseAdresse(CfgIni.ReadString(cIniSecAdressen, std::to_string(i), ""), a)) Liste.push_back(a);
+        if (ParseAdresse(CfgIni.ReadString(cIniSecAdressen, key, ""), a)) Liste.push_back(a);
     }
 }
 

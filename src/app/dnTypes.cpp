@@ -19,6 +19,9 @@ std::string KuerzeAufZeichen(std::string_view s, std::size_t n)
     std::size_t pos = 0;
     for (std::size_t zeichen = 0; zeichen < n && pos < s.size(); ++zeichen)
         Utf8Next(s, pos);
+    // A cut text loses the blanks it now ends with: the file readers trim every value, so a cut
+    // that ended in a blank would change the text once more at the next save and read.
+    if (pos < s.size()) return std::string(TrimRightView(s.substr(0, pos)));
     return std::string(s.substr(0, pos));
 }
 

@@ -28,7 +28,8 @@
 
 // Text `s` cut to at most `n` characters. A character is one code point of the UTF-8 text (the
 // stored program counts 8-bit characters of the Windows code page, one per code point); a
-// sequence is never cut in the middle. A malformed byte counts as one character of its own.
+// sequence is never cut in the middle. A malformed byte counts as one character of its own. A text
+// that was cut ends without blanks (cut, then trimmed), so that it reads back as it was stored.
 std::string KuerzeAufZeichen(std::string_view s, std::size_t n);
 
 // A text of at most N characters: every assignment cuts longer texts.

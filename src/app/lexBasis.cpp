@@ -114,10 +114,10 @@ bool LeseDruckText(std::string_view Abschnitt, TLineList& Lst)
         Lst.Clear();
         return false;
     }
-    block.Delete(0);
-    for (int i = block.Count() - 1; i >= 0; --i)
-        if (IstKommentar(block[i])) block.Delete(i);
-    Lst = std::move(block);
+    // One pass: deleting the comment lines one by one would move the rest of the block each time.
+    Lst.Clear();
+    for (int i = 1; i < block.Count(); ++i)
+        if (!IstKommentar(block[i])) Lst.Add(block[i]);
     return true;
 }
 

@@ -749,8 +749,11 @@ bool TryStrToFloat(std::string_view s, double& v)
             const char* q = ePos + 1;
             const bool negEx = *q == '-';
             if (*q == '+' || *q == '-') ++q;
-            for (; q < end && ex < 100000; ++q)
-                ex = ex * 10 + (*q - '0');
+            // Every digit counts: the position of the first digit can lie millions of places from
+            // the separator, so a capped exponent could decide wrongly. Beyond 10^17 the exponent
+            // outweighs any text that fits in memory and stops growing.
+            for (; q < end; ++q)
+                if (ex < 100000000000000000LL) ex = ex * 10 + (*q - '0');
             if (negEx) ex = -ex;
         }
         // Decimal position of the first significant digit.

@@ -750,13 +750,22 @@ struct TNeueListen {
             if (!LeseObjListe(Name, Lines, List, Leer))
                 gNichtGelesen.push_back("[" + std::string(Name) + "]");
         };
-        auto leer = [](auto& List) {
-            return [] {
-                return std::make_unique<typename std::remove_reference_t<decltype(List)>::element_type>();
+        // A missing or unreadable section gives the list as read from a section without keys, so
+        // that it is written as the reader takes it back (an empty design-value list takes the
+        // pit's drawdown, as one read from a file does).
+        auto wieGelesen = [](auto List) {
+            TLineList Nichts;
+            List->ReadFile(Nichts);
+            return List;
+        };
+        auto leer = [wieGelesen](auto& List) {
+            return [wieGelesen] {
+                return wieGelesen(
+                    std::make_unique<typename std::remove_reference_t<decltype(List)>::element_type>());
             };
         };
         // A missing well list takes the class the installation type asks for.
-        lese("BrLst", Br, [] { return ErzeugeBrLst(Prj.Opt.BrT); });
+        lese("BrLst", Br, [wieGelesen] { return wieGelesen(ErzeugeBrLst(Prj.Opt.BrT)); });
         lese("DpLst", Dp, leer(Dp));
         lese("KpLst", Kp, leer(Kp));
         lese("ZpLst", Zp, leer(Zp));
@@ -795,7 +804,7 @@ void LeseGrafikOptionen(const TLineList& Lines)
     ImAbschnitt("Wk-Bereiche", [&] { WkRLst.ReadFileTxt(Lines); });
     ImAbschnitt("RZ-Grafik", [&] { LeseRZGrafik(Lines); });
     ImAbschnitt("BerBr-Grafik", [&] { LeseBerBrGrafik(Lines); });
-    LeseGrubenDaten(Lines, GrubenManager);
+    if (LeseGrubenDaten(Lines, GrubenManager) > 0) gNichtGelesen.push_back("[Gruben]");
 }
 
 // Files of 2.3 to 2.7 stored "no control value" as depth 0.

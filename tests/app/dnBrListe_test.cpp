@@ -296,7 +296,8 @@ TEST_F(DnBrListe, DescriptionKeepsSixtyCharacters)
     TBrArr arr;
     LeseBrListe(arr, cAlleBrTypen, ini);
     ASSERT_EQ(arr.size(), 1u);
-    EXPECT_EQ(Utf8Length(arr[0].Txt.str()), 60u);
+    // Sixty characters, of which the last, a blank, goes: a cut text ends without blanks.
+    EXPECT_EQ(Utf8Length(arr[0].Txt.str()), 59u);
     EXPECT_TRUE(lang.starts_with(arr[0].Txt.str()));
 }
 

@@ -259,14 +259,17 @@ TEST_F(DnFile0, IndexedLookupMatchesPlainSearch)
     };
     for (int i = 0; i < 600; ++i)
         addRandom();
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 600; ++round) {
         for (const std::string& k : keys)
             for (bool stop : {false, true})
                 ASSERT_EQ(l.FindKey(k, stop), reference(l, k, stop)) << k << round;
-        if (rng() % 3 == 0)
+        const unsigned r = rng() % 6;
+        if (r < 2)
             addRandom();
-        else
+        else if (r < 4 || l.Count() < 2)
             l.Delete(0);
+        else // a line near the top (the index is kept) or deeper (it is rebuilt)
+            l.Delete(static_cast<int>(rng() % std::min<unsigned>(90, static_cast<unsigned>(l.Count()))));
     }
 }
 

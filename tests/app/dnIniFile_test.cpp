@@ -569,17 +569,33 @@ TEST_F(DnIniFile, CatalogueEntriesThatCannotBeReadAreKept)
                                         "2=Bau|Zusatz|Weg 1|Ort|1|2|3", "3=ohne Trenner"}));
 }
 
-// Addresses are read by key number up to the number of lines: a missing key is an empty address.
-// The value under a key that is never looked at is not lost when the book is saved.
+// Addresses are read by key number up to the number of lines; a number without a key is no
+// address. The value under a key that is never looked at stays under its key when the book is
+// saved, so it never turns into an address, however often the book is saved.
 TEST_F(DnIniFile, AddressKeysAreReadByNumber)
 {
-    CfgIni.SetText("[Adressen]\r\n0=A||Weg|Ort||\r\n5=B||||\r\n");
-    TAdrArr a;
-    LeseAdressen(a);
-    ASSERT_EQ(a.size(), 2u);
-    EXPECT_EQ(a[0].Name1, "A");
-    EXPECT_FALSE(a[1].UnterschiedZu(TAdrRec{}, true));
-    ASSERT_TRUE(SchreibeAdressen(a));
-    EXPECT_EQ(CfgIni.ReadSectionValues("Adressen"),
-              (std::vector<std::string>{"0=A||Weg|Ort||", "1=|||||", "2=B||||"}));
+    struct TFall {
+        std::string text;
+        std::vector<std::string> namen;       // Name1 of the addresses read
+        std::vector<std::string> gespeichert; // the section after saving them
+    };
+    const TFall faelle[] = {
+        {"[Adressen]\r\n0=A||Weg|Ort||\r\n5=B||||\r\n", {"A"}, {"0=A||Weg|Ort||", "5=B||||"}},
+        {"[Adressen]\r\n=|\r\n", {}, {"=|"}},
+        {"[Adressen]\r\n0=A|\r\nx=B|\r\n1=C|\r\n", {"A", "C"}, {"0=A|||||", "1=C|||||", "x=B|"}},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        CfgIni.SetText(f.text);
+        for (int runde = 0; runde < 2; ++runde) {
+            TAdrArr a;
+            LeseAdressen(a);
+            std::vector<std::string> namen;
+            for (const TAdrRec& r : a)
+                namen.push_back(r.Name1);
+            EXPECT_EQ(namen, f.namen) << runde;
+            ASSERT_TRUE(SchreibeAdressen(a));
+            EXPECT_EQ(CfgIni.ReadSectionValues("Adressen"), f.gespeichert) << runde;
+        }
+    }
 }

@@ -77,7 +77,9 @@ TEST(DnTypesShortStr, EveryAssignmentCuts)
     s = std::string("Grobkies mit Steinen");
     EXPECT_EQ(s.str(), "Grobkies m");
     s = std::string_view("Tön, sehr weich");
-    EXPECT_EQ(s, "Tön, sehr ");
+    EXPECT_EQ(s, "Tön, sehr"); // cut, then the blank it ends with trimmed
+    s = std::string_view("Tön      ");
+    EXPECT_EQ(s, "Tön      "); // a text that is not cut keeps its blanks
     s = "kurz";
     EXPECT_EQ(s, "kurz");
 

@@ -547,6 +547,36 @@ TEST(CmStringParse, Floats)
     }
 }
 
+// Number texts of a megabyte and more: the exponent's digits all count, however far the first
+// digit lies from the separator.
+TEST(CmStringParse, LongNumberTextsWithLargeExponents)
+{
+    const std::string nullen(500000, '0');
+    const struct {
+        std::string text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"0." + nullen + "1E1000000", false, 0},       // 1E499999: too large
+        {"0." + nullen + "1E500001", true, 1},         // exactly 1
+        {"0." + nullen + "1E400000", true, 0},         // 1E-100001: too small, zero
+        {"1" + nullen + "E-1000000", true, 0},         // 1E-500000: zero
+        {"1" + nullen + "E-500000", true, 1},          // exactly 1
+        {"1" + nullen + "E-400000", false, 0},         // 1E100000: too large
+        {"1E-0000000000000000000000400", true, 0},     // leading zeros of the exponent
+        {"1E99999999999999999999999999999", false, 0}, // far beyond the range
+        {"1E-99999999999999999999999999999", true, 0},
+    };
+    for (const auto& c : cases) {
+        double v = 42;
+        EXPECT_EQ(TryStrToFloat(c.text, v), c.ok)
+            << c.text.size() << " " << c.text.substr(c.text.size() - 12);
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text.size() << " " << c.text.substr(c.text.size() - 12);
+        }
+    }
+}
+
 TEST(CmStringParse, NanAndInfinities)
 {
     double v = 0;

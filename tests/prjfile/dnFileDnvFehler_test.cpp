@@ -20,9 +20,7 @@ class DnvFehler : public TDnvTest {
     void SetUp() override
     {
         TDnvTest::SetUp();
-        NeuesProjekt(1, 2);
-        FuelleProjekt(1, 2);
-        FuelleGrafik(1);
+        VollesProjekt();
         Merke();
     }
 
@@ -43,15 +41,6 @@ class DnvFehler : public TDnvTest {
         EXPECT_EQ(BrLst.get(), brLst);
         EXPECT_EQ(DistLst.get(), distLst);
         EXPECT_EQ(ErsteAbweichung(vorher, Zustand()), "");
-    }
-
-    // Opens the bytes as a file of that name; the result and the messages shown.
-    bool Oeffne(const std::string& name, const std::string& bytes)
-    {
-        std::string f = Pfad(name);
-        WriteBytes(f, bytes);
-        prompt.Shown.clear();
-        return OeffnePrjDatei(f);
     }
 
     std::string vorher;

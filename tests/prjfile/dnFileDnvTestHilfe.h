@@ -70,6 +70,15 @@ class TDnvTest : public ::testing::Test {
 
     std::string Pfad(const std::string& name) const { return (dir / name).string(); }
 
+    // Writes bytes as the file name in the test folder and opens it; the messages in prompt.Shown.
+    bool Oeffne(const std::string& name, const std::string& bytes)
+    {
+        std::string f = Pfad(name);
+        WriteBytes(f, bytes);
+        prompt.Shown.clear();
+        return OeffnePrjDatei(f);
+    }
+
     fs::path dir;
     TScriptedPrompt prompt;
     TPromptGuard guard{prompt};
@@ -87,5 +96,13 @@ inline std::string Zustand()
 void FuelleProjekt(int BrT, int GwT);
 // Fills the plan view with objects of every stored list, pits with their trees, and options.
 void FuelleGrafik(int BrT);
+
+// A deep-well project on a semi-confined aquifer with every field and object filled.
+inline void VollesProjekt()
+{
+    NeuesProjekt(1, 2);
+    FuelleProjekt(1, 2);
+    FuelleGrafik(1);
+}
 
 } // namespace dnvtest

@@ -319,8 +319,13 @@ void SchreibeGruben(TLineList& Lines, std::string_view Name, const TGrubenManage
 {
     if (M.LinienArt != laBauGr) return;
     Lines.Add("[" + std::string(Name) + "]");
-    WriteExt(Lines, "Gruben", static_cast<double>(M.Gruben.size()));
+    auto lesbar = [](const TGrube& g) {
+        return std::none_of(g.Grube.begin(), g.Grube.end(),
+                            [](const TVector2& P) { return istBad(P.x) || istBad(P.y); });
+    };
+    WriteExt(Lines, "Gruben", static_cast<double>(std::count_if(M.Gruben.begin(), M.Gruben.end(), lesbar)));
     for (const TGrube& g : M.Gruben) {
+        if (!lesbar(g)) continue;
         WriteStr(Lines, "Name", "Grube");
         WriteInt(Lines, "  Id", g.Id);
         WriteExt(Lines, "  Punkte", static_cast<double>(g.Grube.size()));
@@ -362,24 +367,32 @@ void SchreibeGrubenDaten(TLineList& Lines, const TGrubenManager& M)
     SchreibeGrubenTree(Lines, "Nachbarn", *M.nTree);
 }
 
-void LeseGruben(TLineList& Block, TGrubenManager& M)
+int LeseGruben(TLineList& Block, TGrubenManager& M)
 {
     int n = ReadInt(Block, "Gruben", 0);
-    if (n <= 0) return;
+    if (n <= 0) return 0;
     // Every pit record has at least one line: a larger count cannot describe more pits, and must
     // not make the program reserve memory for them.
     n = std::min(n, Block.Count());
-    M.Gruben.assign(static_cast<std::size_t>(n), TGrube{});
     // End lines in any letter case and indentation close a record (the key lookups stop at
     // "END").
     for (int i = 0; i < Block.Count(); ++i)
         if (Block[i] != "END" && GrossStr(TrimView(Block[i])) == "END") Block.Put(i, "END");
     M.LinienArt = ReadInt(Block, "LinienArt", 0) == laHilfsL ? laHilfsL : laBauGr;
-    for (TGrube& g : M.Gruben) {
-        // Each key only from the pit's own record (up to its "end" line): a key that one record
-        // lacks (Radius, Flaeche) must not be taken from the next one.
+    M.Gruben.clear();
+    int Verworfen = 0;
+    for (int i = 0; i < n; ++i) {
+        // The pit's own record: its lines up to its "end" line. Each key only from there: a key
+        // that one record lacks (Radius, Flaeche) must not be taken from the next one, and no
+        // count may announce more corners than the record has lines.
+        // A record that begins with its "end" line is that line alone.
+        int Ende = Block.Empty() || Block[0] == "END" ? 0 : 1;
+        while (Ende < Block.Count() && Block[Ende] != "END")
+            ++Ende;
+        TGrube g;
         g.Id = ReadIntBlock(Block, "Id", true, -1);
-        const int k = std::clamp(ReadIntBlock(Block, "Punkte", true, 0), 0, Block.Count());
+        const int k = std::clamp(ReadIntBlock(Block, "Punkte", true, 0), 0, Ende);
+        bool Undefiniert = false;
         for (int j = 0; j < k; ++j) {
             const std::string Key = "P" + std::to_string(j);
             const std::string Text = ReadStrBlock(Block, Key, true, "");
@@ -389,6 +402,15 @@ void LeseGruben(TLineList& Block, TGrubenManager& M)
             catch (const EDateiFehler& e) {
                 throw EDateiFehler(Key, Text, e.Ursache().Grund);
             }
+            const TVector2& P = g.Grube.back();
+            if (!Undefiniert && (istBad(P.x) || istBad(P.y))) {
+                // A corner without a point: the pit cannot be drawn, computed or written back.
+                Undefiniert = true;
+                LogFehler({.Abschnitt = "Gruben",
+                           .Key = Key,
+                           .Wert = Text,
+                           .Grund = "Eckpunkt ohne Koordinaten, die Grube wird ausgelassen"});
+            }
         }
         g.Tiefe = ReadExtBlock(Block, "Tiefe", true, cUndef);
         g.Radius = ReadExtBlock(Block, "Radius", true, cUndef);
@@ -397,13 +419,16 @@ void LeseGruben(TLineList& Block, TGrubenManager& M)
         g.Form = f >= grFRectAP && f <= grFUnbek ? static_cast<TGrForm>(f) : grFUnbek;
         const int u = ReadIntBlock(Block, "Umlauf", true, usNone);
         g.Umlauf = u >= usClock && u <= usNone ? static_cast<TUmlaufSinn>(u) : usNone;
-        while (!Block.Empty()) {
-            const bool Ende = Block[0] == "END";
+        for (int z = 0; z < Ende; ++z)
             Block.Delete(0);
-            if (Ende) break;
-        }
+        if (!Block.Empty()) Block.Delete(0); // the "end" line
+        if (Undefiniert)
+            ++Verworfen;
+        else
+            M.Gruben.push_back(std::move(g));
     }
     M.Modified = false;
+    return Verworfen;
 }
 
 void LeseGrubenTree(TLineList& Block, TNode& Tree)
@@ -439,11 +464,13 @@ void LeseGrubenTree(TLineList& Block, TNode& Tree)
     }
 }
 
-void LeseGrubenDaten(const TLineList& Lines, TGrubenManager& M)
+int LeseGrubenDaten(const TLineList& Lines, TGrubenManager& M)
 {
     TLineList B;
-    if (ReadTxtBlock("Gruben", Lines, B)) ImAbschnitt("Gruben", [&] { LeseGruben(B, M); });
+    int Verworfen = 0;
+    if (ReadTxtBlock("Gruben", Lines, B)) Verworfen = ImAbschnitt("Gruben", [&] { return LeseGruben(B, M); });
     if (ReadTxtBlock("Gruben-Baum", Lines, B))
         ImAbschnitt("Gruben-Baum", [&] { LeseGrubenTree(B, *M.grTree); });
     if (ReadTxtBlock("Nachbarn", Lines, B)) ImAbschnitt("Nachbarn", [&] { LeseGrubenTree(B, *M.nTree); });
+    return Verworfen;
 }

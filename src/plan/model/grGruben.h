@@ -201,7 +201,8 @@ extern TGrubenManager& GrubenManager; // a member of the scene (grBasis)
 // ---------------------------------------------------------------------------------------------
 
 // Appends the pit array as section [Name] followed by an empty line; nothing unless the manager
-// works on the pit-outline lines (LinienArt laBauGr).
+// works on the pit-outline lines (LinienArt laBauGr). A pit with a corner that holds no point is
+// not written (the reader could not take it back).
 void SchreibeGruben(TLineList& Lines, std::string_view Name, const TGrubenManager& M);
 // Appends the tree as section [Name] (no empty line after it).
 void SchreibeGrubenTree(TLineList& Lines, std::string_view Name, const TNode& Tree);
@@ -210,11 +211,14 @@ void SchreibeGrubenTree(TLineList& Lines, std::string_view Name, const TNode& Tr
 void SchreibeGrubenDaten(TLineList& Lines, const TGrubenManager& M);
 
 // Reads the pit array from Block (the [Gruben] section, header included); the lines of each pit
-// record are removed from Block as they are read. Keys are taken from the pit's own record only.
-// A corner that is no point text, or a count that is no integer, throws.
-void LeseGruben(TLineList& Block, TGrubenManager& M);
+// record are removed from Block as they are read. Keys are taken from the pit's own record only,
+// and no count reaches beyond it. A pit with a corner that holds no point (no key, no "|", an
+// undefined coordinate) is left out and logged: it could be neither used nor written back. A
+// corner whose coordinate is no number, or a count that is no integer, throws. Result: the number
+// of pits left out.
+int LeseGruben(TLineList& Block, TGrubenManager& M);
 // Rebuilds Tree from Block (the tree section, header included) up to its first empty line. A line
 // that is no id throws.
 void LeseGrubenTree(TLineList& Block, TNode& Tree);
-// The three pit sections of the file's lines, each only when present.
-void LeseGrubenDaten(const TLineList& Lines, TGrubenManager& M);
+// The three pit sections of the file's lines, each only when present; the pits left out.
+int LeseGrubenDaten(const TLineList& Lines, TGrubenManager& M);

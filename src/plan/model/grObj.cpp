@@ -1022,6 +1022,8 @@ bool TSpLine::ReadFile(TLineList& StrLst)
         int i = StrLst.FindKey("SpDist", true);
         if (i >= 0) {
             SpFDist = LeseExt(StrLst, "SpDist", SpFDist);
+            // The line closes the string and normally stands on top; below a few stray lines it is
+            // deleted with the key index kept (TLineList::Delete), so long lists read linearly.
             StrLst.Delete(i);
         }
     }

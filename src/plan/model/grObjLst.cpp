@@ -340,7 +340,8 @@ bool SchreibeBrListe(TLineList& StrLst, TBrLst& L, std::uint8_t Level, double Br
 {
     WriteExt(StrLst, "BrAbst", L.BrAbst);
     WriteExt(StrLst, "QGesamt", L.QGesamt);
-    WriteExt(StrLst, "BrAbstsEB", BrAbstsEB);
+    // The reader takes a spacing of exactly 0 as none; the writer stores it as none.
+    WriteExt(StrLst, "BrAbstsEB", BrAbstsEB == 0 ? cUndef : BrAbstsEB);
     WriteExt(StrLst, "sEB", sEB);
     return L.TGraphicLst::WriteFile(StrLst, Level);
 }
@@ -662,13 +663,15 @@ void TDpLst::Init()
 
 bool TDpLst::WriteFile(TLineList& StrLst, std::uint8_t Level)
 {
+    // The reader takes an entered value of 0 as none; the writer stores it as none.
+    auto eingabe = [](double v) { return istNull(v) ? cUndef : v; };
     WriteExt(StrLst, "QBem0", QBem0);
     WriteExt(StrLst, "QBem", QBem);
     WriteInt(StrLst, "QBemArt", QBemArt);
     WriteExt(StrLst, "QMax", QMax);
     WriteInt(StrLst, "MaxPktNr", QMaxNr);
     WriteExt(StrLst, "QMittel", QMittel);
-    WriteExt(StrLst, "QEingabe", QEing);
+    WriteExt(StrLst, "QEingabe", eingabe(QEing));
     WriteInt(StrLst, "QPktNr", QPktNr);
     WriteBool(StrLst, "mitWeyrauch", mitWeyrauch);
     WriteInt(StrLst, "ZuschlagInfo", ZuschlagInfo);
@@ -676,16 +679,16 @@ bool TDpLst::WriteFile(TLineList& StrLst, std::uint8_t Level)
     WriteInt(StrLst, "AbsBemArt", AbsBemArt);
     WriteExt(StrLst, "AbsMax", AbsMax);
     WriteExt(StrLst, "AbsMittel", AbsMittel);
-    WriteExt(StrLst, "AbsEingabe", AbsEing);
+    WriteExt(StrLst, "AbsEingabe", eingabe(AbsEing));
     WriteExt(StrLst, "cSohle", cSohle);
     WriteExt(StrLst, "RwBem", RwBem);
     WriteInt(StrLst, "RwBemArt", RwBemArt);
     WriteExt(StrLst, "RwBemWb", RwBemWb);
-    WriteExt(StrLst, "RwEingabe", RwEing);
+    WriteExt(StrLst, "RwEingabe", eingabe(RwEing));
     WriteBool(StrLst, "mitWeber", mitWeber);
     WriteExt(StrLst, "AreBem", AReBem);
     WriteInt(StrLst, "AreBemArt", AReBemArt);
-    WriteExt(StrLst, "AreEin", AReEing);
+    WriteExt(StrLst, "AreEin", eingabe(AReEing));
     WriteInt(StrLst, "ArePktNr", ARePktNr);
     WriteInt(StrLst, "Bezugspunkt", RandBed);
     return TGraphicLst::WriteFile(StrLst, Level);

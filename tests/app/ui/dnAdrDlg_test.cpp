@@ -90,8 +90,10 @@ void Ziehe(TPlStringGrid* g, int von, int nach)
 
 TEST_F(DnAdrDlg, BuchLiestNummernUndBehaeltFremdeSchluessel)
 {
-    // Keys "0" and "5": two entries, the second empty; the value under "5" survives a save.
+    // Keys "0", "1" (empty) and "5": two entries, the second empty; the value under "5", which the
+    // book never reads (three lines: keys 0 to 2), stays under its key when the book is saved.
     CfgIni.WriteString(cIniSecAdressen, "0", "Muster Bau GmbH||Hauptstr. 1|12345 Neustadt|0123 4567|");
+    CfgIni.WriteString(cIniSecAdressen, "1", "");
     CfgIni.WriteString(cIniSecAdressen, "5", "Tiefbau Nord|Abt. 2|Kai 5|20457 Hamburg||");
     Form([](QDialog& d) {
         auto& s = static_cast<TSelAdrDlg&>(d);
@@ -116,7 +118,7 @@ TEST_F(DnAdrDlg, BuchLiestNummernUndBehaeltFremdeSchluessel)
     EXPECT_FALSE(ExecSelAdrDlg(a, true)) << "the same address confirmed";
     EXPECT_EQ(Adressen(),
               (std::vector<std::string>{"0=Muster Bau GmbH||Hauptstr. 1|12345 Neustadt|0123 4567|", "1=|||||",
-                                        "2=Tiefbau Nord|Abt. 2|Kai 5|20457 Hamburg||"}));
+                                        "5=Tiefbau Nord|Abt. 2|Kai 5|20457 Hamburg||"}));
 }
 
 TEST_F(DnAdrDlg, BuchZiehenLoeschenNeuUndAbbrechen)

@@ -288,23 +288,22 @@ TEST_F(GrGruben, PitRecordDefaultsAndDamagedRecords)
     EXPECT_EQ(M.Gruben[1].Umlauf, usNone);
 
     // Counts far beyond the lines present neither read beyond them nor reserve memory for them;
-    // a corner without "|" is undefined.
+    // a corner without "|" is undefined, and its pit is left out.
     TLineList C{"[Gruben]", "Gruben = 2000000000",   "Name = Grube",
                 "  Id = 0", "  Punkte = 2000000000", "  P0 = 5",
                 "end"};
-    LeseGruben(C, M);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(LeseGruben(C, M), 1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Key P0"), std::string::npos);
     EXPECT_LE(M.Gruben.size(), 7u);
-    EXPECT_EQ(M.Gruben[0].Id, 0);
-    EXPECT_LE(M.Gruben[0].Grube.size(), 7u);
-    EXPECT_TRUE(M.Gruben[0].Grube[0].istBad());
-    EXPECT_EQ(M.Gruben[1].Id, -1);
+    EXPECT_EQ(M.Gruben[0].Id, -1);
 
     // No pits: nothing changes.
     M.Modified = true;
     TLineList D{"[Gruben]", "Gruben = 0"};
     LeseGruben(D, M);
     EXPECT_TRUE(M.Modified);
-    EXPECT_EQ(M.Gruben[0].Id, 0);
+    EXPECT_EQ(M.Gruben[0].Id, -1);
     // A corner that is no number fails the read.
     TLineList E{"[Gruben]", "Gruben = 1", "Name = Grube", "  Punkte = 1", "  P0 = (a | b)", "end"};
     EXPECT_THROW(LeseGruben(E, M), EDateiFehler);
