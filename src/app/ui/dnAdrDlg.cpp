@@ -228,7 +228,8 @@ void TSelAdrDlg::Ablegen(int Ziel)
 
 bool TSelAdrDlg::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == StrGrid->viewport()) {
+    // Only mouse events are read as such (the viewport also gets paint, resize and other events).
+    if (o == StrGrid->viewport() && dynamic_cast<QMouseEvent*>(e)) {
         const auto* m = static_cast<QMouseEvent*>(e);
         int col = 0, row = -1;
         switch (e->type()) {
