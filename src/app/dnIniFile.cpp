@@ -167,27 +167,27 @@ constexpr TZusatzKey cDruckZusatz[] = {
 };
 
 // The field of the record that an added key stands for.
-template <class F> void MitZusatzFeld(TCfgRec& Cfg, const TZusatzFeld& Feld, F f)
+template <class F> void MitZusatzFeld(TCfgRec& Rec, const TZusatzFeld& Feld, F f)
 {
     std::visit(
         [&](auto m) {
             using M = decltype(m);
             if constexpr (std::is_same_v<M, bool TcfgOpt::*>)
-                f(Cfg.Opt.*m);
+                f(Rec.Opt.*m);
             else if constexpr (std::is_same_v<M, std::int32_t TcfgDruck::*>)
-                f(Cfg.Druck.*m);
+                f(Rec.Druck.*m);
             else if constexpr (std::is_same_v<M, std::string TAdrRec::*>)
-                f(Cfg.User.Adresse.*m);
+                f(Rec.User.Adresse.*m);
             else
-                f(Cfg.User.*m);
+                f(Rec.User.*m);
         },
         Feld);
 }
 
-template <std::size_t N> void LeseZusatz(std::string_view S, const TZusatzKey (&t)[N], TCfgRec& Cfg)
+template <std::size_t N> void LeseZusatz(std::string_view S, const TZusatzKey (&t)[N], TCfgRec& Rec)
 {
     for (const TZusatzKey& k : t)
-        MitZusatzFeld(Cfg, k.Feld, [&](auto& x) {
+        MitZusatzFeld(Rec, k.Feld, [&](auto& x) {
             using X = std::remove_reference_t<decltype(x)>;
             if constexpr (std::is_same_v<X, bool>)
                 x = CfgIni.ReadBool(S, k.Key, x);
@@ -198,9 +198,9 @@ template <std::size_t N> void LeseZusatz(std::string_view S, const TZusatzKey (&
         });
 }
 
-template <std::size_t N> void SchreibeZusatz(std::string_view S, const TZusatzKey (&t)[N], const TCfgRec& Cfg)
+template <std::size_t N> void SchreibeZusatz(std::string_view S, const TZusatzKey (&t)[N], const TCfgRec& Rec)
 {
-    TCfgRec c = Cfg;
+    TCfgRec c = Rec;
     for (const TZusatzKey& k : t)
         MitZusatzFeld(c, k.Feld, [&](auto& x) {
             using X = std::remove_reference_t<decltype(x)>;
@@ -261,10 +261,10 @@ void SchreibeIniVersion(std::int32_t Ver)
 // [Optionen]
 // ---------------------------------------------------------------------------------------------
 
-void LeseCfgOpt(TCfgRec& Cfg, TIniFehler*)
+void LeseCfgOpt(TCfgRec& Rec, TIniFehler*)
 {
     const auto S = cIniSecOptionen;
-    TcfgOpt& o = Cfg.Opt;
+    TcfgOpt& o = Rec.Opt;
     o.Abt = CfgIni.ReadString(S, "Abt", o.Abt);
     o.PrjNr = CfgIni.ReadString(S, "PrjNr", o.PrjNr);
     o.Nutzer = CfgIni.ReadString(S, "Nutzer", o.Nutzer);
@@ -273,13 +273,13 @@ void LeseCfgOpt(TCfgRec& Cfg, TIniFehler*)
     o.LadeLetztes = CfgIni.ReadBool(S, "LadeLetztes", o.LadeLetztes);
     o.PrjDir = CfgIni.ReadString(S, "Ablage", o.PrjDir);
     o.MemoFntSize = CfgIni.ReadInteger(S, "MemoFntSize", o.MemoFntSize);
-    LeseZusatz(S, cOptZusatz, Cfg);
+    LeseZusatz(S, cOptZusatz, Rec);
 }
 
-void SchreibeCfgOpt(const TCfgRec& Cfg)
+void SchreibeCfgOpt(const TCfgRec& Rec)
 {
     const auto S = cIniSecOptionen;
-    const TcfgOpt& o = Cfg.Opt;
+    const TcfgOpt& o = Rec.Opt;
     CfgIni.WriteString(S, "Abt", o.Abt);
     CfgIni.WriteString(S, "PrjNr", o.PrjNr);
     CfgIni.WriteString(S, "Nutzer", o.Nutzer);
@@ -288,17 +288,17 @@ void SchreibeCfgOpt(const TCfgRec& Cfg)
     CfgIni.WriteBool(S, "LadeLetztes", o.LadeLetztes);
     CfgIni.WriteString(S, "Ablage", o.PrjDir);
     CfgIni.WriteInteger(S, "MemoFntSize", o.MemoFntSize);
-    SchreibeZusatz(S, cOptZusatz, Cfg);
+    SchreibeZusatz(S, cOptZusatz, Rec);
 }
 
 // ---------------------------------------------------------------------------------------------
 // [Projekte]
 // ---------------------------------------------------------------------------------------------
 
-void LeseCfgPrj(TCfgRec& Cfg, TIniFehler*)
+void LeseCfgPrj(TCfgRec& Rec, TIniFehler*)
 {
     const auto S = cIniSecProjekte;
-    TcfgPrj& p = Cfg.Prj;
+    TcfgPrj& p = Rec.Prj;
     p.BrTGwT = LeseByte(S, "BrTGwT", p.BrTGwT);
     p.mitNN = CfgIni.ReadBool(S, "NN", p.mitNN);
     LeseEnum(S, "NNArt", p.NNArt);
@@ -311,10 +311,10 @@ void LeseCfgPrj(TCfgRec& Cfg, TIniFehler*)
     p.ErsRArt = LeseByte(S, "ErsRArt", p.ErsRArt);
 }
 
-void SchreibeCfgPrj(const TCfgRec& Cfg)
+void SchreibeCfgPrj(const TCfgRec& Rec)
 {
     const auto S = cIniSecProjekte;
-    const TcfgPrj& p = Cfg.Prj;
+    const TcfgPrj& p = Rec.Prj;
     CfgIni.WriteInteger(S, "BrTGwT", p.BrTGwT);
     CfgIni.WriteBool(S, "NN", p.mitNN);
     CfgIni.WriteInteger(S, "NNArt", p.NNArt);
@@ -331,10 +331,10 @@ void SchreibeCfgPrj(const TCfgRec& Cfg)
 // [Druck]
 // ---------------------------------------------------------------------------------------------
 
-void LeseCfgDruck(TCfgRec& Cfg, TIniFehler* Fehler)
+void LeseCfgDruck(TCfgRec& Rec, TIniFehler* Fehler)
 {
     const auto S = cIniSecDruck;
-    TcfgDruck& d = Cfg.Druck;
+    TcfgDruck& d = Rec.Druck;
     d.printFN = CfgIni.ReadBool(S, "Dokument", d.printFN);
     d.InFarbe = CfgIni.ReadBool(S, "InFarbe", d.InFarbe);
     d.printTime = CfgIni.ReadBool(S, "Zeitstempel", d.printTime);
@@ -344,13 +344,13 @@ void LeseCfgDruck(TCfgRec& Cfg, TIniFehler* Fehler)
     d.Logo = CfgIni.ReadString(S, "Logo", "");
     d.mitTitelBlatt = CfgIni.ReadBool(S, "Titelblatt", d.mitTitelBlatt);
     LeseFont(S, "PrintFont", d.PrintFontName, d.PrintFontStyle, d.PrintFontSize, d.PrintFontColor, Fehler);
-    LeseZusatz(S, cDruckZusatz, Cfg);
+    LeseZusatz(S, cDruckZusatz, Rec);
 }
 
-void SchreibeCfgDruck(const TCfgRec& Cfg)
+void SchreibeCfgDruck(const TCfgRec& Rec)
 {
     const auto S = cIniSecDruck;
-    const TcfgDruck& d = Cfg.Druck;
+    const TcfgDruck& d = Rec.Druck;
     CfgIni.WriteBool(S, "Dokument", d.printFN);
     CfgIni.WriteBool(S, "InFarbe", d.InFarbe);
     CfgIni.WriteBool(S, "Zeitstempel", d.printTime);
@@ -359,17 +359,17 @@ void SchreibeCfgDruck(const TCfgRec& Cfg)
     CfgIni.WriteBool(S, "Titelblatt", d.mitTitelBlatt);
     CfgIni.WriteBool(S, "debug", false);
     SchreibeFont(S, "PrintFont", d.PrintFontName, d.PrintFontStyle, d.PrintFontSize, d.PrintFontColor);
-    SchreibeZusatz(S, cDruckZusatz, Cfg);
+    SchreibeZusatz(S, cDruckZusatz, Rec);
 }
 
 // ---------------------------------------------------------------------------------------------
 // [Konstanten]
 // ---------------------------------------------------------------------------------------------
 
-void LeseCfgKonst(TCfgRec& Cfg, TIniFehler* Fehler)
+void LeseCfgKonst(TCfgRec& Rec, TIniFehler* Fehler)
 {
     const auto S = cIniSecKonstanten;
-    TcfgKonst& k = Cfg.Konst;
+    TcfgKonst& k = Rec.Konst;
     LeseZahl(S, "cLeP", k.cLeerP, Fehler);
     k.zuALeP_NurFrei = CfgIni.ReadBool(S, "cLePFrei", k.zuALeP_NurFrei);
     k.zuALeP_NurTB = CfgIni.ReadBool(S, "cLePTB", k.zuALeP_NurTB);
@@ -395,10 +395,10 @@ void LeseCfgKonst(TCfgRec& Cfg, TIniFehler* Fehler)
     k.cOkG = IniLeseZahl(S, "cOkG");
 }
 
-void SchreibeCfgKonst(const TCfgRec& Cfg)
+void SchreibeCfgKonst(const TCfgRec& Rec)
 {
     const auto S = cIniSecKonstanten;
-    const TcfgKonst& k = Cfg.Konst;
+    const TcfgKonst& k = Rec.Konst;
     CfgIni.WriteFloat(S, "cLeP", k.cLeerP);
     CfgIni.WriteBool(S, "cLePFrei", k.zuALeP_NurFrei);
     CfgIni.WriteBool(S, "cLePTB", k.zuALeP_NurTB);
@@ -423,10 +423,10 @@ void SchreibeCfgKonst(const TCfgRec& Cfg)
 // [Grafik-Allgemein]
 // ---------------------------------------------------------------------------------------------
 
-void LeseGrfAllg(TCfgRec& Cfg, TIniFehler* Fehler)
+void LeseGrfAllg(TCfgRec& Rec, TIniFehler* Fehler)
 {
     const auto S = cIniSecGrfAllg;
-    TGrfAllg& g = Cfg.GrfAllg;
+    TGrfAllg& g = Rec.GrfAllg;
     LeseFont(S, "UserFont", g.UserFontName, g.UserFontStyle, g.UserFontSize, g.UserFontColor, Fehler);
     LeseFont(S, "SysFont", g.SysFontName, g.SysFontStyle, g.SysFontSize, g.SysFontColor, Fehler);
     g.mitTon = CfgIni.ReadBool(S, "TonAn", g.mitTon);
@@ -447,10 +447,10 @@ void LeseGrfAllg(TCfgRec& Cfg, TIniFehler* Fehler)
     g.dyGridLines = CfgIni.ReadInteger(S, "dyGridLinien", g.dyGridLines);
 }
 
-void SchreibeGrfAllg(const TCfgRec& Cfg)
+void SchreibeGrfAllg(const TCfgRec& Rec)
 {
     const auto S = cIniSecGrfAllg;
-    const TGrfAllg& g = Cfg.GrfAllg;
+    const TGrfAllg& g = Rec.GrfAllg;
     SchreibeFont(S, "UserFont", g.UserFontName, g.UserFontStyle, g.UserFontSize, g.UserFontColor);
     SchreibeFont(S, "SysFont", g.SysFontName, g.SysFontStyle, g.SysFontSize, g.SysFontColor);
     CfgIni.WriteBool(S, "TonAn", g.mitTon);
@@ -475,28 +475,28 @@ void SchreibeGrfAllg(const TCfgRec& Cfg)
 // [Grafik-Farben], [Grafik-Liniendicken]
 // ---------------------------------------------------------------------------------------------
 
-void LeseFarben(TCfgRec& Cfg, TIniFehler*)
+void LeseFarben(TCfgRec& Rec, TIniFehler*)
 {
     for (const TFarbKey& f : cFarbKeys)
-        Cfg.Farben.*f.Feld = IniLeseFarbe(f.Key, Cfg.Farben.*f.Feld);
+        Rec.Farben.*f.Feld = IniLeseFarbe(f.Key, Rec.Farben.*f.Feld);
 }
 
-void SchreibeFarben(const TCfgRec& Cfg)
+void SchreibeFarben(const TCfgRec& Rec)
 {
     for (const TFarbKey& f : cFarbKeys)
-        CfgIni.WriteInteger(cIniSecFarben, f.Key, Cfg.Farben.*f.Feld);
+        CfgIni.WriteInteger(cIniSecFarben, f.Key, Rec.Farben.*f.Feld);
 }
 
-void LeseStift(TCfgRec& Cfg, TIniFehler*)
+void LeseStift(TCfgRec& Rec, TIniFehler*)
 {
     for (const TStiftKey& s : cStiftKeys)
-        Cfg.Stift.*s.Feld = CfgIni.ReadInteger(cIniSecStift, s.Key, Cfg.Stift.*s.Feld);
+        Rec.Stift.*s.Feld = CfgIni.ReadInteger(cIniSecStift, s.Key, Rec.Stift.*s.Feld);
 }
 
-void SchreibeStift(const TCfgRec& Cfg)
+void SchreibeStift(const TCfgRec& Rec)
 {
     for (const TStiftKey& s : cStiftKeys)
-        CfgIni.WriteInteger(cIniSecStift, s.Key, Cfg.Stift.*s.Feld);
+        CfgIni.WriteInteger(cIniSecStift, s.Key, Rec.Stift.*s.Feld);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -534,7 +534,7 @@ void EntferneAlteIniEintraege()
 // Loading and saving
 // ---------------------------------------------------------------------------------------------
 
-int LadeCfgAusIni(TCfgRec& Cfg, const TIniMeldung& Melde)
+int LadeCfgAusIni(TCfgRec& Rec, const TIniMeldung& Melde)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(CfgIni.FileName(), ec)) return -1;
@@ -544,14 +544,14 @@ int LadeCfgAusIni(TCfgRec& Cfg, const TIniMeldung& Melde)
 
     std::int32_t Ver = 0;
     LeseIniVersion(Ver);
-    LeseCfgOpt(Cfg, &Fehler);
-    LeseCfgPrj(Cfg, &Fehler);
-    LeseCfgDruck(Cfg, &Fehler);
+    LeseCfgOpt(Rec, &Fehler);
+    LeseCfgPrj(Rec, &Fehler);
+    LeseCfgDruck(Rec, &Fehler);
     // The user part has no section.
-    LeseCfgKonst(Cfg, &Fehler);
-    LeseGrfAllg(Cfg, &Fehler);
-    LeseFarben(Cfg, &Fehler);
-    LeseStift(Cfg, &Fehler);
+    LeseCfgKonst(Rec, &Fehler);
+    LeseGrfAllg(Rec, &Fehler);
+    LeseFarben(Rec, &Fehler);
+    LeseStift(Rec, &Fehler);
     if (Ver < cIniVersion) EntferneAlteIniEintraege();
 
     if (Fehler.empty()) return 1;
@@ -559,17 +559,17 @@ int LadeCfgAusIni(TCfgRec& Cfg, const TIniMeldung& Melde)
     return 0;
 }
 
-bool SpeichereCfgInIni(const TCfgRec& Cfg, const TIniMeldung& Melde)
+bool SpeichereCfgInIni(const TCfgRec& Rec, const TIniMeldung& Melde)
 {
     SchreibeIniVersion(cIniVersion);
-    SchreibeCfgOpt(Cfg);
-    SchreibeCfgPrj(Cfg);
-    SchreibeCfgDruck(Cfg);
+    SchreibeCfgOpt(Rec);
+    SchreibeCfgPrj(Rec);
+    SchreibeCfgDruck(Rec);
     // The user part has no section.
-    SchreibeCfgKonst(Cfg);
-    SchreibeGrfAllg(Cfg);
-    SchreibeFarben(Cfg);
-    SchreibeStift(Cfg);
+    SchreibeCfgKonst(Rec);
+    SchreibeGrfAllg(Rec);
+    SchreibeFarben(Rec);
+    SchreibeStift(Rec);
     if (CfgIni.UpdateFile()) return true;
     MeldeSpeicherFehler(Melde);
     return false;
@@ -614,11 +614,11 @@ void SchreibeIniVorgaben()
     schreibe(cIniSecAdressen, adressen);
 }
 
-int LadeCfgBeimStart(TCfgRec& Cfg, const std::string& PrjDirVorgabe, const TIniMeldung& Melde)
+int LadeCfgBeimStart(TCfgRec& Rec, const std::string& PrjDirVorgabe, const TIniMeldung& Melde)
 {
-    Cfg.Init();
-    Cfg.Opt.PrjDir = PrjDirVorgabe;
-    const int r = LadeCfgAusIni(Cfg, Melde);
+    Rec.Init();
+    Rec.Opt.PrjDir = PrjDirVorgabe;
+    const int r = LadeCfgAusIni(Rec, Melde);
     if (r != -1) return r;
 
     const std::string FN = CfgIni.FileName();
@@ -626,7 +626,7 @@ int LadeCfgBeimStart(TCfgRec& Cfg, const std::string& PrjDirVorgabe, const TIniM
     std::error_code ec;
     const std::filesystem::path Ordner = std::filesystem::path(FN).parent_path();
     if (!Ordner.empty()) std::filesystem::create_directories(Ordner, ec);
-    if (SpeichereCfgInIni(Cfg, Melde)) {
+    if (SpeichereCfgInIni(Rec, Melde)) {
         SchreibeIniVorgaben();
         // The catalogues go to disk at once, so that a later crash cannot leave a file without them.
         if (!CfgIni.UpdateFile()) MeldeSpeicherFehler(Melde);

@@ -91,21 +91,21 @@ void SchreibeIniVersion(std::int32_t Ver);
 // default of each key; keys that cannot be read are added to Fehler (when given). Each writer writes
 // every key of its section in the fixed order of the file.
 
-void LeseCfgOpt(TCfgRec& Cfg, TIniFehler* Fehler = nullptr);
-void LeseCfgPrj(TCfgRec& Cfg, TIniFehler* Fehler = nullptr);
-void LeseCfgDruck(TCfgRec& Cfg, TIniFehler* Fehler = nullptr);
-void LeseCfgKonst(TCfgRec& Cfg, TIniFehler* Fehler = nullptr);
-void LeseGrfAllg(TCfgRec& Cfg, TIniFehler* Fehler = nullptr);
-void LeseFarben(TCfgRec& Cfg, TIniFehler* Fehler = nullptr);
-void LeseStift(TCfgRec& Cfg, TIniFehler* Fehler = nullptr);
+void LeseCfgOpt(TCfgRec& Rec, TIniFehler* Fehler = nullptr);
+void LeseCfgPrj(TCfgRec& Rec, TIniFehler* Fehler = nullptr);
+void LeseCfgDruck(TCfgRec& Rec, TIniFehler* Fehler = nullptr);
+void LeseCfgKonst(TCfgRec& Rec, TIniFehler* Fehler = nullptr);
+void LeseGrfAllg(TCfgRec& Rec, TIniFehler* Fehler = nullptr);
+void LeseFarben(TCfgRec& Rec, TIniFehler* Fehler = nullptr);
+void LeseStift(TCfgRec& Rec, TIniFehler* Fehler = nullptr);
 
-void SchreibeCfgOpt(const TCfgRec& Cfg);
-void SchreibeCfgPrj(const TCfgRec& Cfg);
-void SchreibeCfgDruck(const TCfgRec& Cfg);
-void SchreibeCfgKonst(const TCfgRec& Cfg);
-void SchreibeGrfAllg(const TCfgRec& Cfg);
-void SchreibeFarben(const TCfgRec& Cfg);
-void SchreibeStift(const TCfgRec& Cfg);
+void SchreibeCfgOpt(const TCfgRec& Rec);
+void SchreibeCfgPrj(const TCfgRec& Rec);
+void SchreibeCfgDruck(const TCfgRec& Rec);
+void SchreibeCfgKonst(const TCfgRec& Rec);
+void SchreibeGrfAllg(const TCfgRec& Rec);
+void SchreibeFarben(const TCfgRec& Rec);
+void SchreibeStift(const TCfgRec& Rec);
 
 // Removes the sections and keys that versions before 2 wrote and that are no longer used.
 void EntferneAlteIniEintraege();
@@ -121,12 +121,12 @@ void EntferneAlteIniEintraege();
 //      defaults, and Melde received IniFehlerText once.
 // Files older than version 2 are cleaned up in memory afterwards; a key "cSebfrei" of older files
 // gives cSeb, and the old keys are removed.
-int LadeCfgAusIni(TCfgRec& Cfg, const TIniMeldung& Melde = nullptr);
+int LadeCfgAusIni(TCfgRec& Rec, const TIniMeldung& Melde = nullptr);
 
 // Writes "iniVer" and every section of the record into CfgIni, then the whole file to disk. False,
 // with cIniSpeicherFehler to Melde, when the file could not be written; the file on disk is then
 // unchanged.
-bool SpeichereCfgInIni(const TCfgRec& Cfg, const TIniMeldung& Melde = nullptr);
+bool SpeichereCfgInIni(const TCfgRec& Rec, const TIniMeldung& Melde = nullptr);
 
 // Writes the catalogues of a newly created settings file into [Brunnen], [k-Werte] and [Adressen]
 // of CfgIni (memory only).
@@ -135,7 +135,7 @@ void SchreibeIniVorgaben();
 // The settings at start-up: the record to its defaults with PrjDirVorgabe as project folder, then
 // LadeCfgAusIni. Without a settings file Melde gets IniFehlerText, the folder of the file is
 // created, the defaults are saved and the first-run catalogues written. Result as LadeCfgAusIni.
-int LadeCfgBeimStart(TCfgRec& Cfg, const std::string& PrjDirVorgabe, const TIniMeldung& Melde = nullptr);
+int LadeCfgBeimStart(TCfgRec& Rec, const std::string& PrjDirVorgabe, const TIniMeldung& Melde = nullptr);
 
 // ---------------------------------------------------------------------------------------------
 // Soil catalogue [k-Werte] and address book [Adressen]

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
             "LetterCaseIsAnotherFile", 5, {"/p/Grube.dnp", "/p/grube.dnp"}, {"/p/grube.dnp", "/p/Grube.dnp"}},
         TAddCase{"EmptyAndWildcardIgnored", 5, {"/p/a.dnp", "", "/p/*.dnp"}, {"/p/a.dnp"}},
         TAddCase{"CapacityZeroKeepsNothing", 0, {"/p/a.dnp", "/p/b.dnp"}, {}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& p) { return std::string(p.param.Name); });
 
 TEST(CmHstLst, CapacitySetterKeepsNewestAndIgnoresOutOfRange)
 {

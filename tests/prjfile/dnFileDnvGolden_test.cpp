@@ -27,8 +27,8 @@ TEST_P(DnvGolden, LesenUndSchreibenGibtDieDateiZurueck)
 INSTANTIATE_TEST_SUITE_P(Dateien, DnvGolden,
                          ::testing::Values("tiefbrunnen_frei.dnp", "sickerschlitze_gespannt.dnp",
                                            "spuelfilter_halbgespannt.dnp", "vakuum_schichten.dnp"),
-                         [](const auto& info) {
-                             std::string n = info.param;
+                         [](const auto& p) {
+                             std::string n = p.param;
                              return n.substr(0, n.find('.'));
                          });
 

@@ -212,8 +212,8 @@ TEST_P(DnvMigration, AlteDateiWirdGelesen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Regeln, DnvMigration, ::testing::Range<std::size_t>(0, Regeln().size()),
-                         [](const auto& info) {
-                             std::string n = Regeln()[info.param].Datei;
+                         [](const auto& p) {
+                             std::string n = Regeln()[p.param].Datei;
                              return n.substr(0, n.find('.'));
                          });
 
