@@ -1,5 +1,7 @@
 // cmString: numbers as text and back, the process-wide decimal separator, padding, file names and
-// small string helpers.
+// small string helpers. One interface, three files by topic: cmStrZahl.cpp (decimal separator,
+// number texts), cmString.cpp (characters, letter case, padding, plain strings) and
+// cmStrPfad.cpp (file names and paths).
 //
 // Texts are UTF-8. Where a routine speaks of characters (widths, padding, single characters) it
 // counts Unicode characters, not bytes, so that umlauts line up in columns.
