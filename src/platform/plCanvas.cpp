@@ -163,7 +163,7 @@ void TPlBitmap::Fill(TColor c)
     std::fill(FPixels.begin(), FPixels.end(), ToPixel(c));
 }
 
-TPlCanvas& TPlBitmap::Canvas()
+TPlBitmapCanvas& TPlBitmap::Canvas()
 {
     if (!FCanvas) {
         if (CanvasFactory()) FCanvas = CanvasFactory()(*this);

@@ -10,8 +10,13 @@
 // system colours (button face, window, ...), resolved to RGB by ColorToRGB; clNone marks "no
 // colour".
 //
-// Back ends: TPlRecCanvas (plRecCanvas.h) records the operations (tests, and pictures that are
-// replayed later); TQtCanvas (ui/plQtCanvas.h) paints through QPainter.
+// TPlCanvas holds only what every surface can honour, a printer or a PDF page included. Reading
+// and writing single pixels needs a picture in memory: that is TPlBitmapCanvas, the canvas of a
+// TPlBitmap.
+//
+// Back ends: TPlRecCanvas (plRecCanvas.h) records the operations (tests, golden files, and
+// pictures that are replayed later); TQtCanvas (ui/plQtCanvas.h) paints through QPainter, and
+// TQtBitmapCanvas on the pixels of a bitmap.
 #pragma once
 
 #include "cmString.h"
@@ -185,6 +190,7 @@ struct TPlTextMetric {
 // ---------------------------------------------------------------------------------------------
 
 class TPlCanvas;
+class TPlBitmapCanvas;
 
 enum TPixelFormat : std::uint8_t { pf24bit, pf32bit };
 
@@ -218,7 +224,7 @@ class TPlBitmap {
     }
 
     // The canvas drawing on this bitmap (created on first use, valid until SetSize or the end).
-    TPlCanvas& Canvas();
+    TPlBitmapCanvas& Canvas();
     // Ends drawing on the canvas so that every operation so far has reached the pixels.
     void ReleaseCanvas();
 
@@ -229,10 +235,10 @@ class TPlBitmap {
     int FWidth = 0;
     int FHeight = 0;
     std::vector<std::uint32_t> FPixels;
-    std::unique_ptr<TPlCanvas> FCanvas; // declared last: released before the pixels
+    std::unique_ptr<TPlBitmapCanvas> FCanvas; // declared last: released before the pixels
 };
 
-using TBitmapCanvasFactory = std::function<std::unique_ptr<TPlCanvas>(TPlBitmap&)>;
+using TBitmapCanvasFactory = std::function<std::unique_ptr<TPlBitmapCanvas>(TPlBitmap&)>;
 // Installs the maker of bitmap canvases (nullptr: recording canvases).
 void SetBitmapCanvasFactory(TBitmapCanvasFactory f);
 
@@ -294,10 +300,6 @@ class TPlCanvas : public TTextMeasure {
     virtual void Draw(int x, int y, const TPlBitmap& bmp) = 0;
     virtual void StretchDraw(const TPlRect& r, const TPlBitmap& bmp) = 0;
 
-    // Pixel of the surface; clInvalid where the surface cannot be read or outside it.
-    virtual TColor Pixel(int x, int y) const = 0;
-    virtual void SetPixel(int x, int y, TColor c) = 0;
-
     // Drawing restricted to r until ResetClip.
     virtual void SetClipRect(const TPlRect& r) = 0;
     virtual void ResetClip() = 0;
@@ -308,6 +310,16 @@ class TPlCanvas : public TTextMeasure {
 
   private:
     TPlPoint FPenPos;
+};
+
+// A canvas over a picture in memory: besides drawing, single pixels can be read and written.
+// Derived virtually from TPlCanvas, so that a back end can add pixels to its drawing canvas.
+class TPlBitmapCanvas : public virtual TPlCanvas {
+  public:
+    // Pixel of the surface; clInvalid outside it (or where nothing can be read).
+    virtual TColor Pixel(int x, int y) const = 0;
+    // Sets one pixel to c (system colours resolved); ignored outside.
+    virtual void SetPixel(int x, int y, TColor c) = 0;
 };
 
 // State of a grid cell while it is painted.

@@ -3,6 +3,8 @@
 #include "cmAnsi.h"
 #include "cmMathe.h"
 
+#include <cstdio>
+
 const char* OpName(TPlOpKind k)
 {
     static const char* const names[] = {"Line",        "Polyline",  "Polygon",  "Rectangle", "RoundRect",
@@ -235,7 +237,14 @@ void TPlRecCanvas::Replay(TPlCanvas& t) const
             t.StretchDraw(op.Rect, *op.Bitmap);
             break;
         case opSetPixel:
-            t.SetPixel(op.Pts[0].X, op.Pts[0].Y, op.Color);
+            if (auto* b = dynamic_cast<TPlBitmapCanvas*>(&t))
+                b->SetPixel(op.Pts[0].X, op.Pts[0].Y, op.Color);
+            else {
+                t.Brush = TPlBrush();
+                t.Brush.Color = op.Color;
+                t.FillRect({op.Pts[0].X, op.Pts[0].Y, op.Pts[0].X + 1, op.Pts[0].Y + 1});
+                t.Brush = op.Brush;
+            }
             break;
         case opClipRect:
             t.SetClipRect(op.Rect);
@@ -245,4 +254,142 @@ void TPlRecCanvas::Replay(TPlCanvas& t) const
             break;
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text dump
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+std::string ColorText(TColor c)
+{
+    char buf[12];
+    std::snprintf(buf, sizeof buf, "$%08X", static_cast<unsigned>(c));
+    return buf;
+}
+
+std::string PointText(TPlPoint p)
+{
+    return "(" + std::to_string(p.X) + "," + std::to_string(p.Y) + ")";
+}
+
+std::string RectText(const TPlRect& r)
+{
+    return "(" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
+           std::to_string(r.Bottom) + ")";
+}
+
+std::string QuotedText(std::string_view s)
+{
+    std::string r = "\"";
+    for (const char c : s) {
+        if (c == '"' || c == '\\') r += '\\';
+        r += c;
+    }
+    return r + '"';
+}
+
+// Size and FNV-1a checksum of the pixels.
+std::string BitmapText(const TPlBitmap& b)
+{
+    std::uint32_t h = 2166136261u;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) {
+            std::uint32_t p = b.ScanLine(y)[x];
+            for (int i = 0; i < 4; ++i, p >>= 8)
+                h = (h ^ (p & 0xFF)) * 16777619u;
+        }
+    char buf[12];
+    std::snprintf(buf, sizeof buf, "%08x", h);
+    return "bitmap " + std::to_string(b.Width()) + "x" + std::to_string(b.Height()) + " #" + buf;
+}
+
+std::string PenText(const TPlPen& p)
+{
+    static const char* const styles[] = {"solid",      "dash",  "dot",        "dashdot",
+                                         "dashdotdot", "clear", "insideframe"};
+    static const char* const modes[] = {"copy", "not", "xor", "notxor"};
+    return "Pen color=" + ColorText(p.Color) + " width=" + std::to_string(p.Width) +
+           " style=" + (p.Style <= psInsideFrame ? styles[p.Style] : "?") +
+           " mode=" + (p.Mode <= pmNotXor ? modes[p.Mode] : "?");
+}
+
+std::string BrushText(const TPlBrush& b)
+{
+    static const char* const styles[] = {"solid",     "clear",     "horizontal", "vertical",
+                                         "fdiagonal", "bdiagonal", "cross",      "diagcross"};
+    std::string r =
+        "Brush color=" + ColorText(b.Color) + " style=" + (b.Style <= bsDiagCross ? styles[b.Style] : "?");
+    if (b.Bitmap) r += " pattern " + BitmapText(*b.Bitmap);
+    return r;
+}
+
+std::string FontText(const TPlFont& f)
+{
+    return "Font " + QuotedText(f.Name) + " size=" + std::to_string(f.Size) +
+           " style=" + std::to_string(f.Style) + " color=" + ColorText(f.Color) +
+           " orientation=" + std::to_string(f.Orientation);
+}
+
+std::string OpText(const TPlCanvasOp& op)
+{
+    std::string s = OpName(op.Kind);
+    auto pts = [&] {
+        for (const auto& p : op.Pts)
+            s += " " + PointText(p);
+    };
+    switch (op.Kind) {
+    case opLine:
+    case opPolyline:
+    case opPolygon:
+        pts();
+        break;
+    case opRoundRect:
+        s += " " + RectText(op.Rect) + " corner " + PointText(op.Pts[0]);
+        break;
+    case opArc:
+    case opPie:
+    case opChord:
+        s += " " + RectText(op.Rect);
+        pts();
+        break;
+    case opTextOut:
+        s += " " + PointText(op.Pts[0]) + " " + QuotedText(op.Text);
+        break;
+    case opTextRect:
+        s += " " + RectText(op.Rect) + " " + PointText(op.Pts[0]) + " " + QuotedText(op.Text);
+        break;
+    case opDraw:
+        s += " " + PointText(op.Pts[0]) + " " + BitmapText(*op.Bitmap);
+        break;
+    case opStretchDraw:
+        s += " " + RectText(op.Rect) + " " + BitmapText(*op.Bitmap);
+        break;
+    case opSetPixel:
+        s += " " + PointText(op.Pts[0]) + " " + ColorText(op.Color);
+        break;
+    case opResetClip:
+        break;
+    default: // the rectangle operations
+        s += " " + RectText(op.Rect);
+        break;
+    }
+    return s;
+}
+
+} // namespace
+
+std::string TPlRecCanvas::Dump() const
+{
+    std::string r;
+    const TPlCanvasOp* prev = nullptr;
+    for (const auto& op : Ops) {
+        if (!prev || !(prev->Pen == op.Pen)) r += PenText(op.Pen) + "\n";
+        if (!prev || !(prev->Brush == op.Brush)) r += BrushText(op.Brush) + "\n";
+        if (!prev || !(prev->Font == op.Font)) r += FontText(op.Font) + "\n";
+        r += OpText(op) + "\n";
+        prev = &op;
+    }
+    return r;
 }

@@ -2,6 +2,9 @@
 // and font in force when it ran. Tests read the list; pictures that are drawn once and shown or
 // printed later are recorded and replayed onto the real surface.
 //
+// Dump() writes the operations as stable text, one line each, for golden files: a report or a
+// plan drawn onto a recording canvas is compared line by line.
+//
 // Text metrics are a fixed model (no fonts involved): the em of a font is Size x PixelsPerInch /
 // 72 pixels, each character is half an em wide, the ascent is one em and the descent a quarter.
 #pragma once
@@ -51,7 +54,7 @@ struct TPlCanvasOp {
 // Short name of an operation kind ("Line", "TextOut", ...).
 const char* OpName(TPlOpKind k);
 
-class TPlRecCanvas : public TPlCanvas {
+class TPlRecCanvas : public TPlBitmapCanvas {
   public:
     // With a target bitmap, Pixel and SetPixel act on its pixels (SetPixel is also recorded).
     explicit TPlRecCanvas(TPlBitmap* target = nullptr, int pixelsPerInch = 96);
@@ -62,7 +65,15 @@ class TPlRecCanvas : public TPlCanvas {
     std::vector<const TPlCanvasOp*> OfKind(TPlOpKind k) const;
     // Runs every recorded operation again on another canvas, with the recorded pen, brush and
     // font; the target's pen, brush and font are those of the last operation afterwards.
+    // A surface without pixels (not a TPlBitmapCanvas) gets a set pixel as a one-pixel FillRect in
+    // its colour.
     void Replay(TPlCanvas& target) const;
+    // The operations as text, one line per operation; a pen, brush or font line goes before the
+    // first operation and before each one that runs with another pen, brush or font. Colours as
+    // $00BBGGRR, points (x,y), rectangles (left,top,right,bottom), texts in double quotes (with \"
+    // and \\ escaped), bitmaps as width x height and a checksum of their pixels. The same drawing
+    // gives the same text on every machine.
+    std::string Dump() const;
 
     int PixelsPerInch() const override { return FPpi; }
     int TextWidth(std::string_view s) const override;

@@ -76,7 +76,7 @@ TEST(PlCanvas, BitmapCanvasWithoutFactoryRecordsAndReachesPixels)
 {
     SetBitmapCanvasFactory(nullptr);
     TPlBitmap b(4, 4);
-    TPlCanvas& c = b.Canvas();
+    TPlBitmapCanvas& c = b.Canvas();
     c.SetPixel(1, 2, clBlue);
     EXPECT_EQ(b.Pixel(1, 2), clBlue);
     EXPECT_EQ(c.Pixel(1, 2), clBlue);

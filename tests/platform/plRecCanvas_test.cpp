@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 
 TEST(PlRecCanvas, RecordsOperationsWithTheirState)
 {
@@ -96,4 +97,75 @@ TEST(PlRecCanvas, ReplayReproducesTheOperations)
             EXPECT_EQ(b.Bitmap->Pixel(0, 0), clRed);
         }
     }
+}
+
+// Pixel access belongs to bitmap canvases only: a printer or PDF surface cannot honour it.
+template <class C>
+concept HatPixel = requires(C& c)
+{
+    c.Pixel(0, 0);
+    c.SetPixel(0, 0, clRed);
+};
+static_assert(!HatPixel<TPlCanvas>);
+static_assert(HatPixel<TPlBitmapCanvas>);
+static_assert(HatPixel<TPlRecCanvas>);
+
+// The text dump is what golden files of drawings hold: every operation with its values, the pen,
+// brush and font only when they change, texts quoted, bitmaps by size and checksum.
+TEST(PlRecCanvas, DumpIsStableText)
+{
+    TPlRecCanvas c;
+    TPlBitmap bmp(2, 1);
+    bmp.SetPixel(1, 0, clRed);
+    c.MoveTo(1, 2);
+    c.LineTo(10, 20);
+    c.Rectangle({0, 0, 5, 5});
+    c.Pen = TPlPen{clRed, 3, psDash, pmXor};
+    c.Brush = TPlBrush{clBtnFace, bsClear, nullptr};
+    const std::array<TPlPoint, 3> tri{{{0, 0}, {4, 0}, {2, 3}}};
+    c.Polygon(tri);
+    c.RoundRect({1, 1, 9, 9}, 4, 2);
+    c.Pie({0, 0, 4, 4}, {4, 2}, {2, 0});
+    c.Font.Name = "Arial";
+    c.Font.Orientation = 900;
+    c.TextOut(7, 8, "Höhe \"a\\b\"");
+    c.TextRect({0, 0, 20, 10}, 2, 1, "Q");
+    c.Draw(3, 4, bmp);
+    c.StretchDraw({0, 0, 8, 8}, bmp);
+    c.SetPixel(1, 1, clLime);
+    c.Brush.Bitmap = std::make_shared<const TPlBitmap>(bmp);
+    c.FillRect({0, 0, 2, 2});
+    c.SetClipRect({1, 2, 3, 4});
+    c.ResetClip();
+
+    const std::string soll = "Pen color=$00000000 width=1 style=solid mode=copy\n"
+                             "Brush color=$00FFFFFF style=solid\n"
+                             "Font \"Segoe UI\" size=9 style=0 color=$00000000 orientation=0\n"
+                             "Line (1,2) (10,20)\n"
+                             "Rectangle (0,0,5,5)\n"
+                             "Pen color=$000000FF width=3 style=dash mode=xor\n"
+                             "Brush color=$FF00000F style=clear\n"
+                             "Polygon (0,0) (4,0) (2,3)\n"
+                             "RoundRect (1,1,9,9) corner (4,2)\n"
+                             "Pie (0,0,4,4) (4,2) (2,0)\n"
+                             "Font \"Arial\" size=9 style=0 color=$00000000 orientation=900\n"
+                             "TextOut (7,8) \"Höhe \\\"a\\\\b\\\"\"\n"
+                             "TextRect (0,0,20,10) (2,1) \"Q\"\n"
+                             "Draw (3,4) bitmap 2x1 #cd40fc97\n"
+                             "StretchDraw (0,0,8,8) bitmap 2x1 #cd40fc97\n"
+                             "SetPixel (1,1) $0000FF00\n"
+                             "Brush color=$FF00000F style=clear pattern bitmap 2x1 #cd40fc97\n"
+                             "FillRect (0,0,2,2)\n"
+                             "ClipRect (1,2,3,4)\n"
+                             "ResetClip\n";
+    EXPECT_EQ(c.Dump(), soll);
+
+    // A replay dumps the same; another picture gives another checksum.
+    TPlRecCanvas d;
+    c.Replay(d);
+    EXPECT_EQ(d.Dump(), soll);
+    bmp.SetPixel(0, 0, clBlack);
+    TPlRecCanvas e;
+    e.Draw(3, 4, bmp);
+    EXPECT_EQ(e.Dump().find("#cd40fc97"), std::string::npos);
 }

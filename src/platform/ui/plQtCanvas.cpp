@@ -160,8 +160,9 @@ TQtCanvas::~TQtCanvas()
 
 void TQtCanvas::InstallBitmapCanvas()
 {
-    SetBitmapCanvasFactory(
-        [](TPlBitmap& b) -> std::unique_ptr<TPlCanvas> { return std::make_unique<TQtCanvas>(b); });
+    SetBitmapCanvasFactory([](TPlBitmap& b) -> std::unique_ptr<TPlBitmapCanvas> {
+        return std::make_unique<TQtBitmapCanvas>(b);
+    });
 }
 
 int TQtCanvas::PixelsPerInch() const
@@ -379,19 +380,18 @@ void TQtCanvas::StretchDraw(const TPlRect& r, const TPlBitmap& bmp)
     FPainter->drawImage(ToQRect(r), WrapBitmap(bmp));
 }
 
-TColor TQtCanvas::Pixel(int x, int y) const
+TQtBitmapCanvas::TQtBitmapCanvas(TPlBitmap& bmp) : TQtCanvas(bmp) {}
+
+TColor TQtBitmapCanvas::Pixel(int x, int y) const
 {
-    if (FBitmap) return FBitmap->Pixel(x, y);
-    QImage* img = dynamic_cast<QImage*>(FPainter->device());
-    if (!img || !img->valid(x, y)) return clInvalid;
-    return FromQColor(img->pixelColor(x, y));
+    return Bitmap()->Pixel(x, y);
 }
 
-void TQtCanvas::SetPixel(int x, int y, TColor c)
+void TQtBitmapCanvas::SetPixel(int x, int y, TColor c)
 {
     ApplyCopyMode();
-    FPainter->setPen(QPen(ToQColor(c), 0));
-    FPainter->drawPoint(x, y);
+    Painter().setPen(QPen(ToQColor(c), 0));
+    Painter().drawPoint(x, y);
 }
 
 void TQtCanvas::SetClipRect(const TPlRect& r)

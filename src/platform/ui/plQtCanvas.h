@@ -24,7 +24,9 @@ QBrush ToQBrush(const TPlBrush& b);
 QImage ImageOfBitmap(const TPlBitmap& bmp);
 void BitmapFromImage(const QImage& img, TPlBitmap& bmp);
 
-class TQtCanvas : public TPlCanvas {
+// The canvas over any painter: a widget, a printer page, a PDF page. No pixel access (see
+// TQtBitmapCanvas).
+class TQtCanvas : public virtual TPlCanvas {
   public:
     // Draws through a painter that the caller keeps active (a paint event, a printer page).
     explicit TQtCanvas(QPainter& painter);
@@ -56,20 +58,20 @@ class TQtCanvas : public TPlCanvas {
     void TextRect(const TPlRect& r, int x, int y, std::string_view s) override;
     void Draw(int x, int y, const TPlBitmap& bmp) override;
     void StretchDraw(const TPlRect& r, const TPlBitmap& bmp) override;
-    TColor Pixel(int x, int y) const override;
-    void SetPixel(int x, int y, TColor c) override;
     void SetClipRect(const TPlRect& r) override;
     void ResetClip() override;
 
   protected:
     void DoLine(TPlPoint from, TPlPoint to) override;
+    // Pen mode "copy" on the painter (pictures and single pixels).
+    void ApplyCopyMode();
+    TPlBitmap* Bitmap() const { return FBitmap; }
 
   private:
     // Pen, brush and pen mode of the canvas onto the painter (shapes); text and pictures use
     // ApplyText / plain copying.
     void ApplyShape();
     void ApplyFont() const;
-    void ApplyCopyMode();
     // Angles in 1/16 degree for QPainter's arcs from the canvas' rays.
     void ArcAngles(const TPlRect& r, TPlPoint start, TPlPoint end, int& a16, int& span16) const;
 
@@ -79,4 +81,15 @@ class TQtCanvas : public TPlCanvas {
     TPlBitmap* FBitmap = nullptr;
     mutable TPlFont FAppliedFont;
     mutable bool FFontApplied = false;
+};
+
+// The canvas of a bitmap: draws on its pixels and reads and writes single pixels. Bitmaps get it
+// through TPlBitmap::Canvas() once InstallBitmapCanvas has run.
+class TQtBitmapCanvas final : public TQtCanvas, public TPlBitmapCanvas {
+  public:
+    // The bitmap must outlive the canvas.
+    explicit TQtBitmapCanvas(TPlBitmap& bmp);
+
+    TColor Pixel(int x, int y) const override;
+    void SetPixel(int x, int y, TColor c) override;
 };

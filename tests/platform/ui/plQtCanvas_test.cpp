@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <type_traits>
 
 namespace {
 
@@ -16,9 +17,9 @@ class PlQtCanvas : public ::testing::Test {
 
 // A white bitmap of w x h with a Qt canvas on it.
 struct TSurface {
-    TSurface(int w, int h) : Bmp(w, h), C(std::make_unique<TQtCanvas>(Bmp)) {}
+    TSurface(int w, int h) : Bmp(w, h), C(std::make_unique<TQtBitmapCanvas>(Bmp)) {}
     TPlBitmap Bmp;
-    std::unique_ptr<TQtCanvas> C;
+    std::unique_ptr<TQtBitmapCanvas> C;
     TColor At(int x, int y)
     {
         // End painting so that everything has reached the pixels; the new canvas keeps pen,
@@ -28,7 +29,7 @@ struct TSurface {
         const TPlFont font = C->Font;
         C.reset();
         TColor c = Bmp.Pixel(x, y);
-        C = std::make_unique<TQtCanvas>(Bmp);
+        C = std::make_unique<TQtBitmapCanvas>(Bmp);
         C->Pen = pen;
         C->Brush = brush;
         C->Font = font;
@@ -225,6 +226,32 @@ TEST_F(PlQtCanvas, ReplayGivesTheSamePixelsAsDirectDrawing)
     EXPECT_EQ(ImageOfBitmap(direct.Bmp), ImageOfBitmap(replayed.Bmp));
 }
 
+// A painter canvas (printer, PDF, widget) offers no pixels; a recorded pixel reaches it as a
+// one-pixel rectangle in its colour, and the brush is the recorded one again afterwards.
+TEST_F(PlQtCanvas, PixelsOnlyOnBitmapsAndReplayedOnAPainterAsARectangle)
+{
+    static_assert(!std::is_base_of_v<TPlBitmapCanvas, TQtCanvas>);
+    static_assert(std::is_base_of_v<TPlBitmapCanvas, TQtBitmapCanvas>);
+
+    TPlRecCanvas rec;
+    rec.Brush.Color = clYellow;
+    rec.SetPixel(3, 4, clRed);
+    rec.FillRect({0, 0, 1, 1});
+
+    QImage img(6, 6, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        TQtCanvas c(p);
+        rec.Replay(c);
+        EXPECT_EQ(c.Brush, (TPlBrush{clYellow, bsSolid, nullptr}));
+    }
+    EXPECT_EQ(FromQColor(img.pixelColor(3, 4)), clRed);
+    EXPECT_EQ(FromQColor(img.pixelColor(4, 4)), clWhite);
+    EXPECT_EQ(FromQColor(img.pixelColor(3, 5)), clWhite);
+    EXPECT_EQ(FromQColor(img.pixelColor(0, 0)), clYellow);
+}
+
 TEST_F(PlQtCanvas, ConversionsAndBitmapCanvas)
 {
     EXPECT_EQ(ToQColor(RGBColor(1, 2, 3)), QColor(1, 2, 3));
@@ -254,7 +281,7 @@ TEST_F(PlQtCanvas, ConversionsAndBitmapCanvas)
 
     TQtCanvas::InstallBitmapCanvas();
     TPlBitmap drawn(4, 4);
-    ASSERT_NE(dynamic_cast<TQtCanvas*>(&drawn.Canvas()), nullptr);
+    ASSERT_NE(dynamic_cast<TQtBitmapCanvas*>(&drawn.Canvas()), nullptr);
     drawn.Canvas().Brush.Color = clGreen;
     drawn.Canvas().FillRect({0, 0, 2, 2});
     drawn.ReleaseCanvas();
