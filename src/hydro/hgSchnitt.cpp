@@ -460,11 +460,11 @@ void TSchnittBild::ZeichneBereiche(TPlCanvas& C)
     }
 }
 
-void TSchnittBild::Zeichne(TPlCanvas& C, const TPrj& Prj, int GrafikW, int GrafikH, int CanvasW, int CanvasH)
+void TSchnittBild::Zeichne(TPlCanvas& C, const TPrj& P, int GrafikW, int GrafikH, int CanvasW, int CanvasH)
 {
-    FPrj = &Prj;
+    FPrj = &P;
     FCanvasH = CanvasH;
-    const TGwL& G = Prj.GwL;
+    const TGwL& G = P.GwL;
     TMax = cUndef;
     hTaBr = cUndef;
     TxtHeight = C.TextHeight("Ä");
@@ -479,14 +479,14 @@ void TSchnittBild::Zeichne(TPlCanvas& C, const TPrj& Prj, int GrafikW, int Grafi
     DrawHeight = GrafikH;
     iOkG = static_cast<int>(Round(DrawHeight / 40.0 * 2));
     iTSt = static_cast<int>(Round(DrawHeight / 40.0 * (notBad(G.TSt) ? 37 : 35)));
-    if (Prj.istTiefBr())
-        hTaBr = Prj.BrAnl.hTa;
-    else if (Prj.istSiSchl())
-        hTaBr = Prj.SiAnl.hTa;
+    if (P.istTiefBr())
+        hTaBr = P.BrAnl.hTa;
+    else if (P.istSiSchl())
+        hTaBr = P.SiAnl.hTa;
     TMax = G.TSt;
     if (istBad(TMax)) TMax = hTaBr;
-    if (istBad(TMax) && notBad(Prj.BauGr.hAbs)) TMax = 2 * Prj.BauGr.hAbs;
-    BaueSchichten(Prj);
+    if (istBad(TMax) && notBad(P.BauGr.hAbs)) TMax = 2 * P.BauGr.hAbs;
+    BaueSchichten(P);
     const double summe = SchichtSumme();
     if (istBad(TMax) || summe > TMax) TMax = summe;
 
@@ -505,7 +505,7 @@ void TSchnittBild::Zeichne(TPlCanvas& C, const TPrj& Prj, int GrafikW, int Grafi
     ZeichneOkG(C);
     if (notBad(G.TSp) && G.TSp > 0) ZeichneRuWSp(C);
     ZeichneStauer(C);
-    if (Prj.Opt.BrT != 7) ZeichneGrube(C);
+    if (P.Opt.BrT != 7) ZeichneGrube(C);
     ZeichneAbsenkung(C);
     ZeichneAnlage(C);
     ZeichneNNSkala(C, CanvasW);

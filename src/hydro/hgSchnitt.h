@@ -62,10 +62,10 @@ class TSchnittBild {
     // The generator of the dots; Saat makes the drawing reproducible.
     void Saat(std::uint32_t s) { FZufall.seed(s); }
 
-    // The whole section of Prj (depth form) on the canvas. GrafikW and GrafikH are the size of
+    // The whole section of P (depth form) on the canvas. GrafikW and GrafikH are the size of
     // the window's image (the drawing area is its width minus NNPanWidth); CanvasW and CanvasH
     // the size of the canvas drawn on, whose right edge carries the NN scale.
-    void Zeichne(TPlCanvas& C, const TPrj& Prj, int GrafikW, int GrafikH, int CanvasW, int CanvasH);
+    void Zeichne(TPlCanvas& C, const TPrj& P, int GrafikW, int GrafikH, int CanvasW, int CanvasH);
 
     // Pixel row of depth z; 0 for an undefined depth or an undefined scale.
     int TiefeZuY(double z) const;
