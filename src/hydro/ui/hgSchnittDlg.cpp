@@ -43,7 +43,7 @@ class TSchnittGrafik : public QWidget {
     TSchnittDlg* FDlg;
 };
 
-TSchnittDlg::TSchnittDlg(bool FuerDruck, QWidget* parent) : TDnDialog(parent), FFuerDruck(FuerDruck)
+TSchnittDlg::TSchnittDlg(bool Druck, QWidget* parent) : TDnDialog(parent), FFuerDruck(Druck)
 {
     setObjectName(QStringLiteral("SchnittDlg"));
     setWindowTitle(QStringLiteral("Vertikaler Schnitt"));

@@ -18,8 +18,8 @@ inline constexpr int cSchnittHelpCtx = 390;
 class TSchnittDlg : public TDnDialog {
     Q_OBJECT
   public:
-    // FuerDruck: the report writer builds a picture: width 950, no stored bounds.
-    explicit TSchnittDlg(bool FuerDruck = false, QWidget* parent = nullptr);
+    // Druck: the report writer builds a picture: width 950, no stored bounds.
+    explicit TSchnittDlg(bool Druck = false, QWidget* parent = nullptr);
     ~TSchnittDlg() override;
 
     // The drawing with its switches (zeigehStr, ranges, pixel scale).

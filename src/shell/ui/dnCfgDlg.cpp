@@ -230,7 +230,7 @@ bool CfgGeaendert(const TCfgRec& Neu, const TCfgRec& Alt)
 // Creation
 // ---------------------------------------------------------------------------------------------
 
-TcfgDlg::TcfgDlg(const TCfgRec& Cfg, QWidget* parent) : TDnDialog(parent), FCfg(Cfg)
+TcfgDlg::TcfgDlg(const TCfgRec& Rec, QWidget* parent) : TDnDialog(parent), FCfg(Rec)
 {
     setObjectName(QStringLiteral("cfgDlg"));
     setWindowTitle(QStringLiteral("Konfiguration"));

@@ -48,7 +48,7 @@ bool CfgGeaendert(const TCfgRec& Neu, const TCfgRec& Alt);
 class TcfgDlg : public TDnDialog {
     Q_OBJECT
   public:
-    explicit TcfgDlg(const TCfgRec& Cfg, QWidget* parent = nullptr);
+    explicit TcfgDlg(const TCfgRec& Rec, QWidget* parent = nullptr);
 
     TCfgRec FCfg;
     bool FChanged = false;
