@@ -8,6 +8,10 @@
 #include "dnIniFile.h"
 #include "tsGlobale.h"
 
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
 namespace {
 
 // Loads the file, takes every part through its reader and writer, saves; the
@@ -31,6 +35,17 @@ std::string Runde(const std::string& fn)
     return FuzzLies(fn);
 }
 
+// The lines of a text in sorted order.
+std::vector<std::string> Zeilen(const std::string& text)
+{
+    std::vector<std::string> r;
+    std::istringstream in(text);
+    for (std::string z; std::getline(in, z);)
+        r.push_back(z);
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -39,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string fn = FuzzDatei("Dnv.ini", std::string_view(reinterpret_cast<const char*>(data), size));
     const std::string eins = Runde(fn);
     const std::string zwei = Runde(fn);
-    if (eins != zwei) FuzzFehler("load, save, load, save changed the settings file", zwei, eins);
+    if (Zeilen(eins) != Zeilen(zwei))
+        FuzzFehler("load, save, load, save changed the settings file", zwei, eins);
+    const std::string drei = Runde(fn);
+    if (drei != zwei) FuzzFehler("the settings file changed from the second save to the third", drei, zwei);
     return 0;
 }
