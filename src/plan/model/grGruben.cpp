@@ -381,7 +381,7 @@ int LeseGruben(TLineList& Block, TGrubenManager& M)
     M.LinienArt = ReadInt(Block, "LinienArt", 0) == laHilfsL ? laHilfsL : laBauGr;
     M.Gruben.clear();
     int Verworfen = 0;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !Block.Empty(); ++i) {
         // The pit's own record: its lines up to its "end" line. Each key only from there: a key
         // that one record lacks (Radius, Flaeche) must not be taken from the next one, and no
         // count may announce more corners than the record has lines.

@@ -236,9 +236,13 @@ int TGrubenManager::zaehleGruben(std::int32_t& BauGr, std::int32_t& innereGr)
 void TGrubenManager::LoescheInnereGruben()
 {
     if (Grubenzahl == 1) return;
-    const int n = static_cast<int>(Gruben.size());
-    for (int a = 0; a < n; ++a)
-        for (int b = 0; b < n; ++b) {
+    // Pits without corners take no part; leaving them out before the pairing keeps the loop to
+    // the pits that can contain one another.
+    std::vector<int> mitEcken;
+    for (int i = 0; i < static_cast<int>(Gruben.size()); ++i)
+        if (!Gruben[static_cast<std::size_t>(i)].Grube.empty()) mitEcken.push_back(i);
+    for (const int a : mitEcken)
+        for (const int b : mitEcken) {
             TGrube& ga = Gruben[static_cast<std::size_t>(a)];
             TGrube& gb = Gruben[static_cast<std::size_t>(b)];
             if (a == b || ga.Grube.empty() || gb.Grube.empty()) continue;
