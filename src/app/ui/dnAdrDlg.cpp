@@ -228,29 +228,15 @@ void TSelAdrDlg::Ablegen(int Ziel)
 
 bool TSelAdrDlg::eventFilter(QObject* o, QEvent* e)
 {
-    // Only mouse events are read as such (the viewport also gets paint, resize and other events).
-    if (o == StrGrid->viewport() && dynamic_cast<QMouseEvent*>(e)) {
-        const auto* m = static_cast<QMouseEvent*>(e);
-        int col = 0, row = -1;
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-            FSourceRow = StrGrid->MouseToCell(m->position().toPoint(), col, row) ? row : -1;
-            FDragStart = m->position().toPoint();
-            FDragging = false;
-            break;
-        case QEvent::MouseMove:
-            if ((m->buttons() & Qt::LeftButton) && FSourceRow > 0 &&
-                (m->position().toPoint() - FDragStart).manhattanLength() >= 4) {
-                FDragging = true;
-                return true; // the selection stays while a row is dragged
-            }
-            break;
-        case QEvent::MouseButtonRelease:
-            if (!FDragging) break;
-            FDragging = false;
-            if (StrGrid->MouseToCell(m->position().toPoint(), col, row)) Ablegen(row);
+    if (o == StrGrid->viewport()) {
+        if (FZiehen.Ereignis(StrGrid, e, [this](int Quelle, int Ziel) {
+                FSourceRow = Quelle;
+                Ablegen(Ziel);
+            }))
             return true;
-        case QEvent::MouseButtonDblClick:
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            int col = 0, row = -1;
+            const auto* m = static_cast<QMouseEvent*>(e);
             if (!StrGrid->MouseToCell(m->position().toPoint(), col, row) || row < 1) return true;
             if (!FVerwalten) {
                 done(mrOk);
@@ -260,8 +246,6 @@ bool TSelAdrDlg::eventFilter(QObject* o, QEvent* e)
             if (isVisible() && StrGrid->rect().contains(StrGrid->mapFromGlobal(QCursor::pos())))
                 SimulateRightClick();
             return true;
-        default:
-            break;
         }
     }
     return TDnDialog::eventFilter(o, e);

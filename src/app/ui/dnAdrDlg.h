@@ -69,8 +69,7 @@ class TSelAdrDlg : public TDnDialog {
     void TBDelClick();
     void ZeigeStatus();
     void Ablegen(int Ziel);
-    QPoint FDragStart;
-    bool FDragging = false;
+    TZeilenZiehen FZiehen;
 };
 
 // The address book; true when a row whose entry differs from Adr (telephone, fax and link

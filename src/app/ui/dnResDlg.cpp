@@ -309,6 +309,34 @@ void GridMoveRow(TPlStringGrid* grid, int fromIndex, int toIndex)
     if (grid) grid->MoveRow(fromIndex, toIndex);
 }
 
+bool TZeilenZiehen::Ereignis(TPlStringGrid* Grid, QEvent* e, const std::function<void(int, int)>& Ablegen)
+{
+    // Only mouse events are read as such (the viewport also gets paint, resize and other events).
+    const auto* m = dynamic_cast<QMouseEvent*>(e);
+    if (Grid == nullptr || m == nullptr) return false;
+    const QPoint P = m->position().toPoint();
+    int col = 0, row = -1;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        FQuelle = Grid->MouseToCell(P, col, row) ? row : -1;
+        FStart = P;
+        FZieht = false;
+        return false;
+    case QEvent::MouseMove:
+        if (!(m->buttons() & Qt::LeftButton) || FQuelle <= 0 || (P - FStart).manhattanLength() < 4)
+            return false;
+        FZieht = true;
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (!FZieht) return false;
+        FZieht = false;
+        if (Grid->MouseToCell(P, col, row)) Ablegen(FQuelle, row);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void SimulateRightClick()
 {
     const QPoint gp = QCursor::pos();

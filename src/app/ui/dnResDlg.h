@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -94,6 +95,20 @@ std::string MonitorSizeStr(const QRect& rect);
 TPlStringGrid* NeueListe(QWidget* parent, std::initializer_list<int> Breiten, int Zeilen);
 // Moves a row of a list grid.
 void GridMoveRow(TPlStringGrid* grid, int fromIndex, int toIndex);
+
+// Dragging a data row of a list grid onto another: press on a row, move at least 4 pixels with the
+// left button, release on the target row. Feed it the events of the grid's viewport; it answers
+// true for the events it consumed (the selection stays while a row is dragged) and calls
+// Ablegen(Quelle, Ziel) with both rows on the drop.
+class TZeilenZiehen {
+  public:
+    bool Ereignis(TPlStringGrid* Grid, QEvent* e, const std::function<void(int, int)>& Ablegen);
+
+  private:
+    int FQuelle = -1;
+    QPoint FStart;
+    bool FZieht = false;
+};
 // A right mouse click (press and release) at the cursor position, on the widget there.
 void SimulateRightClick();
 

@@ -288,29 +288,12 @@ void TSelKDlg::StrGridDragDrop(int Ziel)
 bool TSelKDlg::eventFilter(QObject* o, QEvent* e)
 {
     if (o == StrGrid->viewport()) {
-        if (e->type() == QEvent::MouseButtonPress) {
-            const auto* m = static_cast<QMouseEvent*>(e);
-            int col = 0, row = -1;
-            FSourceRow = StrGrid->MouseToCell(m->position().toPoint(), col, row) ? row : -1;
-            FDragStart = m->position().toPoint();
-            FDragging = false;
-        }
-        else if (e->type() == QEvent::MouseMove) {
-            const auto* m = static_cast<QMouseEvent*>(e);
-            if ((m->buttons() & Qt::LeftButton) && FSourceRow > 0 &&
-                (m->position().toPoint() - FDragStart).manhattanLength() >= 4) {
-                FDragging = true;
-                return true; // no change of the selection while a row is dragged
-            }
-        }
-        else if (e->type() == QEvent::MouseButtonRelease && FDragging) {
-            FDragging = false;
-            const auto* m = static_cast<QMouseEvent*>(e);
-            int col = 0, row = -1;
-            if (StrGrid->MouseToCell(m->position().toPoint(), col, row)) StrGridDragDrop(row);
+        if (FZiehen.Ereignis(StrGrid, e, [this](int Quelle, int Ziel) {
+                FSourceRow = Quelle;
+                StrGridDragDrop(Ziel);
+            }))
             return true;
-        }
-        else if (e->type() == QEvent::MouseButtonDblClick) {
+        if (e->type() == QEvent::MouseButtonDblClick) {
             StrGridDblClick();
             if (isVisible() && StrGrid->rect().contains(StrGrid->mapFromGlobal(QCursor::pos())))
                 SimulateRightClick();

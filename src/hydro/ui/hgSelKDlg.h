@@ -65,8 +65,7 @@ class TSelKDlg : public TDnDialog {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
-    QPoint FDragStart;
-    bool FDragging = false;
+    TZeilenZiehen FZiehen;
 };
 
 // The catalogue; Verwalten opens it for maintenance. True when an entry other than BRec was
