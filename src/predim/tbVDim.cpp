@@ -6,36 +6,14 @@
 #include "dnMathe.h"
 #include "hgTools.h"
 #include "plPrompt.h"
+#include "vdWerte.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// A value of exactly 0 read from a length, count or factor field empties it.
-void NullLeert(double& x)
-{
-    if (notBad(x) && x == 0) x = cUndef;
-}
-
-bool Pos(double x)
-{
-    return notBad(x) && x > 0;
-}
-
-// A result that the formulas could not give as a number (an infinity or NaN from a root or a
-// logarithm of bad input) is no result: it becomes undefined, never a number shown.
-void Endlich(double& x)
-{
-    if (!std::isfinite(x)) x = cUndef;
-}
-
-template <class... T> void Endlich(T&... x)
-{
-    (Endlich(static_cast<double&>(x)), ...);
-}
-
-} // namespace
+using vd::Endlich;
+using vd::NullLeert;
+using vd::Pos;
 
 // ---------------------------------------------------------------------------------------------
 // Data flow
