@@ -319,6 +319,10 @@ void LeseFloxGwL(const TLineList& L, TPrj& P)
     // Flox knows depths only: the ground level is put at the rest water level's depth, so that
     // the rest water level lies at height 0.
     G.TSp = ReadExt(L, "RwSp", G.TSp);
+    // A file without a rest water level takes the settings' default depth, as a new project in
+    // depths does and as the writer fills it in: read as written, the file stays the same from
+    // the first save on (the ground level would appear only after it).
+    if (istBad(G.TSp)) G.TSp = Cfg.Konst.cTSp;
     G.OkG = G.TSp;
     G.TSt = ReadExt(L, "T", G.TSt);
     G.kd.k = ReadExt(L, "kd", G.kd.k);

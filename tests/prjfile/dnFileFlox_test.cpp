@@ -544,6 +544,42 @@ TEST_F(FloxDatei, NachEinerRundreiseBleibenDieHandgeschriebenenDateienStabil)
     }
 }
 
+TEST_F(FloxDatei, DateiOhneRuhewasserspiegelBleibtAbDemErstenSpeichernGleich)
+{
+    // The writer fills a missing rest water level with the settings' default depth, and the
+    // reader puts the ground level at it: a file without "RwSp" read as written gained "OkG" at
+    // the second save. The reader now takes the default depth itself.
+    struct Fall {
+        const char* name;
+        const char* zeilen;
+        std::function<void()> vorher;
+        double tsp; // TSp and OkG after the first read
+    };
+    const std::vector<Fall> faelle = {
+        {"no key, heights as NN without a default ground level", "GwT=1\r\nBrT=4\r\n", [] {}, 1.0},
+        {"empty value", "GwT=1\r\nRwSp=\r\n", [] {}, 1.0},
+        {"other default depth", "GwT=2\r\nBrT=1\r\n", [] { Cfg.Konst.cTSp = 3.5; }, 3.5},
+        {"depths as settings", "GwT=1\r\n", [] { Cfg.Prj.mitNN = false; }, 1.0},
+        {"no default depth either", "GwT=1\r\n", [] { Cfg.Konst.cTSp = cUndef; }, cUndef},
+        {"a rest water level is kept", "RwSp=2,5\r\n", [] { Cfg.Konst.cTSp = 3.5; }, 2.5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ResetCfgGlobals();
+        f.vorher();
+        TPrj P1 = Neu();
+        ASSERT_TRUE(LeseFloxDatei(Datei(f.zeilen), P1));
+        EXPECT_EQ(P1.GwL.TSp, f.tsp);
+        EXPECT_EQ(P1.GwL.OkG, f.tsp);
+        ASSERT_TRUE(Schreibe(Pfad("1.flx"), P1));
+        TPrj P2 = Neu();
+        ASSERT_TRUE(LeseFloxDatei(Pfad("1.flx"), P2));
+        ASSERT_TRUE(Schreibe(Pfad("2.flx"), P2));
+        EXPECT_EQ(ReadBytes(Pfad("2.flx")), ReadBytes(Pfad("1.flx")));
+        EXPECT_FALSE(MemUngleich(P2.GwL, P1.GwL));
+    }
+}
+
 TEST_F(FloxDatei, HandgeschriebeneVakuumdateiLiestSichMitDenAsymmetrienDesFormats)
 {
     TPrj P = Neu();
