@@ -1,0 +1,62 @@
+// Helpers of the side-calculation form tests: typing into an entry field with and without its exit,
+// the text a field shows, the scripted dialog runner with the decimal comma.
+#pragma once
+
+#include "../../app/ui/dnDlgTestHilfe.h"
+
+#include "cmString.h"
+#include "ovcEntry.h"
+#include "plDialogs.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+// Typed into the field (replacing its text), the field not left.
+inline void Tippe(TOvcBaseEntryField* f, const QString& text)
+{
+    f->setFocus();
+    emit f->Entered();
+    f->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(f, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(f, text);
+}
+
+// Typed and left.
+inline void Eingabe(TOvcBaseEntryField* f, const QString& text)
+{
+    Tippe(f, text);
+    emit f->Exited();
+}
+
+inline std::string Txt(const TOvcBaseEntryField* f)
+{
+    return f->text().toStdString();
+}
+
+// A shown text that is no number: NaN or infinity.
+inline bool KeineZahl(const TOvcBaseEntryField* f)
+{
+    const QString t = f->text().toUpper();
+    return t.contains(QStringLiteral("NAN")) || t.contains(QStringLiteral("INF"));
+}
+
+class TNebenDlgTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        EnsureDlgApp();
+        FOldSep = DecimalSeparator();
+        SetDecimalSeparator(',');
+    }
+    void TearDown() override { SetDecimalSeparator(FOldSep); }
+    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
+    TScriptedDialogRunner FRunner;
+    TDialogRunnerGuard FGuard{FRunner};
+    char FOldSep = ',';
+};
