@@ -5,18 +5,19 @@
 #include "grBasis.h"
 #include "grObj.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <numbers>
 #include <vector>
 
 namespace {
 
-constexpr double cSchritt = 1e-4;     // step along a line (fraction of its length)
-constexpr double cWinkel = 0.1;       // step around a circle, degrees
-constexpr int cMaxLinien = 75;        // more pit lines: no check
-constexpr std::size_t cVorrat = 4096; // samples evaluated ahead in one batch
+constexpr double cSchritt = 1e-4;   // step along a line (fraction of its length)
+constexpr double cWinkel = 0.1;     // step around a circle, degrees
+constexpr int cMaxLinien = 75;      // more pit lines: no check
+constexpr std::size_t cBlock = 128; // samples per task on the worker pool
 
 double Differenz(double Absenkung, double Erforderlich)
 {
@@ -35,48 +36,63 @@ double Absenkung(const TVector2& P)
     return AbsenkFunc ? AbsenkFunc(P) : cUndef;
 }
 
-// Values of a pure function of a parameter that runs in equal steps. The values of the steps
-// ahead are evaluated together on the worker pool; a parameter that is not the next step (the
-// walk stepped back) starts a new batch there. The values are those of single calls.
-class TVorausWerte {
-  public:
-    TVorausWerte(std::function<double(double)> Wert, double Schritt, std::function<bool(double)> imBereich)
-        : FWert(std::move(Wert)), FSchritt(Schritt), FimBereich(std::move(imBereich))
+double Summe(double a, double b)
+{
+    return istBad(a) || istBad(b) ? cUndef : a + b;
+}
+
+bool AbsBemModus()
+{
+    return GrfOpt.BemTiefe == Tiefe_AbsBem;
+}
+
+// One piece of a pit border, walked in turn: a pit line from P1 along D, or a circular pit
+// (Linie nullptr) with its centre, radius and required drawdown. The parameter is the fraction of
+// the line or the angle in degrees. Its samples lie at Von .. Bis-1 of the check's arrays.
+struct TRandStueck {
+    const TLineArc* Linie = nullptr;
+    TVector2 P1, D;
+    TVector2 M;
+    double R = 0;
+    double c = cUndef;
+    double AbsBem = cUndef;
+    std::size_t Von = 0;
+    std::size_t Bis = 0;
+
+    TVector2 Punkt(double Param) const
     {
+        if (Linie == nullptr) {
+            const double w = Param * std::numbers::pi / 180;
+            return TVector2(M.x + R * std::cos(w), M.y + R * std::sin(w));
+        }
+        return P1 + Param * D;
     }
 
-    double operator()(double t)
+    double Erforderlich(const TVector2& pos) const
     {
-        if (FPos > 0 && FPos <= FT.size() && FT[FPos - 1] == t) return FD[FPos - 1];
-        if (FPos >= FT.size() || FT[FPos] != t) Fuelle(t);
-        return FD[FPos++];
+        if (Linie == nullptr) return c;
+        if (AbsBemModus()) return AbsBem;
+        const double z1 = Linie->P1.z, z2 = Linie->P2.z;
+        if (istBad(z1) || istBad(z2)) return cUndef;
+        if (z1 == z2) return Summe(z1, DpLst->cSohle);
+        const double z = z1 + (z2 - z1) * pos.AbstandVon(P1) / Linie->GetPP2().AbstandVon(P1);
+        return Summe(z, DpLst->cSohle);
     }
 
-  private:
-    void Fuelle(double t)
-    {
-        FT.clear();
-        FT.push_back(t);
-        for (double x = t + FSchritt; FT.size() < cVorrat && FimBereich(x); x += FSchritt)
-            FT.push_back(x);
-        FD.assign(FT.size(), cUndef);
-        constexpr int cBlock = 64;
-        const int n = static_cast<int>(FT.size());
-        TWorkerPool::Instance().ParallelFor((n + cBlock - 1) / cBlock, [&](int b) {
-            for (int i = b * cBlock; i < std::min(n, (b + 1) * cBlock); ++i)
-                FD[static_cast<std::size_t>(i)] = FWert(FT[static_cast<std::size_t>(i)]);
-        });
-        FPos = 0;
-    }
-
-    std::function<double(double)> FWert;
-    double FSchritt;
-    std::function<bool(double)> FimBereich;
-    std::vector<double> FT;
-    std::vector<double> FD;
-    std::size_t FPos = 0;
+    // Drawdown minus required drawdown at a point of the piece.
+    double Wert(const TVector2& pos) const { return Differenz(Absenkung(pos), Erforderlich(pos)); }
 };
 
+bool gleich(const TVector2& a, const TVector2& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+// One run of the check. All samples of the regular walk (every step from the start of each
+// piece) are evaluated first, in blocks on the worker pool; the walk then takes its values from
+// there by the parameter, or by the point where the walk stepped back and its parameter came out
+// a rounding off the regular steps. A point off those samples is evaluated where the walk reaches
+// it, so the result and the marks are those of the plain sequential walk.
 class TRandPruefung {
   public:
     TRandPruefung(bool mark, double AbsBem) : FMark(mark), FAbsBem(AbsBem)
@@ -87,56 +103,125 @@ class TRandPruefung {
 
     bool Gefunden() const { return FGefunden; }
 
-    // true: stop the whole check (a wet point in test mode).
-    bool PruefeLinien(const TLineLst& L, int i0, std::int32_t Id)
+    // The pieces of the pits with the ids 0, 1, 2, ... of lines, in the walk's order.
+    void Sammle(const TLineLst& lines)
     {
-        for (int i = i0; i < L.Count(); ++i) {
-            const auto* l = dynamic_cast<const TLineArc*>(L.Get(i));
-            if (l == nullptr || l->Id != Id) break;
-            if (PruefeLinie(*l)) return true;
+        for (std::int32_t id = 0;; ++id) {
+            const int i0 = lines.IdToLstIndex(id);
+            if (i0 < 0) break;
+            const int g = GrubenManager.IdToArrayIndex(id);
+            const TGrube* gr = g >= 0 ? &GrubenManager.Gruben[static_cast<std::size_t>(g)] : nullptr;
+            if (gr != nullptr && gr->Form == grFKreis && !gr->Grube.empty()) {
+                TRandStueck k;
+                k.M = gr->Grube[0];
+                k.R = gr->Radius;
+                k.c = AbsBemModus() ? FAbsBem : Summe(gr->Tiefe, DpLst->cSohle);
+                for (double a = -cWinkel; a <= 360; a += cWinkel)
+                    FParam.push_back(a);
+                Neu(k);
+                continue;
+            }
+            for (int i = i0; i < lines.Count(); ++i) {
+                const auto* l = dynamic_cast<const TLineArc*>(lines.Get(i));
+                if (l == nullptr || l->Id != id) break;
+                TRandStueck s;
+                s.Linie = l;
+                s.P1 = l->GetPP1();
+                s.D = l->GetPP2() - s.P1;
+                s.AbsBem = FAbsBem;
+                for (double t = 0; t < 1; t += cSchritt)
+                    FParam.push_back(t);
+                Neu(s);
+            }
         }
-        return false;
     }
 
-    bool PruefeKreis(const TVector2& M, double R, double Tiefe)
+    // Evaluates the samples on the worker pool. In test mode the evaluation stops at a wet
+    // sample, which the walk would reach as well: true then, and the check is decided.
+    bool Rechne()
     {
-        const double c = FAbsBemModus() ? FAbsBem : Summe(Tiefe, DpLst->cSohle);
-        auto Punkt = [&](double a) {
-            const double w = a * std::numbers::pi / 180;
-            return TVector2(M.x + R * std::cos(w), M.y + R * std::sin(w));
+        struct TAufgabe {
+            std::size_t Stueck, Von, Bis;
         };
-        TVorausWerte d([&](double a) { return Differenz(Absenkung(Punkt(a)), c); }, cWinkel,
-                       [](double a) { return a <= 360; });
-        for (double a = -cWinkel; a <= 360; a += cWinkel) {
-            if (!istNass(d(a))) continue;
-            FGefunden = true;
-            if (!FMark) return true;
-            TVector2 Vorher = Punkt(a);
-            for (;;) {
-                a += cWinkel;
-                if (a > 360) break;
-                if (!istNass(d(a))) break;
-                const TVector2 Q = Punkt(a);
-                Markiere(Vorher, Q, false);
-                Vorher = Q;
+        std::vector<TAufgabe> A;
+        for (std::size_t k = 0; k < FStuecke.size(); ++k)
+            for (std::size_t i = FStuecke[k].Von; i < FStuecke[k].Bis; i += cBlock)
+                A.push_back({k, i, std::min(FStuecke[k].Bis, i + cBlock)});
+        FPunkt.resize(FParam.size());
+        FWert.assign(FParam.size(), cUndef);
+        std::atomic<bool> nass = false;
+        TWorkerPool::Instance().ParallelFor(static_cast<int>(A.size()), [&](int j) {
+            const TAufgabe& a = A[static_cast<std::size_t>(j)];
+            if (nass.load(std::memory_order_relaxed)) return;
+            const TRandStueck& s = FStuecke[a.Stueck];
+            for (std::size_t i = a.Von; i < a.Bis; ++i) {
+                FPunkt[i] = s.Punkt(FParam[i]);
+                FWert[i] = s.Wert(FPunkt[i]);
+                if (!FMark && istNass(FWert[i])) {
+                    nass.store(true, std::memory_order_relaxed);
+                    return;
+                }
             }
+        });
+        FGefunden = nass.load();
+        return FGefunden;
+    }
+
+    // The walk over the pieces; true: stop the whole check (a wet point in test mode).
+    bool Gehe()
+    {
+        for (const TRandStueck& s : FStuecke) {
+            FNaechster = s.Von;
+            if (s.Linie == nullptr ? PruefeKreis(s) : PruefeLinie(s)) return true;
         }
         return false;
     }
 
   private:
-    bool FAbsBemModus() const { return GrfOpt.BemTiefe == Tiefe_AbsBem; }
-
-    static double Summe(double a, double b) { return istBad(a) || istBad(b) ? cUndef : a + b; }
-
-    double Erforderlich(const TLineArc& l, const TVector2& pos) const
+    void Neu(TRandStueck s)
     {
-        if (FAbsBemModus()) return FAbsBem;
-        const double z1 = l.P1.z, z2 = l.P2.z;
-        if (istBad(z1) || istBad(z2)) return cUndef;
-        if (z1 == z2) return Summe(z1, DpLst->cSohle);
-        const double z = z1 + (z2 - z1) * pos.AbstandVon(l.GetPP1()) / l.GetPP2().AbstandVon(l.GetPP1());
-        return Summe(z, DpLst->cSohle);
+        s.Von = FStuecke.empty() ? 0 : FStuecke.back().Bis;
+        s.Bis = FParam.size();
+        FStuecke.push_back(s);
+    }
+
+    // The difference at parameter p, from the samples when p is the next one or the one just
+    // taken, or gives the same point.
+    double Wert(const TRandStueck& s, double p)
+    {
+        const std::size_t von = FNaechster > s.Von ? FNaechster - 1 : s.Von;
+        const std::size_t bis = std::min(s.Bis, FNaechster + 1);
+        for (std::size_t i = von; i < bis; ++i)
+            if (FParam[i] == p) return Genommen(i);
+        const TVector2 pos = s.Punkt(p);
+        for (std::size_t i = von; i < bis; ++i)
+            if (gleich(FPunkt[i], pos)) return Genommen(i);
+        return s.Wert(pos);
+    }
+
+    double Genommen(std::size_t i)
+    {
+        FNaechster = i + 1;
+        return FWert[i];
+    }
+
+    bool PruefeKreis(const TRandStueck& k)
+    {
+        for (double a = -cWinkel; a <= 360; a += cWinkel) {
+            if (!istNass(Wert(k, a))) continue;
+            FGefunden = true;
+            if (!FMark) return true;
+            TVector2 Vorher = k.Punkt(a);
+            for (;;) {
+                a += cWinkel;
+                if (a > 360) break;
+                if (!istNass(Wert(k, a))) break;
+                const TVector2 Q = k.Punkt(a);
+                Markiere(Vorher, Q, false);
+                Vorher = Q;
+            }
+        }
+        return false;
     }
 
     // A red mark from A to B; a stretch of a line closes the open stretch S-E.
@@ -154,39 +239,31 @@ class TRandPruefung {
         }
     }
 
-    bool PruefeLinie(const TLineArc& l)
+    bool PruefeLinie(const TRandStueck& s)
     {
-        const TVector2 P1 = l.GetPP1(), P2 = l.GetPP2();
-        const TVector2 D = P2 - P1;
-        auto Pos = [&](double t) { return P1 + t * D; };
-        auto Wert = [&](double t) {
-            const TVector2 p = Pos(t);
-            return Differenz(Absenkung(p), Erforderlich(l, p));
-        };
-        TVorausWerte dAt(Wert, cSchritt, [](double t) { return t < 1; });
         double d = cUndef;
         bool gerechnet = false;
         for (double t = 0; t < 1; t += cSchritt) {
-            TVector2 pos = Pos(t);
-            d = dAt(t);
+            d = Wert(s, t);
             gerechnet = true;
             if (istNass(d)) {
                 FGefunden = true;
                 if (!FMark) return true;
-                S = pos;
+                S = s.Punkt(t);
+                double tPos; // the parameter of the last point computed
                 do {
-                    pos = Pos(t);
-                    d = dAt(t);
+                    tPos = t;
+                    d = Wert(s, t);
                     t += cSchritt;
                 } while (!(d >= 0) && t < 1);
                 if (t < 1) t -= cSchritt;
-                if (d >= 0) E = pos;
+                if (d >= 0) E = s.Punkt(tPos);
             }
             if (S.notBad() && E.notBad()) Markiere(S, E, true);
         }
         if (gerechnet && (istBad(d) || d < 0)) {
-            const double d2 = Differenz(Absenkung(P2), Erforderlich(l, P2));
-            if (istNass(d2)) {
+            const TVector2 P2 = s.Linie->GetPP2();
+            if (istNass(s.Wert(P2))) {
                 E = P2;
                 FGefunden = true;
                 if (S.notBad()) Markiere(S, E, true);
@@ -202,6 +279,11 @@ class TRandPruefung {
     // of a run until a stretch is marked.
     TVector2 S;
     TVector2 E;
+    std::vector<TRandStueck> FStuecke;
+    std::vector<double> FParam;   // the samples of all pieces, in the walk's order: parameters,
+    std::vector<TVector2> FPunkt; // points,
+    std::vector<double> FWert;    // differences (left out where a test run stopped early)
+    std::size_t FNaechster = 0;   // the sample the walk takes next
 };
 
 } // namespace
@@ -214,16 +296,8 @@ bool GrubenRandNass(bool mark, const TLineLst& lines, double AbsBem)
     }
     RandNassLst->Clear();
     TRandPruefung P(mark, AbsBem);
-    for (std::int32_t id = 0;; ++id) {
-        const int i0 = lines.IdToLstIndex(id);
-        if (i0 < 0) break;
-        const int g = GrubenManager.IdToArrayIndex(id);
-        const TGrube* gr = g >= 0 ? &GrubenManager.Gruben[static_cast<std::size_t>(g)] : nullptr;
-        const bool stop = gr != nullptr && gr->Form == grFKreis && !gr->Grube.empty()
-                              ? P.PruefeKreis(gr->Grube[0], gr->Radius, gr->Tiefe)
-                              : P.PruefeLinien(lines, i0, id);
-        if (stop) return true;
-    }
+    P.Sammle(lines);
+    if (P.Rechne() || P.Gehe()) return true;
     return !mark && P.Gefunden();
 }
 
