@@ -38,4 +38,18 @@ void BM_AbsenkungAusreichend75Linien(benchmark::State& state)
 }
 BENCHMARK(BM_AbsenkungAusreichend75Linien)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same with a water-level function that costs nothing: the check's own share (listing the
+// samples, the pass over the pool, the walk).
+void BM_AbsenkungAusreichend75LinienEigenanteil(benchmark::State& state)
+{
+    Baue75Linien();
+    AbsenkFunc = [](const TVector2&) { return 10.0; };
+    for (auto _ : state) {
+        const bool ok = AbsenkungAusreichend();
+        if (!ok) state.SkipWithError("nass");
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_AbsenkungAusreichend75LinienEigenanteil)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace

@@ -48,16 +48,19 @@ bool AbsBemModus()
 
 // One piece of a pit border, walked in turn: a pit line from P1 along D, or a circular pit
 // (Linie nullptr) with its centre, radius and required drawdown. The parameter is the fraction of
-// the line or the angle in degrees. Its samples lie at Von .. Bis-1 of the check's arrays.
+// the line or the angle in degrees. Its samples are the parameters of Gitter; their differences
+// lie from Von on in the check's array.
 struct TRandStueck {
     const TLineArc* Linie = nullptr;
+    const std::vector<double>* Gitter = nullptr;
+    std::size_t Von = 0;
     TVector2 P1, D;
     TVector2 M;
     double R = 0;
     double c = cUndef;
     double AbsBem = cUndef;
-    std::size_t Von = 0;
-    std::size_t Bis = 0;
+
+    std::size_t Anzahl() const { return Gitter->size(); }
 
     TVector2 Punkt(double Param) const
     {
@@ -88,6 +91,15 @@ bool gleich(const TVector2& a, const TVector2& b)
     return a.x == b.x && a.y == b.y;
 }
 
+// The parameters of the regular walk: from Start in steps of Schritt while Weiter holds.
+template <class F> std::vector<double> Schritte(double Start, double Schritt, F Weiter)
+{
+    std::vector<double> g;
+    for (double p = Start; Weiter(p); p += Schritt)
+        g.push_back(p);
+    return g;
+}
+
 // One run of the check. All samples of the regular walk (every step from the start of each
 // piece) are evaluated first, in blocks on the worker pool; the walk then takes its values from
 // there by the parameter, or by the point where the walk stepped back and its parameter came out
@@ -95,7 +107,9 @@ bool gleich(const TVector2& a, const TVector2& b)
 // it, so the result and the marks are those of the plain sequential walk.
 class TRandPruefung {
   public:
-    TRandPruefung(bool mark, double AbsBem) : FMark(mark), FAbsBem(AbsBem)
+    TRandPruefung(bool mark, double AbsBem)
+        : FMark(mark), FAbsBem(AbsBem), FLinienGitter(Schritte(0, cSchritt, [](double t) { return t < 1; })),
+          FKreisGitter(Schritte(-cWinkel, cWinkel, [](double a) { return a <= 360; }))
     {
         S.InitBad();
         E.InitBad();
@@ -116,8 +130,7 @@ class TRandPruefung {
                 k.M = gr->Grube[0];
                 k.R = gr->Radius;
                 k.c = AbsBemModus() ? FAbsBem : Summe(gr->Tiefe, DpLst->cSohle);
-                for (double a = -cWinkel; a <= 360; a += cWinkel)
-                    FParam.push_back(a);
+                k.Gitter = &FKreisGitter;
                 Neu(k);
                 continue;
             }
@@ -129,8 +142,7 @@ class TRandPruefung {
                 s.P1 = l->GetPP1();
                 s.D = l->GetPP2() - s.P1;
                 s.AbsBem = FAbsBem;
-                for (double t = 0; t < 1; t += cSchritt)
-                    FParam.push_back(t);
+                s.Gitter = &FLinienGitter;
                 Neu(s);
             }
         }
@@ -145,19 +157,19 @@ class TRandPruefung {
         };
         std::vector<TAufgabe> A;
         for (std::size_t k = 0; k < FStuecke.size(); ++k)
-            for (std::size_t i = FStuecke[k].Von; i < FStuecke[k].Bis; i += cBlock)
-                A.push_back({k, i, std::min(FStuecke[k].Bis, i + cBlock)});
-        FPunkt.resize(FParam.size());
-        FWert.assign(FParam.size(), cUndef);
+            for (std::size_t i = 0; i < FStuecke[k].Anzahl(); i += cBlock)
+                A.push_back({k, i, std::min(FStuecke[k].Anzahl(), i + cBlock)});
+        // Left uninitialised: the workers write (and so first touch) their own blocks.
+        FWert.reset(new double[FAnzahl]);
         std::atomic<bool> nass = false;
         TWorkerPool::Instance().ParallelFor(static_cast<int>(A.size()), [&](int j) {
             const TAufgabe& a = A[static_cast<std::size_t>(j)];
             if (nass.load(std::memory_order_relaxed)) return;
             const TRandStueck& s = FStuecke[a.Stueck];
+            double* w = &FWert[s.Von];
             for (std::size_t i = a.Von; i < a.Bis; ++i) {
-                FPunkt[i] = s.Punkt(FParam[i]);
-                FWert[i] = s.Wert(FPunkt[i]);
-                if (!FMark && istNass(FWert[i])) {
+                w[i] = s.Wert(s.Punkt((*s.Gitter)[i]));
+                if (!FMark && istNass(w[i])) {
                     nass.store(true, std::memory_order_relaxed);
                     return;
                 }
@@ -171,7 +183,7 @@ class TRandPruefung {
     bool Gehe()
     {
         for (const TRandStueck& s : FStuecke) {
-            FNaechster = s.Von;
+            FNaechster = 0;
             if (s.Linie == nullptr ? PruefeKreis(s) : PruefeLinie(s)) return true;
         }
         return false;
@@ -180,8 +192,8 @@ class TRandPruefung {
   private:
     void Neu(TRandStueck s)
     {
-        s.Von = FStuecke.empty() ? 0 : FStuecke.back().Bis;
-        s.Bis = FParam.size();
+        s.Von = FAnzahl;
+        FAnzahl += s.Anzahl();
         FStuecke.push_back(s);
     }
 
@@ -189,20 +201,21 @@ class TRandPruefung {
     // taken, or gives the same point.
     double Wert(const TRandStueck& s, double p)
     {
-        const std::size_t von = FNaechster > s.Von ? FNaechster - 1 : s.Von;
-        const std::size_t bis = std::min(s.Bis, FNaechster + 1);
+        const std::vector<double>& g = *s.Gitter;
+        const std::size_t von = FNaechster > 0 ? FNaechster - 1 : 0;
+        const std::size_t bis = std::min(g.size(), FNaechster + 1);
         for (std::size_t i = von; i < bis; ++i)
-            if (FParam[i] == p) return Genommen(i);
+            if (g[i] == p) return Genommen(s, i);
         const TVector2 pos = s.Punkt(p);
         for (std::size_t i = von; i < bis; ++i)
-            if (gleich(FPunkt[i], pos)) return Genommen(i);
+            if (gleich(s.Punkt(g[i]), pos)) return Genommen(s, i);
         return s.Wert(pos);
     }
 
-    double Genommen(std::size_t i)
+    double Genommen(const TRandStueck& s, std::size_t i)
     {
         FNaechster = i + 1;
-        return FWert[i];
+        return FWert[s.Von + i];
     }
 
     bool PruefeKreis(const TRandStueck& k)
@@ -279,11 +292,14 @@ class TRandPruefung {
     // of a run until a stretch is marked.
     TVector2 S;
     TVector2 E;
+    const std::vector<double> FLinienGitter;
+    const std::vector<double> FKreisGitter;
     std::vector<TRandStueck> FStuecke;
-    std::vector<double> FParam;   // the samples of all pieces, in the walk's order: parameters,
-    std::vector<TVector2> FPunkt; // points,
-    std::vector<double> FWert;    // differences (left out where a test run stopped early)
-    std::size_t FNaechster = 0;   // the sample the walk takes next
+    std::size_t FAnzahl = 0;
+    // The differences at the samples of all pieces, in the walk's order (left out where a test
+    // run stopped early).
+    std::unique_ptr<double[]> FWert;
+    std::size_t FNaechster = 0; // the sample of the piece that the walk takes next
 };
 
 } // namespace
