@@ -18,6 +18,9 @@ constexpr double cSchritt = 1e-4;   // step along a line (fraction of its length
 constexpr double cWinkel = 0.1;     // step around a circle, degrees
 constexpr int cMaxLinien = 75;      // more pit lines: no check
 constexpr std::size_t cBlock = 128; // samples per task on the worker pool
+// Samples evaluated in one pass (8 MB of differences): 75 lines or more at once, and a list of
+// many more lines does not take memory without bound.
+constexpr std::size_t cVorrat = std::size_t{1} << 20;
 
 double Differenz(double Absenkung, double Erforderlich)
 {
@@ -49,7 +52,7 @@ bool AbsBemModus()
 // One piece of a pit border, walked in turn: a pit line from P1 along D, or a circular pit
 // (Linie nullptr) with its centre, radius and required drawdown. The parameter is the fraction of
 // the line or the angle in degrees. Its samples are the parameters of Gitter; their differences
-// lie from Von on in the check's array.
+// lie from Von on in the check's array for the pass that takes the piece.
 struct TRandStueck {
     const TLineArc* Linie = nullptr;
     const std::vector<double>* Gitter = nullptr;
@@ -131,7 +134,7 @@ class TRandPruefung {
                 k.R = gr->Radius;
                 k.c = AbsBemModus() ? FAbsBem : Summe(gr->Tiefe, DpLst->cSohle);
                 k.Gitter = &FKreisGitter;
-                Neu(k);
+                FStuecke.push_back(k);
                 continue;
             }
             for (int i = i0; i < lines.Count(); ++i) {
@@ -143,24 +146,42 @@ class TRandPruefung {
                 s.D = l->GetPP2() - s.P1;
                 s.AbsBem = FAbsBem;
                 s.Gitter = &FLinienGitter;
-                Neu(s);
+                FStuecke.push_back(s);
             }
         }
     }
 
-    // Evaluates the samples on the worker pool. In test mode the evaluation stops at a wet
-    // sample, which the walk would reach as well: true then, and the check is decided.
-    bool Rechne()
+    // Evaluates and walks the pieces, as many at a time as the pass takes; true: stop the whole
+    // check (a wet point in test mode).
+    bool Pruefe()
+    {
+        for (std::size_t von = 0; von < FStuecke.size();) {
+            std::size_t bis = von, n = 0;
+            for (; bis < FStuecke.size() && (bis == von || n + FStuecke[bis].Anzahl() <= cVorrat); ++bis) {
+                FStuecke[bis].Von = n;
+                n += FStuecke[bis].Anzahl();
+            }
+            if (Rechne(von, bis, n) || Gehe(von, bis)) return true;
+            von = bis;
+        }
+        return false;
+    }
+
+  private:
+    // Evaluates the n samples of the pieces von .. bis-1 on the worker pool. In test mode the
+    // evaluation stops at a wet sample, which the walk would reach as well: true then, and the
+    // check is decided.
+    bool Rechne(std::size_t von, std::size_t bis, std::size_t n)
     {
         struct TAufgabe {
             std::size_t Stueck, Von, Bis;
         };
         std::vector<TAufgabe> A;
-        for (std::size_t k = 0; k < FStuecke.size(); ++k)
+        for (std::size_t k = von; k < bis; ++k)
             for (std::size_t i = 0; i < FStuecke[k].Anzahl(); i += cBlock)
                 A.push_back({k, i, std::min(FStuecke[k].Anzahl(), i + cBlock)});
         // Left uninitialised: the workers write (and so first touch) their own blocks.
-        FWert.reset(new double[FAnzahl]);
+        FWert.reset(new double[n]);
         std::atomic<bool> nass = false;
         TWorkerPool::Instance().ParallelFor(static_cast<int>(A.size()), [&](int j) {
             const TAufgabe& a = A[static_cast<std::size_t>(j)];
@@ -175,26 +196,21 @@ class TRandPruefung {
                 }
             }
         });
-        FGefunden = nass.load();
-        return FGefunden;
+        if (!nass.load()) return false;
+        FGefunden = true;
+        return true;
     }
 
-    // The walk over the pieces; true: stop the whole check (a wet point in test mode).
-    bool Gehe()
+    // The walk over the pieces von .. bis-1; true: stop the whole check (a wet point in test
+    // mode).
+    bool Gehe(std::size_t von, std::size_t bis)
     {
-        for (const TRandStueck& s : FStuecke) {
+        for (std::size_t k = von; k < bis; ++k) {
+            const TRandStueck& s = FStuecke[k];
             FNaechster = 0;
             if (s.Linie == nullptr ? PruefeKreis(s) : PruefeLinie(s)) return true;
         }
         return false;
-    }
-
-  private:
-    void Neu(TRandStueck s)
-    {
-        s.Von = FAnzahl;
-        FAnzahl += s.Anzahl();
-        FStuecke.push_back(s);
     }
 
     // The difference at parameter p, from the samples when p is the next one or the one just
@@ -295,9 +311,8 @@ class TRandPruefung {
     const std::vector<double> FLinienGitter;
     const std::vector<double> FKreisGitter;
     std::vector<TRandStueck> FStuecke;
-    std::size_t FAnzahl = 0;
-    // The differences at the samples of all pieces, in the walk's order (left out where a test
-    // run stopped early).
+    // The differences at the samples of the pieces of a pass, in the walk's order (left out where
+    // a test run stopped early).
     std::unique_ptr<double[]> FWert;
     std::size_t FNaechster = 0; // the sample of the piece that the walk takes next
 };
@@ -313,7 +328,7 @@ bool GrubenRandNass(bool mark, const TLineLst& lines, double AbsBem)
     RandNassLst->Clear();
     TRandPruefung P(mark, AbsBem);
     P.Sammle(lines);
-    if (P.Rechne() || P.Gehe()) return true;
+    if (P.Pruefe()) return true;
     return !mark && P.Gefunden();
 }
 

@@ -145,7 +145,7 @@ TEST_F(GrRandNass, MoreThan75LinesOrNoComputationAreNotSufficient)
 // One run of the check as a plain walk, every sample evaluated where the walk reaches it: the
 // reference the batched check must equal bit for bit (lines, sloped lines, circles, both depth
 // modes, stretches carried over a vertex).
-bool Referenzlauf(bool mark, double AbsBem, std::vector<TMarke>& m)
+bool Referenzlauf(bool mark, double AbsBem, std::vector<TMarke>& m, const TLineLst& L = *GrLst)
 {
     TVector2 S, E;
     S.InitBad();
@@ -155,7 +155,6 @@ bool Referenzlauf(bool mark, double AbsBem, std::vector<TMarke>& m)
     auto diff = [](double a, double c) { return istBad(a) || istBad(c) ? cUndef : a - c; };
     auto mitSohle = [](double z) { return istBad(z) ? cUndef : z + DpLst->cSohle; };
     const bool bem = GrfOpt.BemTiefe == Tiefe_AbsBem;
-    const TLineLst& L = *GrLst;
     for (std::int32_t id = 0; L.IdToLstIndex(id) >= 0; ++id) {
         const int g = GrubenManager.IdToArrayIndex(id);
         const TGrube* gr = g >= 0 ? &GrubenManager.Gruben[static_cast<std::size_t>(g)] : nullptr;
@@ -303,6 +302,31 @@ TEST_F(GrRandNass, BenchmarkPitsEqualTheSequentialWalk)
     AbsenkFunc = [](const TVector2& P) { return P.y > 95 && P.x > 100 ? 3.0 : 5.0; };
     ErwarteWieReferenz("Kreis");
     EXPECT_FALSE(AbsenkungAusreichend());
+}
+
+// A list of far more lines than one pass of the check takes: the passes hand the open stretch on.
+TEST_F(GrRandNass, LongListInPasses)
+{
+    TLineLst L;
+    for (int i = 0; i < 150; ++i)
+        Linie(L, {10.0 * i, 0}, {10.0 * (i + 1), 0});
+    for (int i = 0; i < L.Count(); ++i)
+        dynamic_cast<TLineArc*>(L.Get(i))->Id = 0;
+    // Wet where the sine is negative, among others around x 1040, where the first pass ends (104
+    // lines of 10 001 samples).
+    AbsenkFunc = [](const TVector2& P) { return 4.5 + 0.4 * std::sin(P.x * 0.037 + 2.5); };
+    for (bool mark : {false, true}) {
+        std::vector<TMarke> soll;
+        const bool nass = Referenzlauf(mark, DpLst->AbsBem, soll, L);
+        EXPECT_EQ(GrubenRandNass(mark, L, DpLst->AbsBem), nass);
+        const auto ist = Marken();
+        ASSERT_EQ(ist.size(), soll.size());
+        for (std::size_t i = 0; i < ist.size(); ++i) {
+            ASSERT_EQ(ist[i].A.x, soll[i].A.x) << i;
+            ASSERT_EQ(ist[i].B.x, soll[i].B.x) << i;
+        }
+    }
+    EXPECT_GT(RandNassLst->Count(), 50);
 }
 
 // Small cases worked by hand: a line (0,0)-(10,0) at depth 4 needs 4.5.
