@@ -55,27 +55,6 @@ TEST(SelGwT, InfoTextOfferAndSwitch)
     EXPECT_EQ(GwTNachWechsel(3), 2);
 }
 
-namespace {
-
-// Free aquifer: Q = 0.01 m³/s, k = 1e-4, ARe = 10, H = 10, s = 3.
-struct TAbsXFall {
-    TPrj P;
-    TAbsXFall(int GwT)
-    {
-        P = tbBeispiel(GwT);
-        P.BauGr.ErsR = 10;
-        P.BauGr.Rw = 105;
-        P.BauGr.tSohle = 2.5;
-        P.BauGr.hAbs = 3;
-        P.BauGr.Q = 0.01;
-        P.BauGr.QPlus = 0.011;
-        P.BauGr.xAbsMitQ = true;
-        P.GwL.mEff = 7;
-    }
-};
-
-} // namespace
-
 TEST(AbsX, DrawdownAtXByHand)
 {
     // Free, ARe / h: s(x) = H - sqrt(Q/(pi k) ln(x/ARe) + (H - s)²); x = 20:
@@ -94,8 +73,8 @@ TEST(AbsX, DrawdownAtXByHand)
     };
     SetDecimalSeparator(',');
     for (const auto& c : cases) {
-        TAbsXFall f(c.GwT);
-        TAbsX a(f.P.BauGr, f.P.GwL, f.P.BrAnl, false, false, 1);
+        TPrj f = tbAbsXBeispiel(c.GwT);
+        TAbsX a(f.BauGr, f.GwL, f.BrAnl, false, false, 1);
         a.Aktiviere();
         a.FBauGr.xEntf = c.x;
         EXPECT_EQ(a.Berechne(), c.Meldung);
@@ -108,10 +87,10 @@ TEST(AbsX, DrawdownAtXByHand)
 
 TEST(AbsX, HeightsLeaveTheRecordsAndGiveTheLevel)
 {
-    TAbsXFall f(1);
-    TGwL g = f.P.GwL;
-    TBauGr b = f.P.BauGr;
-    TBrAnl a = f.P.BrAnl;
+    TPrj f = tbAbsXBeispiel(1);
+    TGwL g = f.GwL;
+    TBauGr b = f.BauGr;
+    TBrAnl a = f.BrAnl;
     bool nn = false;
     BrAnlZuNN(g, b, a, nn);
     TAbsX x(b, g, a, true, false, 1);
@@ -132,11 +111,11 @@ TEST(AbsX, HeightsLeaveTheRecordsAndGiveTheLevel)
 
 TEST(AbsX, FlowChoiceAndUnits)
 {
-    TAbsXFall f(1);
+    TPrj f = tbAbsXBeispiel(1);
     // Q* leaves out the incomplete-well surcharge only; without it the box offers Q⁺.
-    f.P.BauGr.xAbsMitQ = false;
-    f.P.BauGr.zuLeP = 10;
-    TAbsX a(f.P.BauGr, f.P.GwL, f.P.BrAnl, false, false, 1);
+    f.BauGr.xAbsMitQ = false;
+    f.BauGr.zuLeP = 10;
+    TAbsX a(f.BauGr, f.GwL, f.BrAnl, false, false, 1);
     a.Aktiviere();
     EXPECT_TRUE(a.ChkAktiv);
     EXPECT_TRUE(a.ChkHaken);
@@ -146,9 +125,9 @@ TEST(AbsX, FlowChoiceAndUnits)
     EXPECT_DOUBLE_EQ(a.FQxAbs, 0.01);
     EXPECT_TRUE(a.FBauGr.xAbsMitQ);
     // Records in m³/h are computed in m³/s; the display unit toggles apart from them.
-    f.P.BauGr.Q = 36;
-    f.P.BauGr.QPlus = 36;
-    TAbsX h(f.P.BauGr, f.P.GwL, f.P.BrAnl, false, true, 1);
+    f.BauGr.Q = 36;
+    f.BauGr.QPlus = 36;
+    TAbsX h(f.BauGr, f.GwL, f.BrAnl, false, true, 1);
     h.Aktiviere();
     EXPECT_FALSE(h.ChkAktiv);
     EXPECT_DOUBLE_EQ(h.FQxAbs, 0.01);
@@ -157,8 +136,8 @@ TEST(AbsX, FlowChoiceAndUnits)
     EXPECT_DOUBLE_EQ(h.QAnzeige(), 0.01);
     // Types 3 and 4 have no boundary condition to choose.
     for (int GwT : {3, 4}) {
-        TAbsXFall g(GwT);
-        TAbsX t(g.P.BauGr, g.P.GwL, g.P.BrAnl, false, false, 1);
+        TPrj g = tbAbsXBeispiel(GwT);
+        TAbsX t(g.BauGr, g.GwL, g.BrAnl, false, false, 1);
         t.Aktiviere();
         EXPECT_FALSE(t.RandBedAktiv);
         EXPECT_EQ(t.Caption(), "Entspannung in der Entfernung x");

@@ -44,3 +44,19 @@ inline TPrj tbBeispiel(int GwT = 1, int BrT = 1)
     }
     return P;
 }
+
+// The drawdown-at-x example: Q = 0.01 m³/s (Q⁺ 0.011), k = 1e-4, ARe = 10, R = 105, H = 10,
+// s = 3 (bottom 2.5 m + 0.5 m), mEff 7; for x = 20 a free aquifer gives 1.5700795 m.
+inline TPrj tbAbsXBeispiel(int GwT = 1)
+{
+    TPrj P = tbBeispiel(GwT);
+    P.BauGr.ErsR = 10;
+    P.BauGr.Rw = 105;
+    P.BauGr.tSohle = 2.5;
+    P.BauGr.hAbs = 3;
+    P.BauGr.Q = 0.01;
+    P.BauGr.QPlus = 0.011;
+    P.BauGr.xAbsMitQ = true;
+    P.GwL.mEff = 7;
+    return P;
+}

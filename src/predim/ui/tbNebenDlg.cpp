@@ -4,10 +4,12 @@
 #include "ovcEntry.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TNebenDlg::TNebenDlg(QWidget* parent) : TDnDialog(parent) {}
@@ -85,6 +87,28 @@ void TNebenDlg::ZeigeAlles()
 {
     Felder.Laden();
     Zeige();
+}
+
+QToolButton* TNebenDlg::ListenKnopf(int row, int col, const char* name, std::function<void()> f)
+{
+    auto* b = new QToolButton(this);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(QStringLiteral("Nachschlageliste öffnen"));
+    b->setText(QStringLiteral("…"));
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QToolButton::clicked, this, std::move(f));
+    Gitter->addWidget(b, row, col);
+    return b;
+}
+
+QCheckBox* TNebenDlg::Schalter(int row, const char* name, const QString& text, std::function<void(bool)> f)
+{
+    auto* c = new QCheckBox(text, this);
+    c->setObjectName(QLatin1String(name));
+    // A click, not a setChecked of the form itself.
+    connect(c, &QCheckBox::clicked, this, std::move(f));
+    Gitter->addWidget(c, row, 0, 1, 2);
+    return c;
 }
 
 void TNebenDlg::BeiKlick(QLabel* lab, std::function<void()> f)

@@ -12,7 +12,9 @@
 #include <map>
 
 class QGridLayout;
+class QCheckBox;
 class QLabel;
+class QToolButton;
 class TOvcBaseEntryField;
 class TOvcPictureField;
 
@@ -42,6 +44,10 @@ class TNebenDlg : public TDnDialog {
     // The field's exit runs f with its value, only when the field was modified; afterwards every
     // row of the binding table is shown again and Zeige() runs.
     void BeiExit(TOvcBaseEntryField* fld, std::function<void(double)> f);
+    // The list button beside a field (the storage-coefficient table): "…", no focus.
+    QToolButton* ListenKnopf(int row, int col, const char* name, std::function<void()> f);
+    // A check box spanning the row's label and field columns.
+    QCheckBox* Schalter(int row, const char* name, const QString& text, std::function<void(bool)> f);
     // A label that runs f when it is clicked.
     void BeiKlick(QLabel* lab, std::function<void()> f);
     // What the form shows besides the binding table (captions, colours, enabling).
