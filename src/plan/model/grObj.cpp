@@ -995,7 +995,20 @@ void TSlLine::ErzeugeKPnts(double Abst)
     }
 }
 
-TSpLine::TSpLine() : SpFPntLst(std::make_unique<TGraphicLst>())
+namespace {
+
+// The filters of a wellpoint string.
+class TSpFilterLst : public TGraphicLst {
+  public:
+    bool Akzeptiert(const TGraphicObj& obj) const override
+    {
+        return dynamic_cast<const TSpPnt*>(&obj) != nullptr;
+    }
+};
+
+} // namespace
+
+TSpLine::TSpLine() : SpFPntLst(std::make_unique<TSpFilterLst>())
 {
     SpFDist = GrfOpt.BrAbstAufLinie;
     P1.z = GrfOpt.BrTiefe;

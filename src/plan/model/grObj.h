@@ -37,6 +37,9 @@
 class TGraphicObj;
 class TGraphicLst;
 class TLineArc;
+class TBrPnt;
+class TSpPnt;
+class TSlLine;
 
 // Clears every pointer of the scene that refers to Obj: the object being edited (GrfState.AktObj),
 // the active section line (SlLst->AktSl) and the entries of the hit list. Run when an object
@@ -222,6 +225,25 @@ class TTxtLinie : public TLine {
     TTxtPos TxtPos = tpUnterLinie;
 
     std::string_view ClassName() const override { return "TTxtLinie"; }
+    // From Pnt1 to Pnt2 (depths kept) with the text LabelText, no label offset, colour and pen.
+    void Init(const TVector2& Pnt1, const TVector2& Pnt2, const std::string& LabelText, TColor Col, int penW);
+    using TLine::Init;
+    void Draw(TPlCanvas& Can) override;
+    // The line, and its text at P1 below the line (offset by the label position) or above it.
+    void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth) override;
+};
+
+// Bar of a well in the vertical section: P1 its top, P2 its foot, x the distance along the section
+// line. Never stored.
+class TCutBrLine : public TLine {
+  public:
+    TBrPnt* BrPtr = nullptr; // the well it stands for (not owned); nullptr for a wellpoint string
+
+    std::string_view ClassName() const override { return "TCutBrLine"; }
+    void Draw(TPlCanvas& Can) override;
+    // Deep wells: the label, the well above and below its water level; other kinds a plain line.
+    void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth) override;
+    void DrawHighlighted(TPlCanvas& Can) override;
 };
 
 // Quarter of the axis-parallel ellipse with centre M that joins P1 and P2; M is one of the two
@@ -324,6 +346,21 @@ class TAbsPnt : public TGraphicPnt {
 
     void Init(const TVector3& Pnt1, const std::string& LabelText);
     void Init2D(const TVector2& Pnt1, const std::string& LabelText);
+
+    // BerechneAbsenkung.
+    void Update() override;
+    // Absenk from the steady water-level function, AbsZeit from the time function at the map's
+    // day when the map shows a point in time; both undefined without wells, or in a well project
+    // without a positive design flow.
+    void BerechneAbsenkung();
+    // The number label (its text box widened by the catch radius) holds the pixel point Pnt.
+    bool IsLabelClicked(TPlPoint Pnt) const override;
+    void DrawHighlighted(TPlCanvas& Can) override;
+
+  protected:
+    // The number label at the label offset from P1, when the numbers of layer ly are on and the
+    // point is not the one being edited.
+    void ZeichneLabel(TPlCanvas& Can, TLayer ly) const;
 };
 
 // A well; P1.z is its installation depth.
@@ -339,12 +376,29 @@ class TBrPnt : public TAbsPnt {
     void CopyData(TGraphicObj* Obj) const override;
     bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
     bool ReadFile(TLineList& StrLst) override;
+
+    void Draw(TPlCanvas& Can) override;
+    // Circle and cross: fixed pixel sizes in a well project, else the well's diameter.
+    void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth) override;
+    void DrawHighlighted(TPlCanvas& Can) override;
+    // Well project: within the catch radius of its pixel; else within its radius (+ 0.01 m).
+    bool IsClicked(TPlPoint Pnt) const override;
+    // Required filter length from the well's share of the design flow, drawdown, and for a
+    // single well the drawdown capped by the largest one a well can produce.
+    void Update() override;
+    // The lowered water leaves the well its required filter length.
+    bool WStndOk() const;
 };
 
 // A single wellpoint filter; stored like a well.
 class TSpPnt : public TBrPnt {
   public:
     std::string_view ClassName() const override { return "TSpPnt"; }
+    void Draw(TPlCanvas& Can) override;
+    // A small filled circle.
+    void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth) override;
+    // The well's check, and a filter length (when given) no shorter than the required one.
+    bool WStndOk() const;
 };
 
 // A dimensioning point; P1.z is the drawdown required there.
@@ -359,6 +413,19 @@ class TDimPnt : public TAbsPnt {
     void CopyData(TGraphicObj* Obj) const override;
     bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
     bool ReadFile(TLineList& StrLst) override;
+
+    void Draw(TPlCanvas& Can) override;
+    // A diagonal cross.
+    void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth) override;
+    void DrawHighlighted(TPlCanvas& Can) override;
+    // BerechneQ, then the drawdown (BerechneAbsenkung).
+    void Update() override;
+    // Substitute radius of the wells, radius of influence and inflow at the point; with no wells,
+    // for slots or at depth 0 all undefined and Q 0 (false: the drawdown is not computed either).
+    // Reads the scene, writes only the point.
+    bool BerechneQ();
+    // The computed drawdown reaches the point's depth (two decimals).
+    bool WStndOk() const;
 };
 
 // A control point; P1.z is its control value (undefined when none).
@@ -371,6 +438,14 @@ class TKPnt : public TAbsPnt {
     void CopyData(TGraphicObj* Obj) const override;
     bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
     bool ReadFile(TLineList& StrLst) override;
+
+    void Draw(TPlCanvas& Can) override;
+    // An upright cross, and below it the label or the drawdown text.
+    void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth) override;
+    void DrawHighlighted(TPlCanvas& Can) override;
+    void Update() override;
+    // "↓2,50" or "97,50 NN" (level projects) from the drawdown shown; "" when it is undefined.
+    std::string AbsenkText() const;
 };
 
 // A time point with its drawdown over the days of the time-point list.
@@ -386,6 +461,13 @@ class TZPnt : public TAbsPnt {
     bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
     // False (block consumed) when the stored count is above MaxWerte.
     bool ReadFile(TLineList& StrLst) override;
+
+    void Draw(TPlCanvas& Can) override;
+    // A clock.
+    void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth) override;
+    void DrawHighlighted(TPlCanvas& Can) override;
+    // The drawdown over the days of the time-point list, at most MaxWerte values.
+    void Update() override;
 };
 
 // Free text in its own font; the text is the label.
@@ -405,6 +487,14 @@ class TTextPnt : public TGraphicPnt {
 
     void Init(const TVector3& Pnt1, const std::string& LabelText);
     void Init2D(const TVector2& Pnt1, const std::string& LabelText);
+
+    void Draw(TPlCanvas& Can) override;
+    // The text in its font, left edge at the point, centred vertically on it; a frame instead
+    // while it is being dragged.
+    void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth) override;
+    void DrawHighlighted(TPlCanvas& Can) override;
+    // The text's box on the plan view's canvas, widened by the catch radius.
+    bool IsClicked(TPlPoint Pnt) const override;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -436,6 +526,22 @@ class TSiLine : public TLine {
     void Init(const TVector3& Pnt1, const TVector3& Pnt2) override { TLineArc::Init(Pnt1, Pnt2); }
 };
 
+// Bar of a slot in the vertical section: hatched above the slot's water level, solid below.
+// Never stored.
+class TCutSiLine : public TSiLine {
+  public:
+    TSiLine* SiPtr = nullptr; // the slot it stands for (not owned)
+
+    std::string_view ClassName() const override { return "TCutSiLine"; }
+    // At distance x along the section, from the rest water level down to the level y; the slot's
+    // label and width.
+    void Init(double x, double y, TSiLine* PtrToSi);
+    using TSiLine::Init;
+    void Draw(TPlCanvas& Can) override;
+    void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth) override;
+    void DrawHighlighted(TPlCanvas& Can) override;
+};
+
 // A section line with its optional row of control points (these are not stored: they are
 // generated again from the spacing when the line is read).
 class TSlLine : public TLine {
@@ -452,11 +558,30 @@ class TSlLine : public TLine {
     int NichtGelesen() const override;
     void Update() override;
 
+    void Draw(TPlCanvas& Can) override;
+    // The line, its label beyond both ends, and its control points.
+    void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth) override;
+    void DrawHighlighted(TPlCanvas& Can) override;
+    void Verschiebe(const TVector2& Delta) override;
+    void Drehe(const TVector2& DrehZ, double DrehW) override;
+
     // Control points every Abst metres from P1, labelled 1, 2, ...; Abst 0 hides them.
     void ErzeugeKPnts(double Abst);
+    // P1 becomes the west end (the lower one of a line running north), Turned false.
+    void Ausrichten();
+    // Section view: the lowered water level along the line, steady or for the days of SlLst.
+    void ZeichneSchnittlinie(TPlCanvas& Can);
+    // Section view: the horizontal reference lines (ground, water, impermeable layer, design
+    // drawdown, installation depth, aquiclude) into HorLst and one vertical line per control point
+    // into VertLst.
+    void InitSchnittLinien(TGraphicLst& HorLst, TGraphicLst& VertLst, double AbsBem);
 };
 
-// A wellpoint string: a line carrying its own filters at the spacing SpFDist.
+// Caption of the installation depth: "Brunnentiefe ", "Spülfiltertiefe ", "Schlitztiefe ".
+std::string BrunnenTiefeText();
+
+// A wellpoint string: a line carrying its own filters at the spacing SpFDist. Its filter list
+// takes single filters (TSpPnt) only.
 class TSpLine : public TLine {
   public:
     double SpFDist = cUndef; // filter spacing along the string, m
@@ -468,9 +593,29 @@ class TSpLine : public TLine {
     bool WriteFile(TLineList& StrLst, std::uint8_t Level) override;
     bool ReadFile(TLineList& StrLst) override;
     int NichtGelesen() const override;
+    // Every filter's Update.
     void Update() override;
 
+    void Draw(TPlCanvas& Can) override;
+    // The line, then its filters.
+    void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth) override;
+    void DrawHighlighted(TPlCanvas& Can) override;
+    void Verschiebe(const TVector2& Delta) override;
+    void SetzeTiefeRelativ(double Delta) override;
+    void Drehe(const TVector2& DrehZ, double DrehW) override;
+    // Numbers the filters; the string itself carries no number.
+    void SetNumbers(std::int32_t& Index) override;
+
     int FilterZahl() const;
+    // Filter j; nullptr out of range.
+    TSpPnt* GetFilter(int j) const;
+    // Places the filters from xPos (distance of the first from P1) every SpFDist metres,
+    // numbered from Index, up to the filter number SpFZMax; the ends take the installation depth.
+    // xPos returns the remainder for the next string of a chain (xPos - length), Index the next
+    // number. A spacing that is not positive places none and leaves xPos and Index as they were.
+    void ErzeugeFilter(double& xPos, std::int32_t& Index, std::int32_t SpFZMax);
+    // The first filter within the catch radius of the pixel point Pnt; nullptr when none.
+    TSpPnt* GetClickedFilter(TPlPoint Pnt) const;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -533,8 +678,9 @@ class TGraphicLst : public TGraphicObj {
     virtual bool TiefeGleich() const;
 
     // The first member, in list order, hit by the pixel point Pnt, with its index; nullptr and -1
-    // when none. Flag is not read.
-    virtual TGraphicObj* GetClickedObj(TPlPoint Pnt, bool Flag, int& LstIdx) const;
+    // when none. Flag chooses the kind of member in lists of several kinds (wellpoints: 1 any,
+    // 2 strings, 3 single filters, 4 the filter of a string); other lists do not read it.
+    virtual TGraphicObj* GetClickedObj(TPlPoint Pnt, int Flag, int& LstIdx) const;
     // The first member whose number label is hit: a nested list is searched itself (its inner
     // index goes to GrfState.LabelLstIdx), drawdown points and slots by their label; LstIdx the
     // index in this list. nullptr (LstIdx -1) when none.
@@ -647,7 +793,8 @@ class TDistLineLst : public TLineLst {
     void BrunnenMitNehmen() const;
 };
 
-// Common base of the three well lists.
+// Common base of the three well lists. The water-level functions, the drawing, the section view
+// and the checks reach the wells of any installation type through its virtual operations.
 class TBrLst : public TGraphicLst {
   public:
     std::int32_t BrZ = 0;    // wells counted by add, insert and delete (wellpoints: filters)
@@ -658,13 +805,34 @@ class TBrLst : public TGraphicLst {
     TBrLst();
     void Clear() override;
 
+    // Mean of ln(distance) from Pnt to the wells (each distance at least GrfOpt.WkdMinAbst): the
+    // inner loop of the water-level functions. Undefined in the base.
+    virtual double GetLnMittel(const TVector2& Pnt) const;
+    // Mean plan distance from Pnt to the wells. Undefined in the base.
+    virtual double GetSummeD(const TVector2& Pnt) const;
     // Depth that stands for the wells: the installation depth of the list.
     virtual double getMaxTiefe() const { return cUndef; }
+    // Draws highlighted every well whose water-level check fails.
+    virtual void DrawBlink(TPlCanvas& Can);
+    // Water-level check of the whole installation; false in the base.
+    virtual bool WStndOk() const { return false; }
+    // The section view's bars of the wells that SlLine cuts, into Lst (emptied first).
+    virtual void SchneideMitSchnittlinie(const TSlLine& SlLine, TGraphicLst& Lst) const;
     // Sets the smallest distance of the water-level functions from a well (the well radius).
     virtual void setWkdMinAbst();
+    // Mean well spacing; undefined in the base.
+    virtual double BerechneBrAbst();
+    // The wells reach the aquiclude (fully penetrating) / end above it.
+    virtual bool istVollK() const;
+    virtual bool istUnvollK() const;
+    // Length of the well lines; undefined in the base.
+    virtual double getLength3() const { return cUndef; }
 
     TBrPnt* GetBrPnt(int Index) const { return GetAs<TBrPnt>(Index); }
     TSiLine* GetSiSchl(int Index) const { return GetAs<TSiLine>(Index); }
+    // Wellpoints: element i when it is a single filter (j ignored), else filter j of the string at
+    // i; nullptr out of range and in other lists.
+    TSpPnt* SpFPnts(int i, int j) const;
 
   protected:
     // BrZ follows every object in and out.
@@ -682,9 +850,27 @@ class TTBrLst : public TBrLst {
     bool ReadFile(TLineList& StrLst) override;
     // Wells (TBrPnt and its kinds); each counts one in BrZ.
     bool Akzeptiert(const TGraphicObj& obj) const override;
+    // Effective thickness, spacing, sEB, the partial-penetration surcharge off for fully
+    // penetrating wells, then every well.
+    void Update() override;
 
+    double GetLnMittel(const TVector2& Pnt) const override;
+    double GetSummeD(const TVector2& Pnt) const override;
     double getMaxTiefe() const override;
+    void DrawBlink(TPlCanvas& Can) override;
+    // Every well's check holds; false for an empty list.
+    bool WStndOk() const override;
+    // Each well cut as a circle of the well radius at the installation depth of the options.
+    void SchneideMitSchnittlinie(const TSlLine& SlLine, TGraphicLst& Lst) const override;
     void setWkdMinAbst() override;
+    // Closed chain in list order (space distances, last back to first) / number of wells;
+    // undefined for fewer than two.
+    double BerechneBrAbst() override;
+
+    // No well has water above its depth (0.01); true for an empty list.
+    bool AlleBrunnenTrocken() const;
+    // Lines from the pixel point Pnt to every well on the plan view's canvas.
+    void ZeigeBrunnenStern(TPlPoint Pnt) const;
 };
 
 // Wellpoints (installation type 3): single filters (TSpPnt) and strings (TSpLine). BrZ counts
@@ -700,9 +886,31 @@ class TSpBrLst : public TBrLst {
     bool ReadFile(TLineList& StrLst) override;
     // Single filters (TSpPnt) and strings (TSpLine); BrZ counts their filters.
     bool Akzeptiert(const TGraphicObj& obj) const override;
+    void SetzeTiefe(double zValue) override;
+    // Numbers the filters in list order across the strings.
+    void SetNumbers(std::int32_t& Index) override;
+    // Spacing, sEB, then every element.
+    void Update() override;
+    TGraphicObj* GetClickedObj(TPlPoint Pnt, int Flag, int& LstIdx) const override;
 
+    double GetLnMittel(const TVector2& Pnt) const override;
+    double GetSummeD(const TVector2& Pnt) const override;
     double getMaxTiefe() const override;
+    void DrawBlink(TPlCanvas& Can) override;
+    // Every filter's check holds; true for an empty list.
+    bool WStndOk() const override;
+    // The strings' crossings with the section line as bars (single filters are not cut).
+    void SchneideMitSchnittlinie(const TSlLine& SlLine, TGraphicLst& Lst) const override;
     void setWkdMinAbst() override;
+    // Only single filters: their closed chain; else the spacing of the first string; undefined
+    // for at most one filter.
+    double BerechneBrAbst() override;
+    // Plan length of the strings.
+    double getLength3() const override;
+
+    bool NurEinzelfilter() const { return EinzelfilterZahl() == BrZ; }
+    bool AlleBrunnenTrocken() const;
+    void ZeigeBrunnenStern(TPlPoint Pnt) const;
 
     bool istFilterstrang(int i) const { return GetAs<TSpLine>(i) != nullptr; }
     bool istEinzelfilter(int i) const { return GetAs<TSpPnt>(i) != nullptr; }
@@ -720,6 +928,8 @@ class TSpBrLst : public TBrLst {
 
   private:
     int FilterVon(const TGraphicObj* obj) const;
+    // Fn(filter) for every filter in list order, single or on a string, until Fn gives false.
+    template <class F> void JederFilter(F&& Fn) const;
 };
 
 // Infiltration slots (installation type 4): TSiLine members.
@@ -743,13 +953,18 @@ class TSiBrLst : public TBrLst {
 
     // Slot spacing: distance of the two outermost slots across the slot direction, divided by
     // BrZ - 1; stored in BrAbst. Undefined (BrAbst kept) for at most one slot.
-    double BerechneBrAbst();
+    double BerechneBrAbst() override;
     // The pair of slots whose midpoints lie farthest apart; false (-1, -1) when there is none.
     bool findeRandSchlitze(int& i1, int& i2) const;
 
   protected:
     void Gezaehlt(const TGraphicObj& obj, int Richtung) override;
 };
+
+// Additional drawdown at the single well for the spacing BrAbst (undefined: the list's spacing)
+// from the design flow shared by the wells of the scene's list: 0 for at most one well,
+// undefined without a positive design flow or for layer-wise inflow.
+double BerechneSEB(double BrAbst);
 
 // Dimensioning points and the design values of the graphic dimensioning.
 class TDpLst : public TGraphicLst {
@@ -795,17 +1010,54 @@ class TDpLst : public TGraphicLst {
     bool ReadFile(TLineList& StrLst) override;
     void Init() override;
     bool Akzeptiert(const TGraphicObj& obj) const override; // TDimPnt
+    // DeletePnt, the point out, then NeuBerechnung.
     std::unique_ptr<TGraphicObj> Delete(int Index) override;
+    // Every point, then the governing point again in the colour MaxDimPkt.
+    void Draw(TPlCanvas& Can) override;
 
-    // Keeps the point indices QPktNr, QMaxNr and ARePktNr on their points when point Index goes.
+    // Keeps the point indices QPktNr, QMaxNr and ARePktNr on their points when point Index goes;
+    // an index that would name no point any more becomes -1.
     void DeletePnt(int Index);
     // Frees all points and keeps the design values.
     void LeereListe();
     TDimPnt* GetDimPnt(int Index) const { return GetAs<TDimPnt>(Index); }
+    // Points whose Q is defined and not 0.
+    int AnzahlDpOk() const;
+    // Design drawdown, radius, substitute radius and flow from the points (nothing for slots).
+    void NeuBerechnung();
+    // RwBem (and RwBemWb, RwBemLn) from the design drawdown, the wells' depth and the aquifer.
+    void BerechneRwBem();
+    // Design substitute radius by method Art; 0 comes back undefined.
+    double getAReBem(TAReBemArt Art);
     // Design radius of influence: the entered one for method 4, with the Weber correction when
     // it is switched on; ln of it.
     double getRwBem() const;
     double getRwBemLN() const;
+    // Every point's check holds; true for an empty list.
+    bool WStndOk() const;
+    // QWert with the surcharges chosen in ZuschlagInfo / with all five of the pit record.
+    double PlusZuschlag(double QWert) const;
+    double PlusZuschlagAlle(double QWert) const;
+    // The pit record has a surcharge and some is chosen.
+    bool ZuschlagVhd() const;
+    bool ohneZuschlaege() const { return !ZuschlagVhd(); }
+};
+
+// The search for the governing dimensioning point: probes the inflow every few centimetres
+// along the pit outline and puts a dimensioning point where it is largest.
+class TSucheMaxDPnt : public TDimPnt {
+  public:
+    TLineLst* myGrLst = nullptr;
+    TDpLst* myDpLst = nullptr;
+    bool ZeigePunkt = false; // draw the probes (outlines up to 1500 m)
+
+    TSucheMaxDPnt(TLineLst* GrLinien, TDpLst* DimPunkte);
+    std::string_view ClassName() const override { return "TSucheMaxDPnt"; }
+    // Probes every 0.025 m (0.05 m from 300 m on); the point within 0.5 m of the best position
+    // moves there, else a new point is added; QMaxNr names it. Probes run on the worker pool
+    // (drawn ones on the calling thread), the result is that of the sequential order. Can may be
+    // nullptr (nothing drawn).
+    void SucheMaxDimPnt(TPlCanvas* Can);
 };
 
 // Control points.
@@ -835,6 +1087,10 @@ class TZpLst : public TGraphicLst {
     bool Akzeptiert(const TGraphicObj& obj) const override; // TZPnt
     TZPnt* GetZPnt(int Index) const { return GetAs<TZPnt>(Index); }
     int getMaxAbsArrLen() const;
+    // Value j of the drawdown curve of time point i; cUndef when either is out of range.
+    double GetAbsZeit(int i, int j) const;
+    // The lead time of the graphic dimensioning into GrfVrlZ, then every time point's curve.
+    void Update() override;
 };
 
 // Texts; a text object's label is its text.

@@ -25,4 +25,8 @@ bool EntferneBlock(TLineList& StrLst);
 TLineList ListenKopf(const TLineList& StrLst);
 bool HatKey(const TLineList& L, std::string_view key);
 
+// A computed value as the objects keep it: NaN, the infinities and overflowed values become the
+// undefined value.
+double Wert(double x);
+
 } // namespace grDetail

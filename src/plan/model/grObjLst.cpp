@@ -111,7 +111,7 @@ void TGraphicLst::Drehe(const TVector2& DrehZ, double DrehW)
 bool TGraphicLst::IsClicked(TPlPoint Pnt) const
 {
     int i = -1;
-    return GetClickedObj(Pnt, false, i) != nullptr;
+    return GetClickedObj(Pnt, 1, i) != nullptr;
 }
 
 void TGraphicLst::SetzeTiefe(double zValue)
@@ -129,7 +129,7 @@ void TGraphicLst::SetNumbers(std::int32_t& Index)
     }
 }
 
-TGraphicObj* TGraphicLst::GetClickedObj(TPlPoint Pnt, bool, int& LstIdx) const
+TGraphicObj* TGraphicLst::GetClickedObj(TPlPoint Pnt, int, int& LstIdx) const
 {
     for (int i = 0; i < Count(); ++i)
         if (List[static_cast<std::size_t>(i)]->IsClicked(Pnt)) {
@@ -796,7 +796,9 @@ std::unique_ptr<TGraphicObj> TDpLst::Delete(int Index)
 {
     if (Index < 0 || Index >= Count()) return nullptr;
     DeletePnt(Index);
-    return TGraphicLst::Delete(Index);
+    std::unique_ptr<TGraphicObj> obj = TGraphicLst::Delete(Index);
+    NeuBerechnung();
+    return obj;
 }
 
 void TDpLst::DeletePnt(int Index)
@@ -807,8 +809,13 @@ void TDpLst::DeletePnt(int Index)
         ARePktNr = -1;
         return;
     }
-    for (std::int32_t* nr : {&QPktNr, &QMaxNr, &ARePktNr})
+    // Point Index is still in the list: one fewer remain. An index that would then name no point
+    // (the last point went) becomes -1, so the recalculation chooses again.
+    const int Rest = Count() - 1;
+    for (std::int32_t* nr : {&QPktNr, &QMaxNr, &ARePktNr}) {
         if (*nr > Index) --*nr;
+        if (*nr >= Rest) *nr = -1;
+    }
 }
 
 void TDpLst::LeereListe()
