@@ -36,6 +36,8 @@ TSiUnvk TSiVDim::Aktiviere()
     if (FOpt.qStd) SiAnlQEinheit(true, FSiAnl, FBauGr);
     CalcmEff();
     const TSiUnvk u = PruefeUnvollk();
+    // The slot length the form shows for an undefined one is computed with at once.
+    SiLenVorgabe();
     Berechne();
     return u;
 }

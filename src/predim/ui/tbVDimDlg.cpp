@@ -14,6 +14,7 @@
 #include "plControls.h"
 #include "plQStr.h"
 #include "tbKonst.h"
+#include "vdDlg.h"
 
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -707,16 +708,11 @@ void TtbVDimDlg::done(int r)
     if (r == mrOk && Controller->ValidateEntryFields()) return;
     LeseWerte(2);
     M.VorSchliessen(FPrj);
-    int ergebnis = r;
-    if (r != mrOk && M.FChanged) {
-        const int a = AskMsg(Q(cGeaendertText), mbYesNoCancel);
-        if (a == mrYes)
-            ergebnis = mrOk;
-        else if (a != mrNo) {
-            M.ZurueckZurAnzeige();
-            ZeigeWerte(2);
-            return;
-        }
+    const int ergebnis = VDimSchliessErgebnis(r, M.FChanged);
+    if (ergebnis < 0) {
+        M.ZurueckZurAnzeige();
+        ZeigeWerte(2);
+        return;
     }
     M.FEndetMitCancel = ergebnis != mrOk;
     QDialog::done(ergebnis);

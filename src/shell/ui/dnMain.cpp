@@ -30,6 +30,7 @@
 #include "grTypes.h"
 #include "lexBasis.h"
 #include "tbKonst.h"
+#include "siVDimDlg.h"
 #include "tbVDimDlg.h"
 #include "plControls.h"
 #include "plQStr.h"
@@ -890,11 +891,18 @@ void TMain::Hydrogeologie()
 void TMain::VDim()
 {
     // Slots get their own dialog; type 7 has none.
-    if (Prj.istTiefBr() && ExecTbVDimDlg(Prj)) {
+    if (Prj.istTiefBr()) {
+        if (ExecTbVDimDlg(Prj)) {
+            UpdateActions();
+            FForceSave = true;
+        }
+        if (Prj.FN.empty()) GrfOpt.SetPrjWerte(Prj.Opt.BrT, Prj.BrAnl, Prj.SiAnl, Prj.BauGr);
+    }
+    else if (Prj.Opt.BrT == 4 && ExecSiVDimDlg(Prj)) {
+        if (Prj.FN.empty()) GrfOpt.SetPrjWerte(Prj.Opt.BrT, Prj.BrAnl, Prj.SiAnl, Prj.BauGr);
         UpdateActions();
         FForceSave = true;
     }
-    if (Prj.istTiefBr() && Prj.FN.empty()) GrfOpt.SetPrjWerte(Prj.Opt.BrT, Prj.BrAnl, Prj.SiAnl, Prj.BauGr);
     ZeigeNotizenImg();
 }
 

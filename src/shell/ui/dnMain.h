@@ -148,7 +148,8 @@ class TMain : public QMainWindow {
     void Bodenaufbau();
     // "Reichweite einstellen..." and "Optionen und Konstanten ..." on the open project.
     void EditRw();
-    // "Vordimensionierung...": the deep-well dialog for installation types 1 to 3.
+    // "Vordimensionierung...": the deep-well dialog for installation types 1 to 3, the slot dialog
+    // for type 4.
     void VDim();
     void Konstanten();
     void ZeigeGwAPan();

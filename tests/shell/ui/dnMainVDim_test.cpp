@@ -5,6 +5,7 @@
 #include "dnBrDlg.h"
 #include "dnSelRw.h"
 #include "tbKonst.h"
+#include "siVDimDlg.h"
 #include "tbVDimDlg.h"
 
 #include <QSpinBox>
@@ -84,6 +85,45 @@ TEST_F(TMainVDim, RadiusOptionsAndWellCatalogue)
     EXPECT_EQ(Runner.Forms.size(), 5u);
     EXPECT_TRUE(Prj.Changed);
     EXPECT_EQ(Prj.BrAnl.BrZ, 9);
+    Prj.Changed = false;
+    Schliesse();
+}
+
+TEST_F(TMainVDim, SlotPreDimensioning)
+{
+    SchreibeIni();
+    const std::string fn = SchreibeProjekt("s.dnp", "8", 4, 1);
+    TMain& m = Starte(fn);
+    ASSERT_EQ(Prj.Opt.BrT, 4);
+    Prj.GwL.OkG = 100;
+    Prj.GwL.TSp = 2;
+    m.UpdateActions();
+    ASSERT_TRUE(m.actVDim->isEnabled());
+    Prj.GwL.TSt = 10;
+    Prj.GwL.kd.k = 1e-4;
+    Prj.BauGr.GrL = 30;
+    Prj.BauGr.GrB = 20;
+    Prj.BauGr.tSohle = 3;
+    Prj.BauGr.hAbs = 3;
+    Prj.SiAnl.hTa = 10;
+    Prj.SiAnl.BrS = 0.5;
+    Prj.SiAnl.SiZ = 4;
+    Runner.FormActions.push_back([](QDialog& d) -> int {
+        auto* v = dynamic_cast<TSiVDimDlg*>(&d);
+        EXPECT_TRUE(v);
+        if (!v) return mrCancel;
+        EXPECT_EQ(v->windowTitle().toStdString(), "Vordimensionierung Sickerschlitze");
+        // The slot length follows the pit length; the chain has run.
+        EXPECT_EQ(v->M.FSiAnl.SiLen, 30);
+        EXPECT_TRUE(notBad(v->M.FSiAnl.Q));
+        v->SiZSpin->setValue(6);
+        return mrOk;
+    });
+    m.actVDim->trigger();
+    ASSERT_EQ(Runner.Forms.size(), 1u);
+    EXPECT_TRUE(Prj.Changed);
+    EXPECT_EQ(Prj.SiAnl.SiZ, 6);
+    EXPECT_TRUE(notBad(Prj.SiAnl.Q));
     Prj.Changed = false;
     Schliesse();
 }
