@@ -7,6 +7,8 @@
 #include "hgTools.h"
 #include "lexBasis.h"
 #include "rep1.h"
+#include "repBild.h"
+#include "repMain.h"
 
 #include <cmath>
 #include <map>
@@ -71,6 +73,9 @@ void ResetRepGlobals()
     RepZuschlagKapNr.clear();
     HoehenInNN = false;
     SetRepSchnittBild(nullptr);
+    SetGrafikBericht(nullptr);
+    SetEinzelGrafik(nullptr);
+    ResetRepBildGlobals();
 }
 
 void SetRepAusgabe(TRepAusgabe Ausgabe)

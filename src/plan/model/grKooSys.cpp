@@ -389,10 +389,6 @@ double TickStep(double d)
 // Rulers and background grid
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
-// Every n-th tick is long and labelled: every 4th when 2 |g| is a power of ten (ticks of 0.5,
-// 5, 50 ... are labelled at 2, 20, 200 ...), else every 5th.
 int LangerStrichAlle(double g)
 {
     const double l = std::log10(2 * std::abs(g));
@@ -404,13 +400,10 @@ bool IstLangerStrich(double v, double g, int n)
     return Round(v / g) % n == 0;
 }
 
-// v has not yet passed the end e in the direction of the step g.
 bool VorEnde(double v, double g, double e)
 {
     return g > 0 ? v <= e : v >= e;
 }
-
-} // namespace
 
 void ZeichneXAchse(TPlCanvas& Canvas, int a, int b, int c, int e)
 {

@@ -159,6 +159,13 @@ void MoveKoo(const TVector2& Delta);
 // Tick spacing of a ruler for a world length d: 2, 5 or 10 times a power of ten, with the sign
 // of d; 0 for d = 0.
 double TickStep(double d);
+// Every n-th tick of a scale of step g is long and labelled: every 4th when 2 |g| is a power of
+// ten (ticks of 0.5, 5, 50 ... are labelled at 2, 20, 200 ...), else every 5th.
+int LangerStrichAlle(double g);
+// The tick at v (a multiple of g) is one of the long ones.
+bool IstLangerStrich(double v, double g, int n);
+// v has not yet passed the end e in the direction of the step g.
+bool VorEnde(double v, double g, double e);
 
 // ---------------------------------------------------------------------------------------------
 // Rulers and background grid of the paint box (through KooSys)
