@@ -4,6 +4,7 @@
 #include "cmString.h"
 #include "cmVCLBase.h"
 #include "dnIniFile.h"
+#include "cmDatei.h"
 #include "lexBasis.h"
 
 #include <filesystem>
@@ -51,6 +52,17 @@ void SetzePfade(const std::string& ProgOrdner, const std::string& DokumentOrdner
     DruckTxtDir = AppDataDir() + std::string(cOrdner) + "/";
     IniFN = DruckTxtDir + "Dnv.ini";
     PrjDirVorgabe = PathPlusFile(DokumentOrdner, cOrdner);
+}
+
+bool SchreibeDruckTextWennFehlt(const std::string& Ziel, std::string_view Inhalt)
+{
+    std::error_code ec;
+    if (Ziel.empty() || std::filesystem::exists(Ziel, ec) || ec) return false;
+    std::filesystem::create_directories(std::filesystem::path(Ziel).parent_path(), ec);
+    TDateiFehler fehler;
+    if (WriteFileAtomic(Ziel, Inhalt, fehler)) return true;
+    LogFehler(fehler);
+    return false;
 }
 
 std::string StartDatei(const std::string& CmdFile, bool LadeLetztes, const TRecentList* Hst)

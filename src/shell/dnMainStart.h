@@ -39,6 +39,10 @@ std::string AbsoluterDateiname(const std::string& FileName, const std::string& O
 // variable APPDATA when it is set, else the user's config folder.
 void SetzePfade(const std::string& ProgOrdner, const std::string& DokumentOrdner);
 
+// Writes Inhalt as the file Ziel when no file of that name exists (the folder is created); an
+// existing file, also an empty one, stays as it is. True when the file was written.
+bool SchreibeDruckTextWennFehlt(const std::string& Ziel, std::string_view Inhalt);
+
 // The project to open at start: the command-line file; without one, when the settings ask for the
 // last project, the newest entry of the recent list (Hst may be null or unused); else empty.
 std::string StartDatei(const std::string& CmdFile, bool LadeLetztes, const TRecentList* Hst);

@@ -166,7 +166,8 @@ TEST_F(TRepVDimTest, LongWellReportPrintsTheRowsOfTheProject)
     Lade("bericht_tiefbrunnen.dnp");
     const auto l = Bericht(2);
     // The print texts of the method, the rows of the installation, inflow and single well.
-    EXPECT_NE(Text.find("Dupuit/Thiem aus dem Durchlässigkeitsbeiwert"), std::string::npos);
+    EXPECT_NE(Text.find("Der Wasserandrang Q wird mit der Brunnenformel nach Dupuit/Thiem aus dem"),
+              std::string::npos);
     for (const char* z : {
              "Die Absenkung erfolgt mit Tiefbrunnen\tn\t=\t6\tStück",
              "Brunneneintauchtiefe\tH\t=\t12,00\tm",

@@ -36,6 +36,8 @@
 #include "plQStr.h"
 #include "rep0.h"
 #include "repAusgabe.h"
+#include "repDlg.h"
+#include "dnStart.h"
 
 #include <filesystem>
 #include <QAction>
@@ -116,7 +118,7 @@ const std::vector<TBefehl>& Befehle()
         {&TMain::miSpeichernAls, "miSpeichernAls", "Speichern unter...", "", -1, "", [](TMain& m) { m.SpeicherePrjAls(); }},
         {&TMain::miLoeschen, "miLoeschen", "Projekt löschen...", "", -1, "", [](TMain& m) { m.PrjLoeschen(); }, true,
          &TMainFreigabe::PrjLoeschen},
-        {&TMain::actDruck, "actDruck", "Drucken...", TBHintOf("TBDruck"), 4, "Ctrl+P", nullptr, false},
+        {&TMain::actDruck, "actDruck", "Drucken...", TBHintOf("TBDruck"), 4, "Ctrl+P", [](TMain& m) { m.Drucken(); }},
         {&TMain::actExit, "actExit", "Beenden", "Drenova beenden", 9, "Alt+F4; Alt+X", [](TMain& m) { m.close(); }},
         // Edit commands.
         {&TMain::actWahl, "actWahl", "Brunnen/Oberfläche wählen...", "Wählen...", 2, "Ctrl+W", [](TMain& m) { m.WahlBrTGwT(); }},
@@ -384,8 +386,10 @@ void TMain::FormCreate(const std::string& CmdFile)
     SetEigeneDateienDirFunc([] { return EigeneDateienDir(); });
     SetSpeicherDialog([this](const std::string& Ordner, const std::string& Name, std::string_view,
                              std::string& Gewaehlt) { return FrageSpeicherName(Ordner, Name, Gewaehlt); });
-    // Reports measure in the report font and end in the preview window or on the printer.
+    // Reports measure in the report font and end in the preview window or on the printer; their
+    // explanatory texts come from the print-text file, which the program brings along.
     InstallRepAusgabe();
+    StelleDruckTextBereit();
 
     try {
         OeffneCfgIni(IniFN);
@@ -886,6 +890,11 @@ void TMain::Hydrogeologie()
         Prj.Changed = true;
     }
     ZeigeNotizenImg();
+}
+
+void TMain::Drucken()
+{
+    if (ExecPrintDlg()) FForceSave = true;
 }
 
 void TMain::VDim()

@@ -151,6 +151,8 @@ class TMain : public QMainWindow {
     // "Vordimensionierung...": the deep-well dialog for installation types 1 to 3, the slot dialog
     // for type 4.
     void VDim();
+    // The print dialog; a report title cleared or changed there counts as a change to save.
+    void Drucken();
     void Konstanten();
     void ZeigeGwAPan();
     void ZeigeNotizenImg();

@@ -9,10 +9,14 @@
 class QApplication;
 
 // What every start of the program settles before its main window exists (the program itself, a
-// second start, and the tests that run the main window): the application's name and Qt's own
+// second start, and the tests that run the main window): the application's name and icon, Qt's own
 // German texts, so that the standard dialogs, buttons and shortcut names read German ("Strg+O",
 // "Abbrechen") as the rest of the program. The plan-view object classes register themselves
 // before this, when their module is initialised. Calling it again changes nothing.
 void ProgrammStart(QApplication& app);
+
+// The print-text file the program brings along ("Druck_de.txt"), copied into the print-text
+// folder when that has none; a file of the user's is never replaced. True when it was copied.
+bool StelleDruckTextBereit();
 
 int DrenovaMain(int argc, char** argv);
