@@ -274,17 +274,12 @@ void TEdBrLstDlg::TBClick(QAction* Sender)
 
 bool TEdBrLstDlg::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Grid->viewport()) {
-        if (e->type() == QEvent::MouseButtonPress) {
-            FSourceRow = Grid->rowAt(static_cast<QMouseEvent*>(e)->position().toPoint().y());
-        }
-        else if (e->type() == QEvent::MouseButtonRelease && FSourceRow >= 1) {
-            const int ziel = Grid->rowAt(static_cast<QMouseEvent*>(e)->position().toPoint().y());
-            const int quelle = FSourceRow;
+    if (o == Grid->viewport() && FZiehen.Ereignis(Grid, e, [this](int Quelle, int Ziel) {
+            FSourceRow = Quelle;
+            if (Ziel >= 1 && Ziel != Quelle) Tausche(Quelle, Ziel);
             FSourceRow = -1;
-            if (ziel >= 1 && ziel != quelle) Tausche(quelle, ziel);
-        }
-    }
+        }))
+        return true;
     return TDnDialog::eventFilter(o, e);
 }
 

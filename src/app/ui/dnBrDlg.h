@@ -66,6 +66,9 @@ class TEdBrLstDlg : public TDnDialog {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    TZeilenZiehen FZiehen;
 };
 
 class TSelBrDlg : public TDnDialog {

@@ -309,16 +309,20 @@ void GridMoveRow(TPlStringGrid* grid, int fromIndex, int toIndex)
     if (grid) grid->MoveRow(fromIndex, toIndex);
 }
 
-bool TZeilenZiehen::Ereignis(TPlStringGrid* Grid, QEvent* e, const std::function<void(int, int)>& Ablegen)
+bool TZeilenZiehen::Ereignis(QTableWidget* Grid, QEvent* e, const std::function<void(int, int)>& Ablegen)
 {
     // Only mouse events are read as such (the viewport also gets paint, resize and other events).
     const auto* m = dynamic_cast<QMouseEvent*>(e);
     if (Grid == nullptr || m == nullptr) return false;
     const QPoint P = m->position().toPoint();
-    int col = 0, row = -1;
+    auto zelle = [Grid, P](int& row) {
+        row = Grid->rowAt(P.y());
+        return row >= 0 && Grid->columnAt(P.x()) >= 0;
+    };
+    int row = -1;
     switch (e->type()) {
     case QEvent::MouseButtonPress:
-        FQuelle = Grid->MouseToCell(P, col, row) ? row : -1;
+        FQuelle = zelle(row) ? row : -1;
         FStart = P;
         FZieht = false;
         return false;
@@ -330,7 +334,7 @@ bool TZeilenZiehen::Ereignis(TPlStringGrid* Grid, QEvent* e, const std::function
     case QEvent::MouseButtonRelease:
         if (!FZieht) return false;
         FZieht = false;
-        if (Grid->MouseToCell(P, col, row)) Ablegen(FQuelle, row);
+        if (zelle(row)) Ablegen(FQuelle, row);
         return true;
     default:
         return false;

@@ -29,6 +29,7 @@ class QAction;
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
+class QTableWidget;
 class QToolBar;
 class QWidget;
 
@@ -96,13 +97,14 @@ TPlStringGrid* NeueListe(QWidget* parent, std::initializer_list<int> Breiten, in
 // Moves a row of a list grid.
 void GridMoveRow(TPlStringGrid* grid, int fromIndex, int toIndex);
 
-// Dragging a data row of a list grid onto another: press on a row, move at least 4 pixels with the
-// left button, release on the target row. Feed it the events of the grid's viewport; it answers
-// true for the events it consumed (the selection stays while a row is dragged) and calls
-// Ablegen(Quelle, Ziel) with both rows on the drop.
+// Dragging a data row of a list grid (or any table) onto another: press on a row, move at least 4
+// pixels with the left button, release on the target row. Feed it the events of the grid's
+// viewport; it answers true for the events it consumed (the selection stays while a row is dragged)
+// and calls Ablegen(Quelle, Ziel) with both rows on the drop. A click without that movement is no
+// drag.
 class TZeilenZiehen {
   public:
-    bool Ereignis(TPlStringGrid* Grid, QEvent* e, const std::function<void(int, int)>& Ablegen);
+    bool Ereignis(QTableWidget* Grid, QEvent* e, const std::function<void(int, int)>& Ablegen);
 
   private:
     int FQuelle = -1;

@@ -172,3 +172,39 @@ TEST_F(DnBrDlg, ListEditDeleteSwapAndSaveReadBack)
     LeseBrListe(a, cAlleBrTypen, CfgIni);
     EXPECT_EQ(a.size(), 5u);
 }
+
+TEST_F(DnBrDlg, RowsSwapOnlyAfterADragOfFourPixels)
+{
+    FRunner.FormActions.push_back([](QDialog& f) {
+        auto& d = static_cast<TEdBrLstDlg&>(f);
+        QWidget* v = d.Grid->viewport();
+        const QPoint a = ZeilenMitte(d.Grid, 1), b = ZeilenMitte(d.Grid, 3);
+        auto text = [&d](int row) { return d.Grid->item(row, 2)->text().toStdString(); };
+        const std::string eins = text(1), drei = text(3);
+        // A press and a release on another row without a drag of 4 pixels: nothing moves.
+        Maus(v, QEvent::MouseButtonPress, a, Qt::LeftButton);
+        Maus(v, QEvent::MouseMove, a + QPoint(2, 1), Qt::LeftButton);
+        Maus(v, QEvent::MouseButtonRelease, b, Qt::NoButton);
+        EXPECT_EQ(text(1), eins);
+        EXPECT_EQ(text(3), drei);
+        // Dropped outside the rows: nothing moves either.
+        Maus(v, QEvent::MouseButtonPress, a, Qt::LeftButton);
+        Maus(v, QEvent::MouseMove, a + QPoint(0, 8), Qt::LeftButton);
+        Maus(v, QEvent::MouseButtonRelease, QPoint(a.x(), -3), Qt::NoButton);
+        EXPECT_EQ(text(1), eins);
+        // A real drag exchanges the two entries.
+        Maus(v, QEvent::MouseButtonPress, a, Qt::LeftButton);
+        Maus(v, QEvent::MouseMove, a + QPoint(0, 4), Qt::LeftButton);
+        Maus(v, QEvent::MouseButtonRelease, b, Qt::NoButton);
+        EXPECT_EQ(text(1), drei);
+        EXPECT_EQ(text(3), eins);
+        EXPECT_EQ(d.FSourceRow, -1);
+        return mrOk;
+    });
+    EXPECT_TRUE(ExecEdBrLstDlg());
+    TBrArr a;
+    LeseBrListe(a, cAlleBrTypen, CfgIni);
+    ASSERT_EQ(a.size(), cStd.size());
+    EXPECT_FALSE(MemUngleich(a[0], cStd[2]));
+    EXPECT_FALSE(MemUngleich(a[2], cStd[0]));
+}

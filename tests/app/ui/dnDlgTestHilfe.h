@@ -41,7 +41,7 @@ inline void Maus(QWidget* w, QEvent::Type t, QPoint p, Qt::MouseButtons b)
 }
 
 // The middle of a row of a list grid, in its viewport.
-inline QPoint ZeilenMitte(TPlStringGrid* g, int row)
+inline QPoint ZeilenMitte(QTableWidget* g, int row)
 {
     return g->visualRect(g->model()->index(row, 0)).center();
 }
