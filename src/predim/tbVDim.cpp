@@ -24,6 +24,7 @@ void TtbVDim::Lade(const TPrj& P)
     FGwL = P.GwL;
     FBauGr = P.BauGr;
     FBrAnl = P.BrAnl;
+    FNotizen = P.Notizen;
     FChanged = false;
     FIstNN = false;
     FLockFld = false;
@@ -859,6 +860,61 @@ void TtbVDim::WechsleEE()
 void TtbVDim::WechsleQEinheit()
 {
     BrAnlQEinheitWechseln(FOpt.qStd, FBrAnl, FBauGr);
+}
+
+void TtbVDim::BrZAutoUmschalten()
+{
+    if (BrZAuto()) {
+        FBrAnl.clearInfo(TBrAnl::infoBrzAuto);
+        return;
+    }
+    FBrAnl.setInfo(TBrAnl::infoBrzAuto);
+    FBrZDoAuto = true;
+    BerechneBrZ();
+    FBrZDoAuto = false;
+}
+
+void TtbVDim::FeldLeeren(TtbFeld f)
+{
+    if (f == TtbFeld::TSt) FGwL.TSt = cUndef;
+    if (f == TtbFeld::tSohle) FBauGr.tSohle = cUndef;
+    if (f == TtbFeld::hTa) FBrAnl.hTa = cUndef;
+}
+
+TtbFeld TtbVDim::kListeFeld(bool ku) const
+{
+    if (FGwL.GwT == 5) return ku ? TtbFeld::kdk : TtbFeld::kSeb;
+    return ku ? TtbFeld::kuk : TtbFeld::kdk;
+}
+
+TBodenRec TtbVDim::BodenFuer(TtbFeld f) const
+{
+    const TBSchPrim& L = f == TtbFeld::kdk ? FGwL.kd.kWk : FGwL.ku.kWk;
+    TBodenRec r;
+    r.Init();
+    r.Beschr = L.Beschr.str();
+    r.KrzBez = L.KrzBez.str();
+    r.DinK = f == TtbFeld::kuk ? FGwL.ku.k : f == TtbFeld::kdk ? FGwL.kd.k : FGwL.ku.kWk.k;
+    return r;
+}
+
+void TtbVDim::UebernimmBoden(TtbFeld f, const TBodenRec& R)
+{
+    switch (f) {
+    case TtbFeld::kuk:
+        BodenZuBSch(R, FGwL.ku, true);
+        break;
+    case TtbFeld::kdk:
+        BodenZuBSch(R, FGwL.kd, true);
+        if (FGwL.GwT == 5) FGwL.kd.kWk.Herk = 4;
+        break;
+    case TtbFeld::kSeb:
+        BodenZuBSchPrim(R, FGwL.ku.kWk);
+        FGwL.ku.kWk.Herk = 128;
+        break;
+    default:
+        break;
+    }
 }
 
 TBrRec TtbVDim::AktBrTyp() const

@@ -113,6 +113,10 @@ inline constexpr const char* cBrZUnvollstText =
 inline constexpr const char* cOkGFehltText =
     "OkG ist nicht bekannt - kann Höhensystem nicht umschalten! Geben Sie z.B. im Hauptmenü unter "
     "\"Bearbeiten | Eingangswerte\" einen Wert ein.";
+inline constexpr const char* cQSchMwText =
+    "Q wird mit dem Terzaghi-Mittelwert (= k-Wert für Reichweite) ermittelt, weil Q für eine der Schichten "
+    "nicht berechnet werden kann.";
+inline constexpr int cQSchMwHilfe = 405;
 inline constexpr int cBrZMax = 999; // range of the well-count spin edit
 
 class TtbVDim {
@@ -121,6 +125,8 @@ class TtbVDim {
     TGwL FGwL;
     TBauGr FBauGr;
     TBrAnl FBrAnl;
+    // The project's notes: edited in the dialog, applied with the four records.
+    std::vector<std::string> FNotizen;
 
     bool FChanged = false;
     bool FIstNN = false;
@@ -204,6 +210,15 @@ class TtbVDim {
     bool WechsleHoehensystem();         // false (and the message) without OkG
     void WechsleEE();
     void WechsleQEinheit();
+    // "Brunnenzahl automatisch": switches bit 128; switched on, the count is searched at once.
+    void BrZAutoUmschalten();
+    // Delete in the fields of TSt, tSohle and hTa: the value becomes undefined.
+    void FeldLeeren(TtbFeld f);
+    // "k-Wert wählen" and the list buttons: the field whose k is chosen (TBkuLst: ku, else kd).
+    TtbFeld kListeFeld(bool ku) const;
+    // The soil entry behind the k of a k-field, and a chosen entry taken into its layer.
+    TBodenRec BodenFuer(TtbFeld f) const;
+    void UebernimmBoden(TtbFeld f, const TBodenRec& R);
     // A chosen catalogue entry: true when it differs (then taken over, FChanged set).
     bool UebernimmBrTyp(const TBrRec& R);
     TBrRec AktBrTyp() const;

@@ -2,24 +2,33 @@
 
 #include "cmString.h"
 #include "dnBrDlg.h"
+#include "dnDavid.h"
 #include "dnEdit.h"
+#include "dnTxtDlg.h"
 #include "dnMathe.h"
 #include "dnSelRw.h"
 #include "hgGeo.h"
 #include "hgGeoSchDlg.h"
 #include "hgGeoStndDlg.h"
 #include "hgSchnittDlg.h"
+#include "hgInfoDlg.h"
+#include "hgSelKDlg.h"
 #include "hgTools.h"
+#include "hgToolsQt.h"
+#include "hgVerfOkDlg.h"
 #include "ovcEntry.h"
 #include "plControls.h"
 #include "plQStr.h"
 #include "tbKonst.h"
 #include "vdDlg.h"
 
+#include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QToolBar>
@@ -34,12 +43,26 @@ QColor Farbe(std::int32_t c)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-void Male(QWidget* w, const TtbMarke& m)
+QString Css(const TtbMarke& m)
 {
     QString css;
     if (m.Farbe != cTbNormal) css += QStringLiteral("color: %1;").arg(Farbe(m.Farbe).name());
     if (m.Fett) css += QStringLiteral("font-weight: bold;");
-    w->setStyleSheet(css);
+    return css;
+}
+
+constexpr const char* cMarkeProp = "drnMarke";
+
+// Colour and weight of a label through its palette and font, so that it keeps the dialog font.
+void LabFarbe(QLabel* l, std::int32_t c, bool fett = false)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText,
+               c == cTbNormal ? l->parentWidget()->palette().color(QPalette::WindowText) : Farbe(c));
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(fett);
+    l->setFont(f);
 }
 
 // The items of "Berechnen" whose windows this version does not have: they stand disabled.
@@ -78,9 +101,9 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
     TBBearbeiten = AddTBButton("TBBearbeiten", 21, QStringLiteral("Zusätzliche Daten bearbeiten"));
     TBBerechnen = AddTBButton("TBBerechnen", 20, QStringLiteral("Berechnen"));
     TBKonst = AddTBButton("TBKonst", 31);
-    TBSelRw = AddTBButton("TBSelRw", 55, QStringLiteral("Reichweite einstellen"));
     TBHydroGeo = AddTBButton("TBHydroGeo", 6, QStringLiteral("hydrogeologische Daten editieren"));
     TBSchnitt = AddTBButton("TBSchnitt", 30);
+    TBNotizen = AddTBButton("TBNotizen", NotizenImgIdx(static_cast<int>(M.FNotizen.size())));
     TBHilfe = AddTBHelp("TBHilfe", cVDimHelpCtx);
     puBearbeiten = new QMenu(this);
     puBerechnen = new QMenu(this);
@@ -94,17 +117,18 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
         a->setEnabled(false);
         FMenu[t] = a;
     }
+    connect(FMenu["Q nach Davidenkoff"], &QAction::triggered, this,
+            [this] { MenueKlick("Q nach Davidenkoff"); });
     FMenu["Hydrogeologie..."]->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
     FMenu["Spundwände && Gewässer ..."]->setEnabled(false);
+    auto* radio = new QActionGroup(this);
     for (const char* t : {"Unvk. Brunnen: Forchheimer", "Unvk. Brunnen: Breitenöder",
-                          "Unvk. Brunnen: Faustformel", "Unvk. Brunnen: Eingabe"})
+                          "Unvk. Brunnen: Faustformel", "Unvk. Brunnen: Eingabe"}) {
         FMenu[t]->setCheckable(true);
+        radio->addAction(FMenu[t]);
+    }
+    radio->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
 
-    auto* g = new QGridLayout;
-    g->setContentsMargins(10, 6, 10, 6);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(3);
-    int links = 0, rechts = 0;
     auto neu = [&](TtbFeld id, const char* name, const char* lab, const char* mask, const char* einh,
                    std::function<double&(TtbVDim&)> w, bool ergebnis, bool fluss = false, bool k = false) {
         TFeld f;
@@ -122,7 +146,6 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
         }
         f.Fld->setObjectName(QLatin1String(name));
         f.Fld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        f.Fld->setMaximumWidth(100);
         f.Lab = new QLabel(QString::fromUtf8(lab), this);
         f.Lab->setBuddy(f.Fld);
         f.Einh = new QLabel(QString::fromUtf8(einh), this);
@@ -132,16 +155,6 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
         if (ergebnis) {
             f.Fld->SetReadOnly(true);
             f.Fld->SetTabStop(false);
-            g->addWidget(f.Lab, rechts, 4);
-            g->addWidget(f.Fld, rechts, 5);
-            g->addWidget(f.Einh, rechts, 6);
-            ++rechts;
-        }
-        else {
-            g->addWidget(f.Lab, links, 0);
-            g->addWidget(f.Fld, links, 1);
-            g->addWidget(f.Einh, links, 2);
-            ++links;
         }
         if (fluss) FQEinheiten.push_back(f.Einh);
         f.Fld->installEventFilter(this);
@@ -168,7 +181,7 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
         TtbFeld::dBrGr, "dBrGrFld", "Abst. Brunnen-Grube", "##.##", "m",
         [](V& m) -> double& { return m.FBrAnl.dBrGr; }, false);
     neu(
-        TtbFeld::kum, "kumFld", "Mächtigkeit weniger durchlässige Schicht", "####.##", "m",
+        TtbFeld::kum, "kumFld", "Mä&chtigkeit weniger durchlässige Schicht", "####.##", "m",
         [](V& m) -> double& { return m.FGwL.ku.m; }, false);
     neu(
         TtbFeld::kuk, "kukFld", "k-Wert weniger durchlässige Schicht", "", "m/s",
@@ -193,7 +206,7 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
     Feld(TtbFeld::kein)->Fld->SetReadOnly(true);
     Feld(TtbFeld::kein)->Fld->SetTabStop(false);
     neu(
-        TtbFeld::dBr, "dBrFld", "Brunnendurchmesser", "##.###", "m",
+        TtbFeld::dBr, "dBrFld", "Brunnen-/Filterdurchmesser", "##.###", "m",
         [](V& m) -> double& { return m.FBrAnl.dBr; }, false);
     neu(
         TtbFeld::dFil, "dFilFld", "Filterdurchmesser", "##.###", "m",
@@ -204,20 +217,21 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
     puMaxLab = new QLabel(this);
     puMaxLab->setObjectName(QStringLiteral("puMaxLab"));
     puMaxLab->setToolTip(QStringLiteral("Nach Kramer aus k bestimmt"));
-    g->addWidget(puMaxLab, links - 1, 3);
     neu(
         TtbFeld::dBrWirk, "dBrWirkFld", "Wirksamer Durchmesser", "##.###", "m",
         [](V& m) -> double& { return m.FBrAnl.dBrWi; }, false);
-    auto* brzLab = new QLabel(QStringLiteral("Brunnenzahl"), this);
-    brzLab->setStyleSheet(QStringLiteral("color: #3c3c3c;"));
+    BrZLab = new QLabel(QStringLiteral("Brunnenzahl"), this);
+    LabFarbe(BrZLab, cTbGrau);
     BrZSpin = new QSpinBox(this);
     BrZSpin->setObjectName(QStringLiteral("BrZSpin"));
     BrZSpin->setRange(0, cBrZMax);
-    BrZSpin->setMaximumWidth(100);
+    {
+        QPalette p = BrZSpin->palette();
+        p.setColor(QPalette::Text, Farbe(cTbGrau));
+        BrZSpin->setPalette(p);
+    }
     BrZSpin->installEventFilter(this);
-    g->addWidget(brzLab, links, 0);
-    g->addWidget(BrZSpin, links, 1);
-    ++links;
+    if (QLineEdit* e = BrZSpin->findChild<QLineEdit*>()) e->installEventFilter(this);
     connect(BrZSpin, &QSpinBox::valueChanged, this, [this](int n) { BrZSpinChange(n); });
     neu(
         TtbFeld::BrAbst, "BrAbstFld", "Mittlerer Brunnenabstand", "###.##", "m",
@@ -238,22 +252,23 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
     neu(
         TtbFeld::ErsR, "ErsRFld", "Ersatzradius ARe", "####.##", "m",
         [](V& m) -> double& { return m.FBauGr.ErsR; }, true);
-    AreLab2 = new QLabel(QStringLiteral("Eingabe"), this);
-    AreLab2->setStyleSheet(QStringLiteral("color: #5c5c5c;"));
-    g->addWidget(AreLab2, rechts - 1, 7);
+    auto eingabe = [this](const char* name) {
+        auto* l = new QLabel(QStringLiteral("Eingabe"), this);
+        l->setObjectName(QLatin1String(name));
+        LabFarbe(l, cTbEingabe);
+        return l;
+    };
+    AreLab2 = eingabe("AreLab2");
     neu(
         TtbFeld::kein, "VglWertFld", "ln(R/ARe)", "##.##", "", [](V& m) -> double& { return m.FVglWert; },
         true);
     neu(
         TtbFeld::kein, "LambdaFld", "Lambda", "###.##", "m", [](V& m) -> double& { return m.FGwL.Lambda; },
         true);
-    ++rechts;
     neu(
         TtbFeld::Q, "QFld", "Wasserandrang Q", "####.##", "m³/h", [](V& m) -> double& { return m.FBauGr.Q; },
         true, true);
-    QLab2 = new QLabel(QStringLiteral("Eingabe"), this);
-    QLab2->setStyleSheet(QStringLiteral("color: #5c5c5c;"));
-    g->addWidget(QLab2, rechts - 1, 7);
+    QLab2 = eingabe("QLab2");
     neu(
         TtbFeld::kein, "QPlusFld", "Wasserandrang Q⁺", "####.##", "m³/h",
         [](V& m) -> double& { return m.FBauGr.QPlus; }, true, true);
@@ -266,9 +281,7 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
     neu(
         TtbFeld::QLuft, "QLuftFld", "Luftleistung QL", "####.##", "m³/h",
         [](V& m) -> double& { return m.FBrAnl.QLuft; }, true);
-    QLuftLab2 = new QLabel(QStringLiteral("Eingabe"), this);
-    QLuftLab2->setStyleSheet(QStringLiteral("color: #5c5c5c;"));
-    g->addWidget(QLuftLab2, rechts - 1, 7);
+    QLuftLab2 = eingabe("QLuftLab2");
     neu(
         TtbFeld::kein, "QLuftBrFld", "Luftleistung qL", "####.##", "m³/h",
         [](V& m) -> double& { return m.FBrAnl.qLuft1; }, true);
@@ -276,8 +289,8 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
         TtbFeld::kein, "hStrVhdFld", "vorh. Filterstrecke h' vhd.", "###.##", "m",
         [](V& m) -> double& { return m.FBrAnl.hStrVhd; }, true);
     FilterLenLab = new QLabel(this);
-    FilterLenLab->setStyleSheet(QStringLiteral("color: #3c3c3c;"));
-    g->addWidget(FilterLenLab, rechts - 1, 7);
+    FilterLenLab->setObjectName(QStringLiteral("FilterLenLab"));
+    LabFarbe(FilterLenLab, cTbGrau);
     neu(
         TtbFeld::kein, "hStrErfFld", "erf. Filterstrecke h' erf.", "###.##", "m",
         [](V& m) -> double& { return m.FBrAnl.hStrErf; }, true);
@@ -290,54 +303,316 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
     neu(
         TtbFeld::kein, "qSichFld", "Reserve Fassungsvermögen", "####.##", "m³/h",
         [](V& m) -> double& { return m.FBrAnl.qSich; }, true, true);
+    for (const char* n : {"hStrSichFld", "qSichFld"})
+        for (TFeld& f : FFelder)
+            if (f.Fld->objectName() == QLatin1String(n)) LabFarbe(f.Lab, cTbGrau);
     for (QLabel* l : FQEinheiten) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
     }
-    g->setColumnMinimumWidth(3, 40);
-    main->addLayout(g);
+
+    // The small buttons.
+    auto knopf = [this](const char* name, int bild, const char* hint, std::function<void()> klick) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setProperty(cImageIndexProp, bild);
+        if (hint) b->setToolTip(QString::fromUtf8(hint));
+        if (klick) connect(b, &QToolButton::clicked, this, std::move(klick));
+        return b;
+    };
+    const char* lst = "Nachschlageliste öffnen";
+    const char* kInfo = "Infos über den k-Wert anzeigen";
+    const char* zInfo = "Infos über den Zuschlag anzeigen";
+    const char* hilfe = "Hilfe zu diesem Wert";
+    auto info = [this](const std::string& text, int ctx) { InfoMsgAt(Q(text), QCursor::pos(), ctx); };
+    TBkuLst = knopf("TBkuLst", 28, lst, [this] { PopupKlick("k-Wert wählen", M.kListeFeld(true)); });
+    TBkdLst = knopf("TBkdLst", 28, lst, [this] { PopupKlick("k-Wert wählen", M.kListeFeld(false)); });
+    TBBrLst = knopf("TBBrLst", 28, lst, [this] { PopupKlick("Brunnenmaße wählen", TtbFeld::dBr); });
+    TBkuInfo = knopf("TBkuInfo", 40, kInfo,
+                     [this] { ExecInfoDlgK(M.FGwL.GwT == 5 ? M.FGwL.kd : M.FGwL.ku, M.FGwL.GwT, kInf_ku); });
+    TBkdInfo = knopf("TBkdInfo", 40, kInfo,
+                     [this] { ExecInfoDlgK(M.FGwL.GwT == 5 ? M.FGwL.ku : M.FGwL.kd, M.FGwL.GwT, kInf_kd); });
+    TBunvkInfo = knopf("TBunvkInfo", 40, zInfo, [this] { ExecInfoDlgZuschlag(M.FBrAnl.Info); });
+    TBVakInfo = knopf("TBVakInfo", 40, zInfo, [this, info] { info(M.VakInfoText(), -1); });
+    TBBrAbstInfo = knopf("TBBrAbstInfo", 40, "Infos über den Abstand anzeigen",
+                         [this, info] { info(M.BrAbstInfoText(), -1); });
+    TBAreInfo = knopf("TBAreInfo", 40, "Infos zum Ersatzradius anzeigen",
+                      [this, info] { info(M.AReInfoText(), 440); });
+    TBdWirkInfo = knopf("TBdWirkInfo", 26, hilfe, [this, info] { info(M.dWirkInfoText(), -1); });
+    TBhAbsInfo = knopf("TBhAbsInfo", 26, hilfe, [] { ZeigeHilfe(434); });
+    TBVglWInfo = knopf("TBVglWInfo", 16, hilfe, [] { ZeigeHilfe(421); });
+    TBSelRw = knopf("TBSelRw", 55, "Reichweite einstellen", [this] { TBSelRwClick(); });
+    TBGwTWechsel = knopf("TBGwTWechsel", 50, "Oberfläche einstellen", nullptr);
+    TBGwTWechsel->setEnabled(false); // the choice between confined and transition is not offered yet
+    TBQSch = knopf("TBQSch", 26, "Wassermenge pro Schicht zeigen", [this] { TBQSchClick(); });
+    VerfOkPan = new QFrame(this);
+    VerfOkPan->setObjectName(QStringLiteral("VerfOkPan"));
+    VerfOkPan->setFrameShape(QFrame::StyledPanel);
+    auto* vh = new QHBoxLayout(VerfOkPan);
+    vh->setContentsMargins(4, 0, 4, 0);
+    TBVerfahren = knopf("TBVerfahren", 33, nullptr, [this] { ExecVerfOkDlg(M.FGwL.kd.k, M.FOpt.BrT); });
+    TBVerfahren->setParent(VerfOkPan);
+    vh->addWidget(TBVerfahren);
+    vh->addWidget(new QLabel(QStringLiteral("Verfahren anwendbar?"), VerfOkPan), 1);
+
+    auto* body = new QHBoxLayout;
+    FLinks = new QGridLayout;
+    FRechts = new QGridLayout;
+    for (QGridLayout* g : {FLinks, FRechts}) {
+        g->setHorizontalSpacing(6);
+        g->setVerticalSpacing(0);
+    }
+    body->setContentsMargins(10, 0, 10, 0);
+    body->setSpacing(24);
+    body->addLayout(FLinks);
+    body->addLayout(FRechts);
+    body->addStretch(1);
+    main->addLayout(body);
     main->addStretch(1);
     StBar = new TPlStatusBar(this);
     StBar->setObjectName(QStringLiteral("StBar"));
     StBar->SetPanelWidths({250, 250, 75, 75, 125, 500});
+    StBar->setMouseTracking(true);
     StBar->installEventFilter(this);
     main->addWidget(StBar);
     StdFormCreate(TGroesse::Frei);
 }
 
+namespace {
+
+void Leere(QGridLayout* g)
+{
+    while (QLayoutItem* it = g->takeAt(0))
+        delete it;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        g->setRowMinimumHeight(r, 0);
+        g->setRowStretch(r, 0);
+    }
+}
+
+} // namespace
+
 void TtbVDimDlg::SetLayout()
 {
     const int GwT = M.FGwL.GwT;
     const bool vak = M.istVakuum();
-    auto zeige = [this](TtbFeld id, const char* name, bool on) {
-        TFeld* f = id == TtbFeld::kein ? nullptr : Feld(id);
-        if (!f)
-            for (TFeld& x : FFelder)
-                if (x.Fld->objectName() == QLatin1String(name)) f = &x;
-        if (!f) return;
-        f->Fld->setVisible(on);
-        f->Lab->setVisible(on);
-        f->Einh->setVisible(on);
+    auto zeige = [this](const char* name, bool on) {
+        for (TFeld& f : FFelder)
+            if (f.Fld->objectName() == QLatin1String(name)) {
+                f.Fld->setVisible(on);
+                f.Lab->setVisible(on);
+                f.Einh->setVisible(on);
+            }
     };
-    zeige(TtbFeld::kein, "LambdaFld", GwT == 4);
-    zeige(TtbFeld::kein, "VglWertFld", GwT != 4);
-    zeige(TtbFeld::kein, "mEffFld", GwT >= 2 && GwT <= 4);
-    zeige(TtbFeld::kum, "", GwT >= 2 && GwT <= 4);
-    zeige(TtbFeld::kuk, "", GwT == 4);
-    zeige(TtbFeld::kdm, "", GwT >= 2 && GwT <= 4);
-    zeige(TtbFeld::kSeb, "", GwT == 5);
-    zeige(TtbFeld::pu, "", vak);
-    zeige(TtbFeld::zuVak, "", vak);
-    zeige(TtbFeld::QLuft, "", vak);
-    zeige(TtbFeld::kein, "QLuftBrFld", vak);
+    zeige("LambdaFld", GwT == 4);
+    zeige("VglWertFld", GwT != 4);
+    zeige("mEffFld", istGespTyp(GwT));
+    zeige("kumFld", istGespTyp(GwT));
+    zeige("kukFld", GwT == 4);
+    zeige("kdmFld", istGespTyp(GwT));
+    zeige("kSebFld", GwT == 5);
+    zeige("puFld", vak);
+    zeige("zuVakFld", vak);
+    zeige("QLuftFld", vak);
+    zeige("QLuftBrFld", vak);
     puMaxLab->setVisible(vak);
-    QLuftLab2->setVisible(vak && M.QLuftEingabe());
     Feld(TtbFeld::hAbs)->Fld->setEnabled(M.FGwL.istGesp());
+    Feld(TtbFeld::kuk)->Fld->setEnabled(!M.FGwL.istEchtGesp());
     Feld(TtbFeld::kum)->Fld->setEnabled(!M.FOpt.mitNN);
     Feld(TtbFeld::kdk)
         ->Lab->setText(GwT == 5 ? QStringLiteral("k-Wert für Reichweite")
                                 : QStringLiteral("k-Wert durchlässige Schicht"));
+    // dFil, mEff share the rows of dBr and hTa; Q⁺ shows the layer button in place of its unit.
+    Feld(TtbFeld::dFil)->Lab->hide();
+    Feld(TtbFeld::dBr)->Einh->hide();
+    Feld(TtbFeld::kein)->Lab->hide();
+    for (TFeld& f : FFelder)
+        if (f.Fld->objectName() == QLatin1String("QPlusFld")) f.Einh->setVisible(GwT != 5);
+    TBQSch->setVisible(GwT == 5);
+    TBkuLst->setVisible(GwT == 5 || (GwT == 4 && Feld(TtbFeld::kuk)->Fld->isEnabled()));
+    TBkdLst->setVisible(true);
+    TBkuInfo->setVisible(GwT == 4 || TBkuLst->isVisibleTo(this));
     Feld(TtbFeld::dBrWirk)->Fld->SetReadOnly(!M.FBrAnl.getInfo(TBrAnl::infodBrWi));
+
+    // The rows: placed again only when the aquifer or installation type changed.
+    const int art = GwT * 2 + (vak ? 1 : 0);
+    if (art == FZeilenArt) return;
+    FZeilenArt = art;
+    Leere(FLinks);
+    Leere(FRechts);
+    TOvcBaseEntryField* GrLFld = Feld(TtbFeld::GrL)->Fld;
+    const int h = GrLFld->sizeHint().height();
+    const int f = static_cast<int>(Round(1.3 * h));
+    const int breit = 110, halb = (breit - FLinks->horizontalSpacing()) / 2;
+    if (TB) {
+        const int tb = TB->sizeHint().height();
+        static_cast<QBoxLayout*>(layout())->setSpacing(static_cast<int>(Round(0.27 * tb)));
+    }
+
+    // Left: label, field (or two half fields), unit, list button, info button.
+    int r = 0;
+    auto links = [&](TFeld* a, TFeld* b, QWidget* lst, QWidget* inf) {
+        FLinks->setRowMinimumHeight(r, f);
+        FLinks->addWidget(a->Lab, r, 0);
+        a->Einh->setVisible(!b);
+        if (b) {
+            a->Fld->setFixedWidth(halb);
+            b->Fld->setFixedWidth(halb);
+            FLinks->addWidget(a->Fld, r, 1);
+            FLinks->addWidget(b->Fld, r, 2);
+            FLinks->addWidget(b->Einh, r, 3);
+        }
+        else {
+            a->Fld->setFixedWidth(breit);
+            FLinks->addWidget(a->Fld, r, 1, 1, 2);
+            FLinks->addWidget(a->Einh, r, 3);
+        }
+        if (lst) FLinks->addWidget(lst, r, 4);
+        if (inf) FLinks->addWidget(inf, r, 5);
+        ++r;
+    };
+    auto F = [this](TtbFeld id) { return Feld(id); };
+    TFeld* mEff = nullptr;
+    for (TFeld& x : FFelder)
+        if (x.Fld->objectName() == QLatin1String("mEffFld")) mEff = &x;
+    links(F(TtbFeld::GrL), nullptr, nullptr, nullptr);
+    links(F(TtbFeld::GrB), nullptr, nullptr, nullptr);
+    links(F(TtbFeld::tSohle), nullptr, TBGwTWechsel, nullptr);
+    links(F(TtbFeld::cSohle), nullptr, nullptr, nullptr);
+    if (istEchtGespTyp(GwT))
+        links(F(TtbFeld::hAbs), nullptr, nullptr, TBhAbsInfo);
+    else
+        links(F(TtbFeld::hAbs), nullptr, TBhAbsInfo, nullptr);
+    links(F(TtbFeld::dBrGr), nullptr, nullptr, nullptr);
+    FLinks->setRowMinimumHeight(r++, 4);
+    if (GwT == 5) {
+        links(F(TtbFeld::kdk), nullptr, TBkuLst, TBkuInfo);
+        links(F(TtbFeld::kSeb), nullptr, TBkdLst, TBkdInfo);
+        links(F(TtbFeld::TSt), nullptr, nullptr, nullptr);
+        links(F(TtbFeld::hTa), nullptr, nullptr, nullptr);
+    }
+    else if (istGespTyp(GwT)) {
+        links(F(TtbFeld::kum), nullptr, nullptr, nullptr);
+        if (GwT == 4) links(F(TtbFeld::kuk), nullptr, TBkuLst, TBkuInfo);
+        links(F(TtbFeld::kdm), nullptr, nullptr, nullptr);
+        links(F(TtbFeld::kdk), nullptr, TBkdLst, TBkdInfo);
+        links(F(TtbFeld::TSt), nullptr, nullptr, nullptr);
+        links(F(TtbFeld::hTa), mEff, nullptr, nullptr);
+    }
+    else {
+        links(F(TtbFeld::kdk), nullptr, TBkdLst, TBkdInfo);
+        links(F(TtbFeld::TSt), nullptr, nullptr, nullptr);
+        links(F(TtbFeld::hTa), nullptr, nullptr, nullptr);
+    }
+    links(F(TtbFeld::dBr), F(TtbFeld::dFil), TBBrLst, nullptr);
+    if (vak) {
+        links(F(TtbFeld::pu), nullptr, nullptr, nullptr);
+        FLinks->addWidget(puMaxLab, r - 1, 4, 1, 2);
+    }
+    links(F(TtbFeld::dBrWirk), nullptr, nullptr, TBdWirkInfo);
+    FLinks->setRowMinimumHeight(r, f);
+    FLinks->addWidget(BrZLab, r, 0);
+    BrZSpin->setFixedWidth(breit);
+    FLinks->addWidget(BrZSpin, r++, 1, 1, 2);
+    links(F(TtbFeld::BrAbst), nullptr, nullptr, TBBrAbstInfo);
+    links(F(TtbFeld::zuLeer), nullptr, nullptr, nullptr);
+    links(F(TtbFeld::zuUnvk), nullptr, nullptr, TBunvkInfo);
+    if (vak) links(F(TtbFeld::zuVak), nullptr, nullptr, TBVakInfo);
+    const int letzte = r - 1;
+    FLinks->setRowStretch(r, 1);
+
+    // Right: label, field, unit, mark or button; starting at the row of GrLFld.
+    r = 0;
+    auto rechts = [&](const char* name, QWidget* neben, QWidget* neben2 = nullptr) {
+        TFeld* x = nullptr;
+        for (TFeld& y : FFelder)
+            if (y.Fld->objectName() == QLatin1String(name)) x = &y;
+        FRechts->setRowMinimumHeight(r, f);
+        FRechts->addWidget(x->Lab, r, 0);
+        x->Fld->setFixedWidth(breit);
+        FRechts->addWidget(x->Fld, r, 1);
+        FRechts->addWidget(x->Einh, r, 2);
+        if (neben) FRechts->addWidget(neben, r, 3);
+        if (neben2) FRechts->addWidget(neben2, r, 3);
+        ++r;
+    };
+    auto leer = [&] { FRechts->setRowMinimumHeight(r++, f); };
+    rechts("RwFld", TBSelRw);
+    rechts("ErsRFld", AreLab2, TBAreInfo);
+    if (GwT == 4)
+        rechts("LambdaFld", nullptr);
+    else
+        rechts("VglWertFld", TBVglWInfo);
+    leer();
+    rechts("QFld", QLab2);
+    rechts("QPlusFld", nullptr);
+    FRechts->addWidget(TBQSch, r - 1, 2);
+    rechts("qErfFld", nullptr);
+    rechts("sebFld", nullptr);
+    if (vak) {
+        rechts("QLuftFld", QLuftLab2);
+        rechts("QLuftBrFld", nullptr);
+    }
+    else {
+        leer();
+    }
+    rechts("hStrVhdFld", FilterLenLab);
+    rechts("hStrErfFld", nullptr);
+    rechts("qVhdFld", nullptr);
+    rechts("hStrSichFld", nullptr);
+    rechts("qSichFld", nullptr);
+    FRechts->setRowMinimumHeight(r, f);
+    VerfOkPan->setFixedHeight(f);
+    FRechts->addWidget(VerfOkPan, r, 0, 1, 4);
+    FRechts->setRowStretch(r + 1, 1);
+    FRechts->setColumnMinimumWidth(3, 60);
+
+    // The form reaches 4.5 field heights below the top of the last left row.
+    int oben = 0;
+    for (int i = 0; i < letzte; ++i)
+        oben += FLinks->rowMinimumHeight(i);
+    const int tb = TB ? TB->sizeHint().height() : 0;
+    const int soll = tb + layout()->spacing() + oben + static_cast<int>(Round(4.5 * h));
+    layout()->activate();
+    resize(std::max(width(), minimumSizeHint().width()), std::max(soll, minimumSizeHint().height()));
+}
+
+void TtbVDimDlg::ZeigeKnoepfe()
+{
+    const TtbMenues m = M.EnableMenus();
+    const int GwT = M.FGwL.GwT;
+    const bool vak = M.istVakuum();
+    TBkuInfo->setEnabled(m.TBkuInfo);
+    TBkdInfo->setEnabled(m.TBkdInfo);
+    TBBrAbstInfo->setEnabled(m.TBBrAbstInfo);
+    TBAreInfo->setEnabled(m.TBAreInfo);
+    TBAreInfo->setVisible(!M.AReEingabe());
+    AreLab2->setVisible(M.AReEingabe());
+    QLab2->setVisible(M.QEingabe());
+    QLuftLab2->setVisible(vak && M.QLuftEingabe());
+    TBunvkInfo->setVisible(notBad(M.FBauGr.zuUnvk));
+    TBVakInfo->setVisible(vak && notBad(M.FBauGr.zuVak));
+    TBdWirkInfo->setVisible(vak && notBad(M.FBrAnl.pu));
+    TBhAbsInfo->setVisible(M.hAbsInfoSichtbar());
+    TBGwTWechsel->setVisible(istEchtGespTyp(GwT) && M.GwTWechselMoeglich());
+    FilterLenLab->setVisible(!M.FilterLenText().empty());
+    const TtbMarke v = M.VglWertMarke();
+    TBVglWInfo->setVisible(GwT != 4 && v.Bild != 0);
+    if (v.Bild != 0) {
+        TBVglWInfo->setProperty(cImageIndexProp, v.Bild);
+        if (ResDlg) TBVglWInfo->setIcon(ResDlg->myImageLst->Icon(v.Bild));
+    }
+    // The layer inflows: complete, the button shows them; otherwise it explains the mean k.
+    const bool vollst = M.QSchVollstaendig();
+    TBQSch->setProperty(cImageIndexProp, vollst ? 26 : 40);
+    if (ResDlg) TBQSch->setIcon(ResDlg->myImageLst->Icon(vollst ? 26 : 40));
+    TBQSch->setToolTip(vollst ? QStringLiteral("Wassermenge pro Schicht zeigen")
+                              : QStringLiteral("Hilfe zu diesem Wert"));
+    TBQSch->setEnabled(!vollst); // the layer dialog is not offered yet
+    SetzeVerfOkBtn(TBVerfahren, M.FGwL.kd.k, M.FBauGr.hAbs, M.FOpt.BrT);
+    FMenu["Q nach Davidenkoff"]->setEnabled(m.miDavid);
 }
 
 void TtbVDimDlg::ZeigeStatus()
@@ -356,9 +631,34 @@ void TtbVDimDlg::SetzeQMasken()
         l->setText(Q(M.QEinheit()));
 }
 
+void TtbVDimDlg::Stil(QWidget* w, const QString& css)
+{
+    if (!w) return;
+    w->setProperty(cMarkeProp, css);
+    QString c = css;
+    if (w == FVerriegelt) c += QStringLiteral("background-color: %1;").arg(Farbe(cTbVerriegelt).name());
+    w->setStyleSheet(c);
+}
+
+void TtbVDimDlg::SetzeVerriegelt(QWidget* w)
+{
+    QWidget* alt = FVerriegelt;
+    FVerriegelt = w;
+    if (alt) Stil(alt, alt->property(cMarkeProp).toString());
+    if (w) Stil(w, w->property(cMarkeProp).toString());
+}
+
+void TtbVDimDlg::SetzeKMasken()
+{
+    for (TtbFeld id : {TtbFeld::kuk, TtbFeld::kdk, TtbFeld::kSeb})
+        SetSFExpMask(static_cast<TOvcSimpleField*>(Feld(id)->Fld), M.FOpt.mitEE);
+}
+
 void TtbVDimDlg::SetzeHoehenLabels()
 {
     const TtbHoehenLabels l = HoehenLabels(M.FGwL.GwT, M.FOpt.mitNN);
+    SetSchichtLabels(nullptr, Feld(TtbFeld::TSt)->Lab, Feld(TtbFeld::kum)->Lab, Feld(TtbFeld::kuk)->Lab,
+                     Feld(TtbFeld::kdm)->Lab, nullptr, M.FGwL.GwT, M.FOpt.mitNN);
     Feld(TtbFeld::tSohle)->Lab->setText(Q(l.tSohle));
     Feld(TtbFeld::hAbs)->Lab->setText(Q(l.hAbs));
     Feld(TtbFeld::hTa)->Lab->setText(Q(l.hTa));
@@ -374,8 +674,8 @@ void TtbVDimDlg::FormActivate()
     ZeigeStatus();
     SetzeHoehenLabels();
     SetzeQMasken();
-    for (TtbFeld id : {TtbFeld::kuk, TtbFeld::kdk, TtbFeld::kSeb})
-        SetSFExpMask(static_cast<TOvcSimpleField*>(Feld(id)->Fld), M.FOpt.mitEE);
+    SetzeKMasken();
+    SetSpeedBtnImages(this, *ResDlg->myImageLst);
     M.PruefeUnvollk();
     ZeigeWerte(2);
     setWindowTitle(Q(M.Caption()));
@@ -418,26 +718,23 @@ void TtbVDimDlg::ZeigeWerte(int mode)
         BrZSpin->setValue(M.FBrAnl.BrZ);
     }
     auto fld = [this](const char* name) { return findChild<TOvcBaseEntryField*>(QLatin1String(name)); };
-    Male(fld("hStrSichFld"), M.ReserveMarke());
-    Male(fld("qSichFld"), M.ReserveMarke());
-    Male(fld("sebFld"), M.SebMarke());
-    Male(fld("dFilFld"), {M.dFilFarbe(), false, 0});
-    Male(fld("puFld"), {M.puFarbe(), false, 0});
-    Male(fld("hTaFld"), {M.mEffFarbe(), false, 0});
-    Male(fld("VglWertFld"), M.VglWertMarke());
+    auto male = [this](QWidget* w, const TtbMarke& m) { Stil(w, Css(m)); };
+    male(fld("hStrSichFld"), M.ReserveMarke());
+    male(fld("qSichFld"), M.ReserveMarke());
+    male(fld("sebFld"), M.SebMarke());
+    male(fld("dFilFld"), {M.dFilFarbe(), false, 0});
+    male(fld("puFld"), {M.puFarbe(), false, 0});
+    male(fld("hTaFld"), {M.mEffFarbe(), false, 0});
+    male(fld("mEffFld"), {M.mEffFarbe(), false, 0});
+    male(fld("VglWertFld"), M.VglWertMarke());
     static_cast<TOvcPictureField*>(fld("VglWertFld"))->SetPictureMask(Q(M.VglWertMaske()));
     Feld(TtbFeld::ErsR)->Lab->setText(Q(M.AreLab1Text()));
     Feld(TtbFeld::Rw)->Lab->setText(Q(RwArtStr(M.FBauGr.RwArt, M.FBauGr.mitWeber, true)));
-    AreLab2->setVisible(M.AReEingabe());
-    QLab2->setVisible(M.QEingabe());
-    QLuftLab2->setVisible(M.istVakuum() && M.QLuftEingabe());
     FilterLenLab->setText(Q(M.FilterLenText()));
     if (const auto t = PMaxText(M.FGwL.kd.k)) puMaxLab->setText(Q(*t));
     const TtbUnvk u = M.PruefeUnvollk();
     Feld(TtbFeld::zuUnvk)->Fld->setEnabled(u.FeldAktiv);
-    Feld(TtbFeld::zuUnvk)
-        ->Lab->setStyleSheet(u.FeldAktiv ? QStringLiteral("color: #246adf; font-weight: bold;")
-                                         : QStringLiteral("color: #a8c4f2;"));
+    LabFarbe(Feld(TtbFeld::zuUnvk)->Lab, u.FeldAktiv ? cTbBlau : cTbHellblau, u.FeldAktiv);
     FMenu["Unvk. Brunnen: Forchheimer"]->setEnabled(u.Forchheimer);
     FMenu["Unvk. Brunnen: Breitenöder"]->setEnabled(u.Forchheimer);
     FMenu["Unvk. Brunnen: Faustformel"]->setEnabled(u.Faustformel);
@@ -447,6 +744,7 @@ void TtbVDimDlg::ZeigeWerte(int mode)
     FMenu["Unvk. Brunnen: Breitenöder"]->setChecked(art == 1);
     FMenu["Unvk. Brunnen: Faustformel"]->setChecked(art == 8);
     FMenu["Unvk. Brunnen: Eingabe"]->setChecked(art == 4);
+    ZeigeKnoepfe();
     ZeigeStatus();
 }
 
@@ -539,7 +837,14 @@ void TtbVDimDlg::PopupKlick(const std::string& t, TtbFeld Fokus)
     if (t == "Brunnenzahl berechnen") M.BerechneBrZ();
     if (t == "Brunnenmaße wählen") BrunnenmasseWaehlen();
     if (t == "Neuberechnung") M.Neuberechnung(Cfg.Prj.ErsRArt);
-    if (t == "Feld verriegeln" || t == "Feld entriegeln") M.FLockFld = !M.FLockFld;
+    if (t == "Feld verriegeln" || t == "Feld entriegeln") {
+        M.FLockFld = !M.FLockFld;
+        QWidget* w = Fokus == TtbFeld::BrZ ? static_cast<QWidget*>(BrZSpin) : nullptr;
+        if (TFeld* f = Feld(Fokus)) w = f->Fld;
+        SetzeVerriegelt(M.FLockFld ? w : nullptr);
+    }
+    if (t == "k-Wert wählen") kWertWaehlen(Fokus);
+    if (t == "Brunnenzahl automatisch") M.BrZAutoUmschalten();
     if (t == "k-Wert als Mittelwert") M.kAlsMittelwert(Fokus == TtbFeld::kSeb);
     if (t == "k-Wert unterste Schicht") M.kUntersteSchicht();
     if (t == "Zuschlag Forchheimer") M.UnvkMethode(TBrAnl::infoUnvkForchheimer);
@@ -569,6 +874,7 @@ void TtbVDimDlg::MenueKlick(const std::string& t)
     if (t == "Unvk. Brunnen: Breitenöder") M.UnvkMethode(TBrAnl::infoUnvkBreitenoeder);
     if (t == "Unvk. Brunnen: Faustformel") M.UnvkMethode(TBrAnl::infoUnvkFaustformel);
     if (t == "Unvk. Brunnen: Eingabe") Feld(TtbFeld::zuUnvk)->Fld->setFocus();
+    if (t == "Q nach Davidenkoff") Davidenkoff();
     M.Berechne();
     if (M.BrZAuto() && !M.FBrZDoAuto) {
         M.FBrZDoAuto = true;
@@ -584,7 +890,7 @@ void TtbVDimDlg::FuellePrjTmp()
     M.AusNN();
     PrjTmp.Init();
     PrjTmp.FN = FPrj.FN;
-    PrjTmp.Notizen = FPrj.Notizen;
+    PrjTmp.Notizen = M.FNotizen;
     PrjTmp.Opt = M.FOpt;
     PrjTmp.GwL = M.FGwL;
     PrjTmp.BauGr = M.FBauGr;
@@ -600,12 +906,11 @@ void TtbVDimDlg::Hydrogeologie()
         M.FGwL = PrjTmp.GwL;
         M.FBauGr = PrjTmp.BauGr;
         M.FBrAnl = PrjTmp.BrAnl;
+        M.FNotizen = PrjTmp.Notizen;
         M.FChanged = true;
         if (PrjTmp.Opt.mitNN != M.FOpt.mitNN) M.FOpt.mitNN = PrjTmp.Opt.mitNN;
-        const bool ee = PrjTmp.Opt.mitEE;
         M.FOpt = PrjTmp.Opt;
-        for (TtbFeld id : {TtbFeld::kuk, TtbFeld::kdk, TtbFeld::kSeb})
-            SetSFExpMask(static_cast<TOvcSimpleField*>(Feld(id)->Fld), ee);
+        SetzeKMasken();
         M.CalcmEff();
         M.Berechne();
         M.PruefeUnvollk();
@@ -622,6 +927,42 @@ void TtbVDimDlg::Schnitt()
     FuellePrjTmp();
     ExecSchnittDlg(PrjTmp, true);
     if (M.FOpt.mitNN) M.ZuNN();
+}
+
+void TtbVDimDlg::kWertWaehlen(TtbFeld ziel)
+{
+    if (TFeld* f = Feld(ziel)) f->Fld->setFocus();
+    TBodenRec r = M.BodenFuer(ziel);
+    if (SelectBoden(r, M.FOpt.mitEE, false)) M.UebernimmBoden(ziel, r);
+}
+
+void TtbVDimDlg::TBNotizenClick()
+{
+    if (!EditNotizen(M.FNotizen)) return;
+    M.FChanged = true;
+    TBNotizen->setProperty(cImageIndexProp, NotizenImgIdx(static_cast<int>(M.FNotizen.size())));
+    if (ResDlg) ResDlg->setTBImageLst(TB);
+}
+
+void TtbVDimDlg::TBQSchClick()
+{
+    if (M.QSchVollstaendig()) return; // the layer inflows are shown by their own dialog
+    ErrorMsg(Q(cQSchMwText), cQSchMwHilfe);
+}
+
+void TtbVDimDlg::Davidenkoff()
+{
+    const bool warNN = M.FIstNN;
+    M.AusNN();
+    bool qStd = M.FOpt.qStd;
+    if (ExecDavidDlg(M.FGwL, M.FBauGr, qStd)) {
+        M.FChanged = true;
+        if (qStd != M.FOpt.qStd) {
+            M.WechsleQEinheit();
+            SetzeQMasken();
+        }
+    }
+    if (warNN) M.ZuNN();
 }
 
 void TtbVDimDlg::BrunnenmasseWaehlen()
@@ -646,8 +987,7 @@ void TtbVDimDlg::TBKonstClick()
     if (kopie.qStd != M.FOpt.qStd) M.WechsleQEinheit();
     kopie.mitNN = M.FOpt.mitNN;
     M.FOpt = kopie;
-    for (TtbFeld id : {TtbFeld::kuk, TtbFeld::kdk, TtbFeld::kSeb})
-        SetSFExpMask(static_cast<TOvcSimpleField*>(Feld(id)->Fld), M.FOpt.mitEE);
+    SetzeKMasken();
     SetzeQMasken();
     SetzeHoehenLabels();
     M.Berechne();
@@ -693,8 +1033,8 @@ void TtbVDimDlg::TBClick(QAction* Sender)
         puBerechnen->popup(QCursor::pos());
     else if (Sender == TBKonst)
         TBKonstClick();
-    else if (Sender == TBSelRw)
-        TBSelRwClick();
+    else if (Sender == TBNotizen)
+        TBNotizenClick();
     else if (Sender == TBHydroGeo)
         Hydrogeologie();
     else if (Sender == TBSchnitt)
@@ -720,17 +1060,7 @@ void TtbVDimDlg::done(int r)
 
 bool TtbVDimDlg::FormKeyDown(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        // The unlocked result fields are locked again first, one per Escape.
-        for (TtbFeld id : {TtbFeld::Rw, TtbFeld::ErsR, TtbFeld::Q, TtbFeld::QLuft}) {
-            TFeld* f = Feld(id);
-            if (f && !f->Fld->isReadOnly()) {
-                f->Fld->SetReadOnly(true);
-                f->Fld->SetTabStop(false);
-                return true;
-            }
-        }
-    }
+    if (e->key() == Qt::Key_Escape && EscapeStufe()) return true;
     if (e->modifiers() & Qt::ControlModifier && e->key() == Qt::Key_H) {
         Hydrogeologie();
         return true;
@@ -751,8 +1081,82 @@ bool TtbVDimDlg::FormKeyDown(QKeyEvent* e)
     return TDnDialog::FormKeyDown(e);
 }
 
+bool TtbVDimDlg::EscapeStufe()
+{
+    const TtbFeld zurueck = FLastFld;
+    auto fokusZurueck = [this, zurueck] {
+        TFeld* l = Feld(zurueck);
+        if (l && l->Fld->isEnabled() && l->Fld->isVisibleTo(this)) l->Fld->setFocus();
+    };
+    // The unlocked result fields are locked again, one per Escape; what was typed into it is dropped.
+    for (TtbFeld id : {TtbFeld::Rw, TtbFeld::ErsR, TtbFeld::Q, TtbFeld::QLuft}) {
+        TFeld* f = Feld(id);
+        if (f->Fld->isReadOnly()) continue;
+        f->Fld->SetReadOnly(true);
+        f->Fld->SetTabStop(false);
+        f->Fld->SetModified(false);
+        const double x = f->Wert(M);
+        f->Fld->SetValueAndState(notBad(x) ? x : 0, istBad(x));
+        fokusZurueck();
+        return true;
+    }
+    // An effective diameter being entered: Escape leaves it.
+    TFeld* w = Feld(TtbFeld::dBrWirk);
+    if (!w->Fld->isReadOnly() && w->Fld->hasFocus() && zurueck != TtbFeld::dBrWirk) {
+        fokusZurueck();
+        return true;
+    }
+    return false;
+}
+
+void TtbVDimDlg::BrZSpinDblClick()
+{
+    if (!M.BrZBerechenbar()) {
+        ErrorMsg(Q(cBrZUnvollstText));
+        return;
+    }
+    LeseWerte(0);
+    M.BerechneBrZ();
+    ZeigeWerte(2);
+}
+
 bool TtbVDimDlg::eventFilter(QObject* o, QEvent* e)
 {
+    QLineEdit* spinEdit = BrZSpin ? BrZSpin->findChild<QLineEdit*>() : nullptr;
+    if (e->type() == QEvent::MouseButtonDblClick && (o == BrZSpin || (spinEdit && o == spinEdit))) {
+        BrZSpinDblClick();
+        return true;
+    }
+    if (o == BrZSpin && e->type() == QEvent::FocusIn) FBrZBeimEintritt = BrZSpin->value();
+    if (o == BrZSpin && e->type() == QEvent::FocusOut && FBrZBeimEintritt >= 0 && isVisible()) {
+        // Leaving the well count after a change: its exit rule (0 wells starts the search).
+        const bool geaendert = FBrZBeimEintritt != BrZSpin->value();
+        FBrZBeimEintritt = -1;
+        if (geaendert) {
+            LeseWerte(0);
+            const TtbExit x = M.FeldExit(TtbFeld::BrZ);
+            if (x.QWechsel) SetzeQMasken();
+            ZeigeWerte(2);
+            if (x.BrZBerechnen && M.BrZBerechenbar()) {
+                M.BerechneBrZ();
+                ZeigeWerte(2);
+            }
+        }
+    }
+    if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        // Delete empties the depth fields at once: their values become undefined.
+        TFeld* f = FeldVon(o);
+        if (f && (f->Id == TtbFeld::TSt || f->Id == TtbFeld::tSohle || f->Id == TtbFeld::hTa)) {
+            M.FeldLeeren(f->Id);
+            f->Fld->SetValueAndState(0, true);
+            f->Fld->SetModified(true);
+        }
+    }
+    if (o == StBar && e->type() == QEvent::MouseMove) {
+        const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+        const bool hand = StBar->PanelRect(2).contains(p) || StBar->PanelRect(3).contains(p);
+        StBar->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
     if (e->type() == QEvent::ContextMenu) {
         TtbFeld fokus = TtbFeld::kein;
         if (o == BrZSpin)
@@ -786,8 +1190,7 @@ bool TtbVDimDlg::eventFilter(QObject* o, QEvent* e)
             }
             if (StBar->PanelRect(3).contains(p)) {
                 M.WechsleEE();
-                for (TtbFeld id : {TtbFeld::kuk, TtbFeld::kdk, TtbFeld::kSeb})
-                    SetSFExpMask(static_cast<TOvcSimpleField*>(Feld(id)->Fld), M.FOpt.mitEE);
+                SetzeKMasken();
                 ZeigeWerte(2);
             }
         }
@@ -806,5 +1209,6 @@ bool ExecTbVDimDlg(TPrj& P)
     P.GwL = dlg.M.FGwL;
     P.BauGr = dlg.M.FBauGr;
     P.BrAnl = dlg.M.FBrAnl;
+    P.Notizen = dlg.M.FNotizen;
     return true;
 }

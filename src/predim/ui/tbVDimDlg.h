@@ -1,14 +1,19 @@
 // tbVDimDlg: the window of the deep-well pre-dimensioning ("Vordimensionierung Tiefbrunnen",
 // "... Vakuumtiefbrunnen", "... Spülfilter"). A thin form over TtbVDim: it moves the values between
 // its fields and the model's records (LeseWerte, ZeigeWerte), hands every field exit, popup item
-// and button to the model and paints the marks the model gives. Side calculations and the
-// parameter variations are not offered yet (their items stand disabled).
+// and button to the model and paints the marks the model gives. The rows of the two columns are
+// placed by SetLayout for the aquifer and installation type: a row that a type does not show takes
+// no room. Side calculations and the parameter variations are not offered yet (their items and
+// buttons stand disabled).
 #pragma once
 
 #include "dnResDlg.h"
 #include "tbVDim.h"
 
 #include <QMenu>
+
+class QFrame;
+class QGridLayout;
 
 #include <functional>
 #include <map>
@@ -47,6 +52,7 @@ class TtbVDimDlg : public TDnDialog {
     TFeld* FeldVon(const QObject* o);
 
     QSpinBox* BrZSpin = nullptr;
+    QLabel* BrZLab = nullptr;
     QLabel* AreLab2 = nullptr;
     QLabel* QLab2 = nullptr;
     QLabel* QLuftLab2 = nullptr;
@@ -54,8 +60,16 @@ class TtbVDimDlg : public TDnDialog {
     QLabel* puMaxLab = nullptr;
     std::vector<QLabel*> FQEinheiten;
     TPlStatusBar* StBar = nullptr;
-    QAction *TBBearbeiten = nullptr, *TBBerechnen = nullptr, *TBKonst = nullptr, *TBSelRw = nullptr,
-            *TBHydroGeo = nullptr, *TBSchnitt = nullptr, *TBHilfe = nullptr;
+    QAction *TBBearbeiten = nullptr, *TBBerechnen = nullptr, *TBKonst = nullptr, *TBHydroGeo = nullptr,
+            *TBSchnitt = nullptr, *TBNotizen = nullptr, *TBHilfe = nullptr;
+    // The small buttons beside the fields.
+    QToolButton *TBkuLst = nullptr, *TBkdLst = nullptr, *TBBrLst = nullptr, *TBkuInfo = nullptr,
+                *TBkdInfo = nullptr, *TBunvkInfo = nullptr, *TBVakInfo = nullptr, *TBBrAbstInfo = nullptr,
+                *TBAreInfo = nullptr, *TBdWirkInfo = nullptr, *TBhAbsInfo = nullptr, *TBVglWInfo = nullptr,
+                *TBSelRw = nullptr, *TBGwTWechsel = nullptr, *TBQSch = nullptr, *TBVerfahren = nullptr;
+    QFrame* VerfOkPan = nullptr;
+    // The field whose background shows the lock ("Feld verriegeln"); nullptr while unlocked.
+    QWidget* FVerriegelt = nullptr;
     QMenu* puBearbeiten = nullptr;
     QMenu* puBerechnen = nullptr;
     std::map<std::string, QAction*> FMenu; // items of both menus by text
@@ -67,11 +81,23 @@ class TtbVDimDlg : public TDnDialog {
     void LeseWerte(int mode);
     void ZeigeWerte(int mode);
     void SetLayout();
+    // Visibility, images and enabling of the small buttons by the current values.
+    void ZeigeKnoepfe();
     void ZeigeStatus();
     void SetzeQMasken();
     void SetzeHoehenLabels();
     void FeldVerlassen(TtbFeld id);
     void BrZSpinChange(int n);
+    void BrZSpinDblClick();
+    // Escape: the unlocked result fields are locked one by one; true when the dialog stays open.
+    bool EscapeStufe();
+    // The k-value list for the field (SelectBoden).
+    void kWertWaehlen(TtbFeld ziel);
+    void TBNotizenClick();
+    void TBQSchClick();
+    void Davidenkoff();
+    // The lock colour on the focused field, or off.
+    void SetzeVerriegelt(QWidget* w);
     // The field popup for the focused field, built from the model's items.
     QMenu* Popup(TtbFeld Fokus);
     void PopupKlick(const std::string& text, TtbFeld Fokus);
@@ -92,6 +118,12 @@ class TtbVDimDlg : public TDnDialog {
 
   private:
     bool FAktiviert = false;
+    QGridLayout* FLinks = nullptr;
+    QGridLayout* FRechts = nullptr;
+    int FZeilenArt = -1; // aquifer and installation type the rows were placed for
+    int FBrZBeimEintritt = -1;
+    void Stil(QWidget* w, const QString& css);
+    void SetzeKMasken();
 };
 
 // The dialog on the project: true when the user applied it and something changed (the four

@@ -5,6 +5,7 @@
 #include "../../app/ui/dnDlgTestHilfe.h"
 #include "../tbBeispiel.h"
 
+#include "cmMathe.h"
 #include "cmString.h"
 #include "dnBrListe.h"
 #include "dnIniFile.h"
@@ -15,6 +16,9 @@
 #include <QKeyEvent>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +84,83 @@ TEST_F(TbVDimDlg, OkWithoutChangeLeavesTheProject)
     EXPECT_FALSE(ExecTbVDimDlg(P));
     EXPECT_FALSE(P.Changed);
     EXPECT_FALSE(MemUngleich(P.BrAnl, vorher.BrAnl));
+}
+
+// The rows of a column: the tops of the visible fields left (x below the right column) or right.
+std::vector<int> Zeilen(TtbVDimDlg& d, bool rechts)
+{
+    const int grenze = d.findChild<QWidget*>(QStringLiteral("RwFld"))->mapTo(&d, QPoint()).x() - 50;
+    std::set<int> y;
+    for (QWidget* w : d.findChildren<QWidget*>()) {
+        if (!dynamic_cast<TOvcBaseEntryField*>(w) && w != d.BrZSpin) continue;
+        if (!w->isVisible()) continue;
+        const QPoint p = w->mapTo(&d, QPoint());
+        if ((p.x() >= grenze) == rechts) y.insert(p.y());
+    }
+    return {y.begin(), y.end()};
+}
+
+TEST_F(TbVDimDlg, RowsPerAquiferAndInstallationType)
+{
+    struct Fall {
+        int GwT, BrT;
+        const char* Bild;
+        std::vector<const char*> Felder; // the left fields from the k-rows to the well diameter
+        int Links, Rechts;               // rows of the columns
+    } faelle[] = {
+        {1, 1, nullptr, {"kdkFld", "TStFld", "hTaFld", "dBrFld"}, 15, 12},
+        {2, 1, "tbVDimGwT2", {"kumFld", "kdmFld", "kdkFld", "TStFld", "hTaFld", "dBrFld"}, 17, 12},
+        {4,
+         2,
+         "tbVDimGwT4Vak",
+         {"kumFld", "kukFld", "kdmFld", "kdkFld", "TStFld", "hTaFld", "dBrFld", "puFld"},
+         20,
+         14},
+        {5, 3, "tbVDimGwT5Sp", {"kdkFld", "kSebFld", "TStFld", "hTaFld", "dBrFld"}, 16, 12},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.GwT * 10 + c.BrT);
+        TPrj P = Gespeichert(tbBeispiel(c.GwT, c.BrT));
+        Form([&c](QDialog& f) {
+            auto& d = static_cast<TtbVDimDlg&>(f);
+            const std::vector<int> l = Zeilen(d, false), r = Zeilen(d, true);
+            EXPECT_EQ(static_cast<int>(l.size()), c.Links);
+            EXPECT_EQ(static_cast<int>(r.size()), c.Rechts);
+            // One pitch everywhere: 1.3 field heights, and 4 pixels more below the well distance.
+            const int h = d.Feld(TtbFeld::GrL)->Fld->height();
+            const int p = static_cast<int>(Round(1.3 * h));
+            for (std::size_t i = 1; i < l.size(); ++i)
+                EXPECT_EQ(l[i] - l[i - 1], i == 6 ? p + 4 : p) << "left row " << i;
+            // Right: the rows of ln(R/ARe) and, without vacuum, of the air flows stay empty.
+            EXPECT_EQ(r[0], l[0]);
+            EXPECT_EQ(r[3] - r[2], 2 * p);
+            // The type's rows in their order, right below the well distance.
+            for (std::size_t i = 0; i < c.Felder.size(); ++i) {
+                QWidget* w = d.findChild<QWidget*>(QLatin1String(c.Felder[i]));
+                EXPECT_EQ(w->mapTo(&d, QPoint()).y(), l[6 + i]) << c.Felder[i];
+            }
+            // Buttons beside their rows.
+            auto zeile = [&d](const char* name) {
+                QWidget* w = d.findChild<QWidget*>(QLatin1String(name));
+                return w->mapTo(&d, QPoint(0, w->height() / 2)).y();
+            };
+            const char* kErste = c.GwT == 5 ? "kdkFld" : "kukFld";
+            const char* kZweite = c.GwT == 5 ? "kSebFld" : "kdkFld";
+            EXPECT_NEAR(zeile("TBkdLst"), zeile(kZweite), 1);
+            EXPECT_NEAR(zeile("TBkdInfo"), zeile(kZweite), 1);
+            EXPECT_EQ(d.TBkuLst->isVisible(), c.GwT == 5 || c.GwT == 4);
+            if (d.TBkuLst->isVisible()) {
+                EXPECT_NEAR(zeile("TBkuLst"), zeile(kErste), 1);
+            }
+            EXPECT_NEAR(zeile("TBBrLst"), zeile("dBrFld"), 1);
+            EXPECT_NEAR(zeile("dFilFld"), zeile("dBrFld"), 1);
+            EXPECT_EQ(d.TBQSch->isVisible(), c.GwT == 5);
+            EXPECT_NEAR(zeile("VerfOkPan"), zeile("qSichFld") + p, 2) << d.VerfOkPan->height();
+            if (c.Bild) SaveScreenshot(&d, QLatin1String(c.Bild));
+            return mrCancel;
+        });
+        ExecTbVDimDlg(P);
+    }
 }
 
 TEST_F(TbVDimDlg, EnteredFlowShownPerHourAndStoredPerSecond)
