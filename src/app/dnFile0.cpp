@@ -429,8 +429,10 @@ double ReadExtBlock(const TLineList& lines, std::string_view key, bool stopAtEnd
     double v = 0;
     if (!TryStrToFloat(s, v))
         throw EValueError(TrimView(key), s, "'" + s + "' ist kein gültiger Gleitkommawert");
-    // "NAN" keeps the default; no NaN ever enters a record.
-    return std::isnan(v) ? def : v;
+    // "NAN" keeps the default; no NaN ever enters a record. The undefined value keeps it too: the
+    // writers leave an undefined value out, and a missing key keeps the default, so a file that
+    // spells it out reads as the file the writer makes of it.
+    return std::isnan(v) || istBad(v) ? def : v;
 }
 
 int ReadIntBlock(const TLineList& lines, std::string_view key, bool stopAtEnd, int def)

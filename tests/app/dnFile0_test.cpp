@@ -430,6 +430,9 @@ TEST_F(DnFile0, BrokenValuesKeepTheDefaultOrRaiseAConversionError)
         {"", false, 7, false},
         {"NAN", false, 7, true},
         {"nan", false, 7, true},
+        {"-1,7E308", false, 7, true}, // the undefined value reads as a missing key
+        {"-1.7e308", false, 7, true},
+        {"-1,69E308", false, -1.69e308, true},
         {"INF", false, inf, true},
         {"-INF", false, -inf, true},
         {"abc", true, 0, true},

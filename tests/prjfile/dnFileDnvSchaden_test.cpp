@@ -121,6 +121,11 @@ TEST_F(DnvSchaden, BeschaedigteFormen)
         return a;
     };
     const std::string gruben = "\nNicht lesbare Objekte wurden ausgelassen in: [Gruben]";
+    // An empty design-value list with the given keys, the pit's drawdown 5.
+    auto entwurf = [&mit](const std::vector<std::string>& zeilen) {
+        return Datei(
+            mit(mit({"[BauGr]", "hAbs = 5", "", "[DpLst]", "Name = TDpLst"}, zeilen), {"Anzahl = 0"}));
+    };
     struct TFall {
         const char* was;
         std::string inhalt;
@@ -188,6 +193,24 @@ TEST_F(DnvSchaden, BeschaedigteFormen)
                  EXPECT_EQ(s->SpFDist, 1.5);
              }
          }},
+        // The method "entered" without a value falls back to the maximum, which may be 0; a
+        // drawdown of 0 or none reads as the pit's, and is written so. The undefined value
+        // spelt out reads as a missing key.
+        {"an entered design drawdown without its value, the maximum 0",
+         entwurf({"AbsBemArt = 2", "AbsMax = 0"}), "-",
+         [] {
+             EXPECT_EQ(DpLst->AbsBemArt, absBemMax);
+             EXPECT_EQ(DpLst->AbsBem, 0);
+         }},
+        {"an entered design drawdown without its value, the maximum undefined",
+         entwurf({"AbsBemArt = 2", "AbsMax = -1,7E308"}), "-", [] { EXPECT_EQ(DpLst->AbsBem, 0); }},
+        {"a design drawdown and a largest flow of the undefined value",
+         entwurf({"QMax = -1,7E308", "AbsBem = -1,7E308"}), "-",
+         [] {
+             EXPECT_EQ(DpLst->QMax, 0);
+             EXPECT_EQ(DpLst->AbsBem, 5);
+         }},
+        {"a design drawdown of 0", entwurf({"AbsBem = 0"}), "-", [] { EXPECT_EQ(DpLst->AbsBem, 5); }},
         {"a title cut to its length that would end in a blank",
          Datei({"[Global]", "Titel1 = " + std::string(69, 'x') + " y"}), "-",
          [] { EXPECT_EQ(Prj.Opt.Titel.str(), std::string(69, 'x')); }},

@@ -675,7 +675,9 @@ bool TDpLst::WriteFile(TLineList& StrLst, std::uint8_t Level)
     WriteInt(StrLst, "QPktNr", QPktNr);
     WriteBool(StrLst, "mitWeyrauch", mitWeyrauch);
     WriteInt(StrLst, "ZuschlagInfo", ZuschlagInfo);
-    WriteExt(StrLst, "AbsBem", AbsBem);
+    // The reader takes a design drawdown of 0, and a missing one, as the pit's drawdown: the writer
+    // stores that, so the second save is the same as the first.
+    WriteExt(StrLst, "AbsBem", AbsBem == 0 || istBad(AbsBem) ? Prj.BauGr.hAbs : AbsBem);
     WriteInt(StrLst, "AbsBemArt", AbsBemArt);
     WriteExt(StrLst, "AbsMax", AbsMax);
     WriteExt(StrLst, "AbsMittel", AbsMittel);
