@@ -1,0 +1,214 @@
+// Section lines: alignment, control points, the reference lines of the vertical section with
+// their texts, the lowered water level along the line (steady and over time), and the depth
+// caption by installation type.
+#include "grRechenTestHilfe.h"
+
+#include "grKooSys.h"
+#include "plRecCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using GrSchnittLinie = GrRechenTest;
+
+std::unique_ptr<TSlLine> Linie(TVector2 A, TVector2 B)
+{
+    auto s = std::make_unique<TSlLine>();
+    s->Init(TVector3(A.x, A.y, 0), TVector3(B.x, B.y, 0));
+    return s;
+}
+
+std::vector<std::string> Texte(const TGraphicLst& L)
+{
+    std::vector<std::string> t;
+    for (int i = 0; i < L.Count(); ++i)
+        t.push_back(L.Get(i)->GetLabelStr());
+    return t;
+}
+
+TEST_F(GrSchnittLinie, Ausrichten)
+{
+    auto s = Linie({10, 3}, {0, 5}); // drawn from east to west
+    s->Turned = true;
+    s->Ausrichten();
+    EXPECT_EQ(s->GetPP1(), TVector2(0, 5));
+    EXPECT_EQ(s->GetPP2(), TVector2(10, 3));
+    EXPECT_FALSE(s->Turned);
+    auto v = Linie({2, 9}, {2, 1}); // north to south
+    v->Ausrichten();
+    EXPECT_EQ(v->GetPP1(), TVector2(2, 1));
+    auto o = Linie({0, 0}, {4, 0});
+    o->Ausrichten();
+    EXPECT_EQ(o->GetPP1(), TVector2(0, 0));
+}
+
+TEST_F(GrSchnittLinie, Kontrollpunkte)
+{
+    Brunnen(5, 0);
+    auto s = Linie({0, 0}, {25, 0});
+    s->ErzeugeKPnts(10);
+    ASSERT_EQ(s->KPntLst->Count(), 3);
+    EXPECT_EQ(Texte(*s->KPntLst), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_NEAR(dynamic_cast<TKPnt*>(s->KPntLst->Get(2))->P1.x, 20, 1e-12);
+
+    TGraphicLst Hor, Vert;
+    s->KPntAbst = 10;
+    s->InitSchnittLinien(Hor, Vert, 3);
+    ASSERT_EQ(Vert.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        auto* t = dynamic_cast<TTxtLinie*>(Vert.Get(i));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->P1.x, 10.0 * i);
+        EXPECT_EQ(t->P2.x, 10.0 * i);
+        EXPECT_EQ(t->P1.y, -1) << "from the ground";
+        EXPECT_EQ(t->P2.y, 8) << "to the wells' depth (no aquiclude)";
+        EXPECT_EQ(t->GetLabelStr(), std::to_string(i + 1));
+    }
+}
+
+struct TRefFall {
+    const char* Name;
+    double TSp, TSt, BrTiefe;
+    std::vector<std::string> Texte;
+};
+
+TEST_F(GrSchnittLinie, Bezugslinien)
+{
+    Brunnen(5, 0);
+    auto s = Linie({0, 0}, {25, 0});
+    const TRefFall Faelle[] = {
+        {"Ruhewasser 0,1 unter Gelaende",
+         0.1,
+         cUndef,
+         8,
+         {"OkG   -0,10 / Grundwasser    0,00", "Bemessungsabsenkung    3,00", "Brunnentiefe    8,00"}},
+        {"Ruhewasser 2,0 unter Gelaende",
+         2.0,
+         cUndef,
+         8,
+         {"OkG   -2,00", "Grundwasser    0,00", "Bemessungsabsenkung    3,00", "Brunnentiefe    8,00"}},
+        {"Brunnen 0,3 ueber dem Stauer",
+         2.0,
+         8.3,
+         8,
+         {"OkG   -2,00", "Grundwasser    0,00", "Bemessungsabsenkung    3,00",
+          "Brunnentiefe    8,00 / Wasserstauer    8,30"}},
+        {"Brunnen 0,6 ueber dem Stauer",
+         2.0,
+         8.6,
+         8,
+         {"OkG   -2,00", "Grundwasser    0,00", "Bemessungsabsenkung    3,00", "Brunnentiefe    8,00",
+          "Wasserstauer    8,60"}},
+    };
+    for (const TRefFall& f : Faelle) {
+        Prj.GwL.TSp = f.TSp;
+        Prj.GwL.TSt = f.TSt;
+        dynamic_cast<TBrPnt*>(BrLst->Get(0))->P1.z = f.BrTiefe;
+        TGraphicLst Hor, Vert;
+        s->InitSchnittLinien(Hor, Vert, 3);
+        EXPECT_EQ(Texte(Hor), f.Texte) << f.Name;
+        for (int i = 0; i < Hor.Count(); ++i)
+            EXPECT_EQ(dynamic_cast<TTxtLinie*>(Hor.Get(i))->P2.x, 25) << f.Name;
+    }
+    // The label offsets: the ground line (6, 2) and what follows keeps y 2; the aquiclude 8.
+    TGraphicLst Hor, Vert;
+    s->InitSchnittLinien(Hor, Vert, 3);
+    EXPECT_EQ(Hor.Get(0)->GetLabelPos(), (TPlPoint{6, 2}));
+    EXPECT_EQ(Hor.Get(4)->GetLabelPos(), (TPlPoint{6, 8}));
+    EXPECT_EQ(dynamic_cast<TTxtLinie*>(Hor.Get(4))->Farbe, Cfg.Farben.TSt);
+}
+
+TEST_F(GrSchnittLinie, BezugslinienGespanntUndMitHoehen)
+{
+    // Confined aquifer: the impermeable layer (without text when it lies within 0.5 of the
+    // design drawdown) and the relief depth.
+    Prj.GwL.GwT = 2;
+    Prj.GwL.TSp = 2;
+    Prj.GwL.ku.m = 3.2;
+    Brunnen(5, 0);
+    auto s = Linie({0, 0}, {25, 0});
+    TGraphicLst Hor, Vert;
+    s->InitSchnittLinien(Hor, Vert, 3);
+    EXPECT_EQ(Texte(Hor), (std::vector<std::string>{"OkG   -2,00", "Grundwasser    0,00", "",
+                                                    "Entspannungstiefe    3,00", "Brunnentiefe    8,00"}));
+    // Heights: ground 100, rest water 98; no aquiclude: the control-point lines end at the
+    // level of the deepest well (98 - 8 = 90).
+    Prj.Opt.mitNN = true;
+    Prj.GwL.OkG = 100;
+    Prj.GwL.GwT = 1;
+    s->ErzeugeKPnts(10);
+    s->InitSchnittLinien(Hor, Vert, 3);
+    ASSERT_EQ(Vert.Count(), 3);
+    EXPECT_EQ(dynamic_cast<TTxtLinie*>(Vert.Get(0))->P1.y, 100);
+    EXPECT_EQ(dynamic_cast<TTxtLinie*>(Vert.Get(0))->P2.y, 90);
+    EXPECT_EQ(Hor.Get(0)->GetLabelStr(), "OkG  100,00");
+}
+
+TEST_F(GrSchnittLinie, BrunnenTiefeText)
+{
+    const std::pair<int, const char*> Faelle[] = {{1, "Brunnentiefe "}, {2, "Brunnentiefe "},
+                                                  {7, "Brunnentiefe "}, {3, "Spülfiltertiefe "},
+                                                  {4, "Schlitztiefe "}, {5, "tiefe "}};
+    for (const auto& [BrT, Text] : Faelle) {
+        Prj.Opt.BrT = static_cast<std::uint8_t>(BrT);
+        EXPECT_EQ(BrunnenTiefeText(), Text) << BrT;
+    }
+}
+
+// The days for which the lowered water level along the line is drawn.
+std::set<double> GezeichneteTage(TSlLine& s)
+{
+    std::set<double> Tage;
+    AbsenkFuncZeit = [&Tage](const TVector2&, double t) {
+        Tage.insert(t);
+        return 2.0;
+    };
+    TPlRecCanvas c;
+    s.ZeichneSchnittlinie(c);
+    return Tage;
+}
+
+TEST_F(GrSchnittLinie, AbsenkungLangsDerLinie)
+{
+    auto s = Linie({0, 0}, {25, 0});
+    InitKooSys(100, 50, TVector2(0, -1), TVector2(25, 10));
+    KooSys = KooSysAufsicht;
+    Brunnen(5, 0);
+
+    // No design flow in a well project: nothing.
+    AbsenkFuncStat = [](const TVector2& P) { return P.x < 10 ? 2.0 : cUndef; };
+    TPlRecCanvas leer;
+    s->ZeichneSchnittlinie(leer);
+    EXPECT_TRUE(leer.Ops.empty());
+
+    // Steady: one curve over the defined part, from column 0.
+    DpLst->QBem = 0.01;
+    TPlRecCanvas c;
+    s->ZeichneSchnittlinie(c);
+    const auto linien = c.OfKind(opLine);
+    ASSERT_FALSE(linien.empty());
+    EXPECT_EQ(linien.front()->Pts[0].X, 0);
+    EXPECT_EQ(linien.front()->Pts[0].Y, yPix(2));
+    EXPECT_LT(linien.back()->Pts[1].X, xPix(10) + 1);
+
+    // Over time: days 1, 3, ..., 19; a step that is not positive draws one curve; at most 200.
+    SlLst->SlZeitlich = true;
+    SlLst->StartTag = 1;
+    SlLst->EndTag = 20;
+    SlLst->DeltaTag = 2;
+    EXPECT_EQ(GezeichneteTage(*s), (std::set<double>{1, 3, 5, 7, 9, 11, 13, 15, 17, 19}));
+    for (double d : {0.0, -3.0, cUndef}) {
+        SlLst->DeltaTag = d;
+        EXPECT_EQ(GezeichneteTage(*s), (std::set<double>{1})) << d;
+    }
+    SlLst->DeltaTag = 1e-9;
+    EXPECT_EQ(GezeichneteTage(*s).size(), 200u);
+    SlLst->StartTag = 30;
+    SlLst->DeltaTag = 1;
+    EXPECT_TRUE(GezeichneteTage(*s).empty()) << "start after the end";
+}
+
+} // namespace
