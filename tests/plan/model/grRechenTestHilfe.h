@@ -20,6 +20,7 @@ class GrRechenTest : public GrObjTest {
         Prj.GwL.kd.k = 1e-4;
         Prj.GwL.ku.k = 1e-4;
         Prj.GwL.TSp = 1;
+        Prj.GwL.TSt = cUndef;
         Prj.BrAnl.dBrWi = 0.3;
         Prj.BrAnl.cRwSi = 3000;
         Prj.BrAnl.cSeb = 1;
