@@ -3,6 +3,7 @@
 
 #include "cmString.h"
 #include "dnMathe.h"
+#include "dnNebenRechnung.h"
 #include "dnParam.h"
 #include "hgTools.h"
 #include "plPrompt.h"
@@ -401,7 +402,7 @@ void TSiVDim::PruefeRT()
 
 void TSiVDim::GwTWechseln()
 {
-    FGwL.GwT = FGwL.GwT == 2 ? 3 : 2;
+    FGwL.GwT = static_cast<std::uint8_t>(GwTNachWechsel(FGwL.GwT));
     FChanged = true;
     Berechne();
 }

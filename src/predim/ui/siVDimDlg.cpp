@@ -4,6 +4,8 @@
 #include "dnBrDlg.h"
 #include "dnEdit.h"
 #include "dnMathe.h"
+#include "dnQGesDlg.h"
+#include "dnSelGwTDlg.h"
 #include "dnResDlgTxt.h"
 #include "dnSelRw.h"
 #include "dnTxtDlg.h"
@@ -110,8 +112,7 @@ TSiVDimDlg::TSiVDimDlg(TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj(P)
     miQGes = puBerechnen->addAction(QStringLiteral("Gesamtwassermenge..."));
     connect(miAbsX, &QAction::triggered, this, [this] { AbsX(); });
     connect(miDavid, &QAction::triggered, this, [this] { Davidenkoff(); });
-    // The total volume waits for its dialog.
-    miQGes->setEnabled(false);
+    connect(miQGes, &QAction::triggered, this, [this] { Gesamtwassermenge(); });
 
     // Two columns, each its own grid, so that the rows a type hides close up.
     auto* g = new QGridLayout;
@@ -175,8 +176,6 @@ TSiVDimDlg::TSiVDimDlg(TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj(P)
         SI_WERT(FBauGr.tSohle));
     TBGwTWechsel =
         KleinerKnopf(this, "TBGwTWechsel", QStringLiteral("Oberfläche einstellen"), QStringLiteral("↕"));
-    // The confined-or-free choice waits for its dialog.
-    TBGwTWechsel->setEnabled(false);
     g->addWidget(TBGwTWechsel, links - 1, 3);
     neu(TSiFeld::cSohle, "cSohleFld", "Sicherheitszuschlag Sohlentiefe", "#.##", "m", SI_WERT(FBauGr.cSohle));
     neu(TSiFeld::hAbs, "hAbsFld", "Absenkung unter Ruhewasserspiegel", "####.##", "m", SI_WERT(FBauGr.hAbs));
@@ -324,6 +323,7 @@ TSiVDimDlg::TSiVDimDlg(TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj(P)
     StBar->installEventFilter(this);
     main->addWidget(StBar);
 
+    connect(TBGwTWechsel, &QToolButton::clicked, this, [this] { TBGwTWechselClick(); });
     connect(TBR_T, &QToolButton::clicked, this, [this] { TBR_TClick(); });
     connect(TBBrLst, &QToolButton::clicked, this, [this] { SchlitzbreiteWaehlen(); });
     connect(TBkdLst, &QToolButton::clicked, this, [this] { kWertWaehlen(); });
@@ -486,6 +486,7 @@ void TSiVDimDlg::ZeigeMarken()
     SiStrLab2->setVisible(M.SiStrEingabe());
     const TSiMenues e = M.EnableMenus();
     miAbsX->setEnabled(e.miAbsX);
+    miQGes->setEnabled(e.miQGes);
     miDavid->setEnabled(e.miDavid);
     TBkdInfo->setEnabled(e.TBkdInfo);
     TBSiAbstInfo->setEnabled(e.TBSiAbstInfo);
@@ -657,6 +658,33 @@ void TSiVDimDlg::AbsX()
     LeseWerte();
     if (ExecAbsXSiDlg(M.FBauGr, M.FGwL, M.FSiAnl, M.FIstNN, M.FOpt.qStd)) M.FChanged = true;
     M.Berechne();
+    ZeigeWerte(2);
+}
+
+void TSiVDimDlg::Gesamtwassermenge()
+{
+    LeseWerte();
+    double stdProTag = 24; // held for this call only
+    if (ExecQGesDlg(M.FSiAnl.QPlus, stdProTag, M.FBauGr.tQGes, M.FBauGr.QGesamt, M.FOpt.qStd,
+                    notBad(M.FBauGr.zuUnvk), 4))
+        M.FChanged = true;
+    M.Berechne();
+    ZeigeWerte(2);
+}
+
+void TSiVDimDlg::TBGwTWechselClick()
+{
+    LeseWerte();
+    const TSiVDim t = [this] {
+        TSiVDim k = M;
+        k.AusNN();
+        return k;
+    }();
+    if (!ExecSelGwTDlg(t.FGwL.GwT, t.FBauGr.tSohle, t.FGwL.ku.m)) return;
+    M.GwTWechseln();
+    FUnvk = M.PruefeUnvollk();
+    SetzeLabels();
+    SetLayout();
     ZeigeWerte(2);
 }
 

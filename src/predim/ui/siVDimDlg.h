@@ -100,6 +100,8 @@ class TSiVDimDlg : public TDnDialog {
     void Notizen();
     void AbsX();
     void Davidenkoff();
+    void Gesamtwassermenge();
+    void TBGwTWechselClick();
     void WechsleHoehen();
     void WechsleQ();
 

@@ -3,6 +3,8 @@
 // options dialog's edge distance, screenshots.
 #include "siAbsXDlg.h"
 #include "siVDimDlg.h"
+#include "dnQGesDlg.h"
+#include "dnSelGwTDlg.h"
 
 #include "../../app/ui/dnDlgTestHilfe.h"
 #include "../siBeispiel.h"
@@ -12,7 +14,9 @@
 #include "ovcEntry.h"
 #include "tbKonst.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QToolButton>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTest>
@@ -261,4 +265,38 @@ TEST_F(SiVDimDlg, Screenshots)
         });
         EXPECT_FALSE(ExecSiVDimDlg(P));
     }
+}
+
+TEST_F(SiVDimDlg, TypeSwitchAndTotalVolume)
+{
+    // Complete slots, confined, the bottom below the cover: the switch to the transition type.
+    TPrj P = siBeispiel(2);
+    P.BauGr.tSohle = 4;
+    P = Gespeichert(P);
+    FPrompt.Answers = {mrNo};
+    Form([](QDialog& f) {
+        auto& d = static_cast<TSiVDimDlg&>(f);
+        EXPECT_TRUE(d.TBGwTWechsel->isVisibleTo(&d));
+        d.TBGwTWechsel->click();
+        EXPECT_EQ(d.M.FGwL.GwT, 3);
+        EXPECT_TRUE(d.miQGes->isEnabled());
+        d.miQGes->trigger();
+        return mrOk;
+    });
+    Form([](QDialog& f) {
+        auto& w = static_cast<TselGwTDlg&>(f);
+        w.NewGwTChk->setChecked(true);
+        return mrOk;
+    });
+    Form([](QDialog& f) {
+        auto& q = static_cast<TQGesDlg&>(f);
+        q.tQGesFld->SetAsExtended(30);
+        q.tQGesFld->SetModified(true);
+        emit q.tQGesFld->Exited();
+        return mrOk;
+    });
+    EXPECT_TRUE(ExecSiVDimDlg(P));
+    EXPECT_EQ(P.GwL.GwT, 3);
+    EXPECT_EQ(P.BauGr.tQGes, 30);
+    EXPECT_TRUE(notBad(P.BauGr.QGesamt));
 }
