@@ -5,6 +5,7 @@
 
 #include "dnMathe.h"
 #include "grKooSys.h"
+#include "plRecCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -504,6 +505,73 @@ TEST_F(GrBrunnen, UpdateDerListe)
     Prj.GwL.TSt = 12;
     EXPECT_FALSE(BrLst->istVollK());
     EXPECT_TRUE(BrLst->istUnvollK());
+}
+
+TEST_F(GrBrunnen, TrefferAufBrunnenLabelUndText)
+{
+    InitKooSys(400, 300, TVector2(0, 0), TVector2(40, 30)); // 10 pixels per metre
+    GrfOpt.Fangradius = 3;
+    TPlRecCanvas c; // size 9 at 96 dpi: characters 6 pixels wide, texts 15 pixels high
+    c.Font.Size = 9;
+    Scene().Fenster.Canvas = &c;
+
+    // The label "12" at the offset (6, 6): 12 x 15 pixels, widened by the catch radius.
+    TBrPnt b;
+    b.Init(TVector3(10, 10, 8), "12");
+    const TPlPoint p = Vec2Pix({10, 10});
+    EXPECT_TRUE(b.IsLabelClicked({p.X + 3, p.Y + 3}));
+    EXPECT_TRUE(b.IsLabelClicked({p.X + 21, p.Y + 24}));
+    EXPECT_FALSE(b.IsLabelClicked({p.X + 22, p.Y + 10}));
+    EXPECT_FALSE(b.IsLabelClicked({p.X + 10, p.Y + 2}));
+
+    // A well project picks within the catch radius; otherwise the well's radius + 0.01 m counts.
+    EXPECT_TRUE(b.IsClicked({p.X + 3, p.Y}));
+    EXPECT_FALSE(b.IsClicked({p.X + 4, p.Y}));
+    Prj.Opt.BrT = 7;
+    b.dBr = 1.0;
+    EXPECT_TRUE(b.IsClicked({p.X + 5, p.Y}));
+    EXPECT_FALSE(b.IsClicked({p.X + 6, p.Y}));
+    b.dBr = cUndef;
+    EXPECT_FALSE(b.IsClicked(p));
+
+    // A text: its box from the point, centred vertically (15 / 2 rounds to 8), widened by 3.
+    TTextPnt t;
+    t.FontSize = 9;
+    t.Init(TVector3(20, 10, 0), "abcd");
+    const TPlPoint q = Vec2Pix({20, 10});
+    EXPECT_TRUE(t.IsClicked({q.X - 3, q.Y - 11}));
+    EXPECT_TRUE(t.IsClicked({q.X + 26, q.Y + 9}));
+    EXPECT_FALSE(t.IsClicked({q.X + 27, q.Y}));
+    EXPECT_FALSE(t.IsClicked({q.X, q.Y + 10}));
+    Scene().Fenster.Canvas = nullptr;
+    EXPECT_FALSE(t.IsClicked(q)) << "no plan window";
+}
+
+TEST_F(GrBrunnen, BeschaedigteFilterabstaende)
+{
+    // Spacings a damaged file may hold: no filters, or at most 100000 on a string; the list's
+    // values stay numbers.
+    Prj.Opt.BrT = 3;
+    ErsetzeBrLst(3);
+    DpLst->QBem = 0.01;
+    for (double a : {-1.0, cUndef, 0.0, 1e-300}) {
+        BrLst->Clear();
+        auto s = std::make_unique<TSpLine>();
+        s->Init(TVector3(0, 0, 8), TVector3(10, 0, 8));
+        s->SpFDist = a;
+        double x = 0;
+        std::int32_t i = 1;
+        s->ErzeugeFilter(x, i, 2147483647);
+        EXPECT_LE(s->FilterZahl(), 100000) << a;
+        BrLst->Insert(std::move(s));
+        auto f = std::make_unique<TSpPnt>();
+        f->Init(TVector3(5, 5, 8), "");
+        BrLst->Insert(std::move(f));
+        BrLst->Update();
+        EXPECT_TRUE(Sauber(BrLst->BrAbst)) << a;
+        EXPECT_TRUE(Sauber(dynamic_cast<TSpBrLst&>(*BrLst).sEB)) << a;
+        EXPECT_TRUE(Sauber(BrLst->GetLnMittel({1, 1}))) << a;
+    }
 }
 
 // Bad input: undefined depths, diameters and soil values, empty lists, strings of no length,

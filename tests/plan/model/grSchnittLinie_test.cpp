@@ -45,6 +45,32 @@ TEST_F(GrSchnittLinie, Ausrichten)
     EXPECT_EQ(o->GetPP1(), TVector2(0, 0));
 }
 
+TEST_F(GrSchnittLinie, NameAnBeidenEnden)
+{
+    InitKooSys(400, 300, TVector2(0, 0), TVector2(40, 30)); // 10 pixels per metre
+    GrfOpt.Nummern[lySlLinie] = true;
+    GrfOpt.SysFont.Size = 9; // characters 6, texts 15 pixels on the recording canvas
+    auto lagen = [](TSlLine& s) {
+        TPlRecCanvas c;
+        s.Draw(c);
+        std::vector<std::pair<int, int>> p;
+        for (const TPlCanvasOp* op : c.OfKind(opTextOut))
+            p.emplace_back(op->Pts[0].X, op->Pts[0].Y);
+        return p;
+    };
+    // Horizontal: ending 5 pixels left of P1 and starting 5 pixels right of P2, centred in y on
+    // half the height of "Ä" (7).
+    auto h = Linie({10, 10}, {30, 10});
+    h->SetLabelStr("1");
+    EXPECT_EQ(lagen(*h), (std::vector<std::pair<int, int>>{{100 - 6 - 5, 200 - 7}, {300 + 5, 200 - 7}}));
+    // Otherwise centred beyond each end at twice the world length of font size + 2 pixels (1.1 m).
+    auto v = Linie({10, 5}, {10, 25});
+    v->SetLabelStr("1");
+    EXPECT_EQ(lagen(*v), (std::vector<std::pair<int, int>>{{100 - 3, 272 - 7}, {100 - 3, 28 - 7}}));
+    GrfOpt.Nummern[lySlLinie] = false;
+    EXPECT_TRUE(lagen(*v).empty());
+}
+
 TEST_F(GrSchnittLinie, Kontrollpunkte)
 {
     Brunnen(5, 0);
