@@ -744,9 +744,8 @@ void DruckeEinzelschlitzNachweis()
     repWertZeile(repTxt("Wasserstand im Schlitz über T"), Prj.GwL.GwT == 1 ? "t₀" : "tₑ", "=", S.t0, "m");
     std::string q1 = "-";
     if (notBad(S.QProM) && std::isfinite(S.QProM)) {
-        // QProM is held per hour unless QProMSec says per second.
-        const double proSek = S.QProMSec ? S.QProM : S.QProM / 3600;
-        q1 = Prj.Opt.qStd ? FloatToStrLike("##,####", proSek * 3600) : FloatToStrE(proSek, 3);
+        // QProM is held per second; QProMSec is only how the slot dialog shows it.
+        q1 = Prj.Opt.qStd ? FloatToStrLike("##,####", ProStunde(S.QProM)) : FloatToStrE(S.QProM, 3);
     }
     repZeile(repTxt("Wasserandrang pro Meter, einseitiger Zufluss"), "Q1", "=", q1, QEinheitStr());
     repFett();

@@ -292,6 +292,14 @@ TEST_F(TRepVDimTest, SlotReportsRows)
           "Reserve Filterstrecke\t Ss\t=\t-\tm"})
         EXPECT_TRUE(Enthaelt(l, z)) << z << "\n" << Text;
 
+    // The slot dialog's display unit does not change the printed flow; per hour as "##,####".
+    Prj.SiAnl.QProMSec = false;
+    EXPECT_TRUE(Enthaelt(Bericht(3), "Wasserandrang pro Meter, einseitiger Zufluss\tQ1\t=\t1.0 E-4\tm³/s"));
+    Prj.Opt.qStd = true;
+    EXPECT_TRUE(Enthaelt(Bericht(3), "Wasserandrang pro Meter, einseitiger Zufluss\tQ1\t=\t 0,3600\tm³/h"))
+        << Text;
+    Prj.Opt.qStd = false;
+
     // A surcharge for partially penetrating slots: sub-chapter in the long, heading in the short.
     Prj.BauGr.zuUnvk = 20;
     Prj.SiAnl.QPlus = 0.0048;
