@@ -287,15 +287,33 @@ void TGeoDlg::ZeigeSchnitt()
 {
     LeseFelder();
     FuelleSchnittPrj(K, FPrj);
-    // A window of this dialog, so that the modal dialog leaves it usable.
-    if (!SchnittDlg) SchnittDlg = new TSchnittDlg(false, this);
+    ZeigeSchnittNeben(this);
+    if (FLastFld && FLastFld->isVisible()) FLastFld->setFocus();
+}
+
+void ZeigeSchnittNeben(QWidget* Dlg)
+{
+    if (!SchnittDlg) SchnittDlg = new TSchnittDlg(false, Dlg);
     SchnittDlg->Bild.zeigehStr = false;
     SchnittDlg->Bild.WkRLst.reset();
     SchnittDlg->ZeigeDateiName();
-    SchnittDlg->SetPos(this);
+    SchnittDlg->SetPos(Dlg);
     if (!SchnittDlg->isVisible()) SchnittDlg->show();
     SchnittDlg->ZeichneSchnitt();
-    if (FLastFld && FLastFld->isVisible()) FLastFld->setFocus();
+}
+
+bool SchliessenSicher(const std::function<bool()>& Schliessen)
+{
+    bool zu = false;
+    try {
+        zu = Schliessen();
+    }
+    catch (const std::exception& ex) {
+        ErrorMsg(QStringLiteral("Der Dialog kann nicht geschlossen werden: ") + Q(ex.what()));
+        return false;
+    }
+    if (zu && SchnittDlg) SchnittDlg->close();
+    return zu;
 }
 
 void TGeoDlg::SchnittAuffrischen()
@@ -366,23 +384,36 @@ bool TGeoDlg::FormKeyDown(QKeyEvent* e)
 // event arrives here once.
 bool TGeoDlg::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == StBar && e->type() == QEvent::MouseButtonRelease) {
+    StatusSchalter(
+        StBar, o, e, [this] { WechsleHoehensystem(); }, [this] { WechsleEE(); });
+    EntfLeert(o, e, {{OkGFld, &K.GwL.OkG}, {TStFld, &K.GwL.TSt}});
+    return TDnDialog::eventFilter(o, e);
+}
+
+void StatusSchalter(TPlStatusBar* StBar, QObject* o, QEvent* e, const std::function<void()>& NN,
+                    const std::function<void()>& EE)
+{
+    if (o != StBar) return;
+    if (e->type() == QEvent::MouseButtonRelease) {
         const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
-        if (StBar->PanelRect(2).contains(p)) WechsleHoehensystem();
-        if (StBar->PanelRect(3).contains(p)) WechsleEE();
+        if (StBar->PanelRect(2).contains(p)) NN();
+        if (StBar->PanelRect(3).contains(p)) EE();
     }
-    if (o == StBar && e->type() == QEvent::MouseMove) {
+    if (e->type() == QEvent::MouseMove) {
         const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
         const bool hand = StBar->PanelRect(2).contains(p) || StBar->PanelRect(3).contains(p);
         StBar->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
-    if ((o == OkGFld || o == TStFld) && e->type() == QEvent::KeyRelease &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-        auto* f = static_cast<TOvcPictureField*>(o);
-        f->SetValueAndState(cUndef, true);
-        (o == OkGFld ? K.GwL.OkG : K.GwL.TSt) = cUndef;
-    }
-    return TDnDialog::eventFilter(o, e);
+}
+
+void EntfLeert(QObject* o, QEvent* e, std::initializer_list<std::pair<TOvcPictureField*, double*>> Felder)
+{
+    if (e->type() != QEvent::KeyRelease || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Delete) return;
+    for (const auto& [f, x] : Felder)
+        if (o == f) {
+            f->SetValueAndState(cUndef, true);
+            *x = cUndef;
+        }
 }
 
 bool TGeoDlg::Schliessen(int r, int& Ergebnis)
@@ -417,16 +448,5 @@ bool TGeoDlg::Schliessen(int r, int& Ergebnis)
 void TGeoDlg::done(int r)
 {
     int ergebnis = r;
-    bool zu = false;
-    try {
-        zu = Schliessen(r, ergebnis);
-    }
-    catch (const std::exception& ex) {
-        // The user's values stay in the open dialog.
-        ErrorMsg(QStringLiteral("Der Dialog kann nicht geschlossen werden: ") + Q(ex.what()));
-        return;
-    }
-    if (!zu) return;
-    if (SchnittDlg) SchnittDlg->close();
-    QDialog::done(ergebnis);
+    if (SchliessenSicher([&] { return Schliessen(r, ergebnis); })) QDialog::done(ergebnis);
 }

@@ -9,6 +9,10 @@
 #include "dnResDlg.h"
 #include "hgGeo.h"
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
 class QBoxLayout;
 class QGroupBox;
 class QLabel;
@@ -110,6 +114,20 @@ TOvcSimpleField* GeokFeld(QWidget* parent, const QString& name);
 QPushButton* GeoKnopf(QWidget* parent, QBoxLayout* Spalte, const char* name, const QString& text);
 // The catalogue record of a layer's description and short name with the k-value k.
 TBodenRec BodenVon(const TBSchPrim& L, double k);
+
+// The status bar of an input dialog: a click on panel 2 switches the height system (NN), on panel 3
+// the k notation (EE); over those two panels the cursor is the hand.
+void StatusSchalter(TPlStatusBar* StBar, QObject* o, QEvent* e, const std::function<void()>& NN,
+                    const std::function<void()>& EE);
+// The Delete key released in one of the level fields empties it and makes its value undefined.
+void EntfLeert(QObject* o, QEvent* e, std::initializer_list<std::pair<TOvcPictureField*, double*>> Felder);
+
+// The section window beside the dialog, drawn from PrjTmp without design heights (created as a
+// window of the dialog, so that the modal dialog leaves it usable).
+void ZeigeSchnittNeben(QWidget* Dlg);
+// Runs the closing sequence of an input dialog; an unexpected error is shown and keeps the dialog
+// (and the user's values) open. True when the dialog may close; the section window is closed then.
+bool SchliessenSicher(const std::function<bool()>& Schliessen);
 
 // The copies of the project into the section window's project copy (depth form).
 void FuelleSchnittPrj(const TGeoKopie& K, const TPrj& P);

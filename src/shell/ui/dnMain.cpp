@@ -24,6 +24,7 @@
 #include "dnSplash.h"
 #include "dnTxtDlg.h"
 #include "hgGeoSchDlg.h"
+#include "hgKompDlg.h"
 #include "hgGeoStndDlg.h"
 #include "hgSchnittDlg.h"
 #include "hgSelKDlg.h"
@@ -124,7 +125,7 @@ const std::vector<TBefehl>& Befehle()
         {&TMain::actWahl, "actWahl", "Brunnen/Oberfläche wählen...", "Wählen...", 2, "Ctrl+W", [](TMain& m) { m.WahlBrTGwT(); }},
         {&TMain::actSelRw, "actSelRw", "Reichweite einstellen...", TBHintOf("TBSelRw"), 55, "Ctrl+R", [](TMain& m) { m.EditRw(); }},
         {&TMain::actKonst, "actKonst", "Optionen und Konstanten ...", TBHintOf("TBKonst"), 22, "", [](TMain& m) { m.Konstanten(); }},
-        {&TMain::actKompakt, "actKompakt", "Eingangswerte...", "Eingangswerte editieren", 3, "Ctrl+E", nullptr, false},
+        {&TMain::actKompakt, "actKompakt", "Eingangswerte...", "Eingangswerte editieren", 3, "Ctrl+E", [](TMain& m) { m.Eingangswerte(); }},
         {&TMain::actHydroGeo, "actHydroGeo", "Hydrogeologie...", "hydrogeologische Daten editieren", 6, "Ctrl+H", [](TMain& m) { m.Hydrogeologie(); }},
         {&TMain::actSchnitt, "actSchnitt", "Bodenaufbau...", TBHintOf("TBSchnitt"), 30, "Ctrl+B", [](TMain& m) { m.Bodenaufbau(); }},
         {&TMain::actVDim, "actVDim", "Vordimensionierung...", "Vordimensionierung", 1, "Ctrl+V", [](TMain& m) { m.VDim(); }, true,
@@ -895,6 +896,17 @@ void TMain::Hydrogeologie()
 void TMain::Drucken()
 {
     if (ExecPrintDlg()) FForceSave = true;
+}
+
+void TMain::Eingangswerte()
+{
+    if (ExecKompDlg(Prj)) {
+        if (Prj.FN.empty()) GrfOpt.SetPrjWerte(Prj.Opt.BrT, Prj.BrAnl, Prj.SiAnl, Prj.BauGr);
+        FForceSave = true;
+    }
+    ZeigePrjInfo(1);
+    UpdateActions();
+    ZeigeNotizenImg();
 }
 
 void TMain::VDim()

@@ -145,6 +145,8 @@ class TMain : public QMainWindow {
     void UpdateActions();
     // "Hydrogeologie...": the dialog of the aquifer type; "Bodenaufbau...": the vertical section.
     void Hydrogeologie();
+    // "Eingangswerte...": the compact input of all values.
+    void Eingangswerte();
     void Bodenaufbau();
     // "Reichweite einstellen..." and "Optionen und Konstanten ..." on the open project.
     void EditRw();

@@ -220,7 +220,7 @@ TEST_F(TMainFenster, MenusToolbarAndTheCommandsNotYetAvailable)
     EXPECT_EQ(m.actVDim->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
 
     // Commands of windows this version does not have stay disabled, whatever the data allow.
-    for (QAction* a : {m.actKompakt, m.actGrafik}) {
+    for (QAction* a : {m.actGrafik}) {
         EXPECT_FALSE(Verfuegbar(a)) << a->text().toStdString();
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     }
@@ -228,7 +228,7 @@ TEST_F(TMainFenster, MenusToolbarAndTheCommandsNotYetAvailable)
          {m.actLaden,    m.actNeu,     m.actSpeichern,   m.actExit,         m.actWahl,    m.actVBem,
           m.actDruck,    m.actNotizen, m.miSpeichernAls, m.miInhalt,        m.miFormel,   m.miKWerte,
           m.actHydroGeo, m.actSchnitt, m.actAuftrag,     m.miEinstellungen, m.miAdressen, m.miPfade,
-          m.miInfo,      m.actSelRw,   m.actKonst,       m.miBrunnendaten})
+          m.miInfo,      m.actSelRw,   m.actKonst,       m.miBrunnendaten,  m.actKompakt})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     EXPECT_FALSE(m.miLoeschen->isEnabled()) << "a project without file cannot be deleted";
     EXPECT_FALSE(m.actFlox->isEnabled()) << "no Flox on this machine";
