@@ -214,9 +214,9 @@ TKompDlg::TKompDlg(TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj(P), K(Geo
         SelKdBtn = Knopf(crdBoden, "SelKdBtn", QStringLiteral("Nachschlageliste öffnen"), 13);
         kuInfoBtn = Knopf(crdBoden, "kuInfoBtn", QStringLiteral("Infos über den k-Wert anzeigen"), 12);
         kdInfoBtn = Knopf(crdBoden, "kdInfoBtn", QStringLiteral("Infos über den k-Wert anzeigen"), 12);
+        kuInfoBtn->setText(QStringLiteral("i"));
+        kdInfoBtn->setText(QStringLiteral("i"));
         SelPBtn = Knopf(crdBoden, "SelPBtn", QStringLiteral("Nachschlageliste öffnen"), 13);
-        puMaxLab = Lab(crdBoden, "puMaxLab", QString());
-        puMaxLab->setToolTip(QStringLiteral("Nach Kramer aus k bestimmt"));
         z.Zeile(kumLab, kumFld);
         auto* ku = new QWidget(crdBoden);
         auto* kuh = new QHBoxLayout(ku);
@@ -231,7 +231,7 @@ TKompDlg::TKompDlg(TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj(P), K(Geo
         kdh->addWidget(SelKdBtn);
         kdh->addWidget(kdInfoBtn);
         z.Zeile(kdkLab, kdkFld, kd);
-        z.Zeile(pLab, pFld, SelPBtn, puMaxLab);
+        z.Zeile(pLab, pFld, SelPBtn);
         pLab2 = Lab(crdBoden, "pLab2", QStringLiteral("p"));
         pLab2->hide();
         TBVerfahren = new QToolButton(crdBoden);
@@ -300,11 +300,14 @@ TKompDlg::TKompDlg(TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj(P), K(Geo
         TBhTaFld = PFeld(crdTiefBr, "TBhTaFld", "####.##", 0, cOffen);
         TBhTaLab = Lab(crdTiefBr, "TBhTaLab", QString());
         puLab = Lab(crdTiefBr, "puLab", QStringLiteral("Unterdruck"));
+        // The largest vacuum that the k-value allows.
+        puMaxLab = Lab(crdTiefBr, "puMaxLab", QString());
+        puMaxLab->setToolTip(QStringLiteral("Nach Kramer aus k bestimmt"));
         unvkTBLab = Lab(crdTiefBr, "unvkTBLab", QString());
         SelBrBtn = Knopf(crdTiefBr, "SelBrBtn", QStringLiteral("Nachschlageliste öffnen"), 13);
         z.Zeile(Lab(crdTiefBr, "TBdBrLab", QStringLiteral("Brunnendurchmesser (m)")), TBdBrFld, SelBrBtn);
         z.Zeile(Lab(crdTiefBr, "TBdFilLab", QStringLiteral("Filterdurchmesser (m)")), TBdFilFld);
-        z.Zeile(puLab, puFld);
+        z.Zeile(puLab, puFld, nullptr, puMaxLab);
         z.Zeile(Lab(crdTiefBr, "TBdWirkLab", QStringLiteral("Wirksamer Durchmesser (m)")), TBdWirkFld);
         z.Zeile(TBhTaLab, TBhTaFld, nullptr, unvkTBLab);
     }

@@ -11,6 +11,7 @@
 #include "../../app/ui/dnDlgTestHilfe.h"
 
 #include "../dnMatheTestHilfe.h"
+#include "hgTools.h"
 #include "cmString.h"
 #include "dnIniFile.h"
 #include "dnQtPrompt.h"
@@ -171,6 +172,10 @@ TEST_F(HgKompDlg, SeitenringJeAnlage)
             EXPECT_EQ(k.AktSeite(), KompAnlSeite(f.BrT));
             // Vacuum wells only: the vacuum row.
             EXPECT_EQ(!k.puFld->isHidden(), f.BrT == 2);
+            EXPECT_EQ(!k.puMaxLab->isHidden(), f.BrT == 2);
+            if (f.BrT == 2) {
+                EXPECT_EQ(k.puMaxLab->text().toStdString(), *PMaxText(1e-4));
+            }
             // Slots have no well distance and no storage coefficient.
             EXPECT_EQ(k.BrGrFld->isHidden(), f.BrT == 4);
             EXPECT_EQ(k.pFld->isHidden(), f.BrT == 4);
