@@ -12,9 +12,6 @@
 inline constexpr const char* cSpwTStFehltText = "Für die Berechnung muss die Tiefe des Stauers bekannt sein.";
 inline constexpr const char* cQSchUebergangText =
     "Die erste Schicht kann nicht als \"Übergang\" angesetzt werden!";
-inline constexpr const char* cQSchTerzaghiText =
-    "Q wird mit dem Terzaghi-Mittelwert (= k-Wert für Reichweite) ermittelt, "
-    "weil Q für eine der Schichten nicht berechnet werden kann.";
 
 // ---------------------------------------------------------------------------------------------
 // Surcharges: the two values typed in "Zu- und Abschläge"

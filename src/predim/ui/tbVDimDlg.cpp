@@ -20,6 +20,7 @@
 #include "plControls.h"
 #include "plQStr.h"
 #include "tbKonst.h"
+#include "tbVDimNeben.h"
 #include "vdDlg.h"
 
 #include <QActionGroup>
@@ -65,7 +66,7 @@ void LabFarbe(QLabel* l, std::int32_t c, bool fett = false)
     l->setFont(f);
 }
 
-// The items of "Berechnen" whose windows this version does not have: they stand disabled.
+// The items of "Berechnen"; the side calculations among them run in tbVDimNeben.
 const char* const cBerechnen[] = {
     "Absenkung in der Entfernung x...", "Vorlaufzeit...",         "zeitabhängige Reichweite...",
     "max. Absenkung / Kapazität",       "Q nach Davidenkoff",     "Gesamtwassermenge...",
@@ -119,8 +120,10 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
     }
     connect(FMenu["Q nach Davidenkoff"], &QAction::triggered, this,
             [this] { MenueKlick("Q nach Davidenkoff"); });
+    for (const char* t : cVDimNebenItems)
+        if (std::string(t) != "Spundwände && Gewässer ...")
+            connect(FMenu[t], &QAction::triggered, this, [this, s = std::string(t)] { MenueKlick(s); });
     FMenu["Hydrogeologie..."]->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
-    FMenu["Spundwände && Gewässer ..."]->setEnabled(false);
     auto* radio = new QActionGroup(this);
     for (const char* t : {"Unvk. Brunnen: Forchheimer", "Unvk. Brunnen: Breitenöder",
                           "Unvk. Brunnen: Faustformel", "Unvk. Brunnen: Eingabe"}) {
@@ -344,8 +347,7 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
     TBhAbsInfo = knopf("TBhAbsInfo", 26, hilfe, [] { ZeigeHilfe(434); });
     TBVglWInfo = knopf("TBVglWInfo", 16, hilfe, [] { ZeigeHilfe(421); });
     TBSelRw = knopf("TBSelRw", 55, "Reichweite einstellen", [this] { TBSelRwClick(); });
-    TBGwTWechsel = knopf("TBGwTWechsel", 50, "Oberfläche einstellen", nullptr);
-    TBGwTWechsel->setEnabled(false); // the choice between confined and transition is not offered yet
+    TBGwTWechsel = knopf("TBGwTWechsel", 50, "Oberfläche einstellen", [this] { VDimGwTWechsel(*this); });
     TBQSch = knopf("TBQSch", 26, "Wassermenge pro Schicht zeigen", [this] { TBQSchClick(); });
     VerfOkPan = new QFrame(this);
     VerfOkPan->setObjectName(QStringLiteral("VerfOkPan"));
@@ -862,6 +864,7 @@ void TtbVDimDlg::PopupKlick(const std::string& t, TtbFeld Fokus)
 void TtbVDimDlg::MenueKlick(const std::string& t)
 {
     LeseWerte(2);
+    if (VDimNebenRechnung(*this, t)) return;
     if (t == "Reichweite einstellen...") {
         TBSelRwClick();
         return;
@@ -946,8 +949,7 @@ void TtbVDimDlg::TBNotizenClick()
 
 void TtbVDimDlg::TBQSchClick()
 {
-    if (M.QSchVollstaendig()) return; // the layer inflows are shown by their own dialog
-    ErrorMsg(Q(cQSchMwText), cQSchMwHilfe);
+    VDimQSchKnopf(*this);
 }
 
 void TtbVDimDlg::Davidenkoff()

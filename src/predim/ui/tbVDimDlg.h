@@ -3,8 +3,8 @@
 // its fields and the model's records (LeseWerte, ZeigeWerte), hands every field exit, popup item
 // and button to the model and paints the marks the model gives. The rows of the two columns are
 // placed by SetLayout for the aquifer and installation type: a row that a type does not show takes
-// no room. Side calculations and the parameter variations are not offered yet (their items and
-// buttons stand disabled).
+// no room. The side calculations run in tbVDimNeben; the parameter variations are not offered
+// yet (their item stands disabled).
 #pragma once
 
 #include "dnResDlg.h"
