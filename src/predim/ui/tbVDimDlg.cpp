@@ -612,9 +612,9 @@ void TtbVDimDlg::ZeigeKnoepfe()
     if (ResDlg) TBQSch->setIcon(ResDlg->myImageLst->Icon(vollst ? 26 : 40));
     TBQSch->setToolTip(vollst ? QStringLiteral("Wassermenge pro Schicht zeigen")
                               : QStringLiteral("Hilfe zu diesem Wert"));
-    TBQSch->setEnabled(!vollst); // the layer dialog is not offered yet
     SetzeVerfOkBtn(TBVerfahren, M.FGwL.kd.k, M.FBauGr.hAbs, M.FOpt.BrT);
     FMenu["Q nach Davidenkoff"]->setEnabled(m.miDavid);
+    VDimSetzeMenues(*this);
 }
 
 void TtbVDimDlg::ZeigeStatus()

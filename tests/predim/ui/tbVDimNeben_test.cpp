@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QToolButton>
 
 class TbVDimNeben : public TNebenDlgTest {
   protected:
