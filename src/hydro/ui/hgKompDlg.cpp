@@ -1131,7 +1131,7 @@ bool TKompDlg::FormKeyDown(QKeyEvent* e)
         return true;
     }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
-        if (TV->hasFocus()) {
+        if (focusWidget() == TV) {
             if (QTreeWidgetItem* it = TV->currentItem()) ZeigeSeite(it->data(0, Qt::UserRole).toInt());
         }
         else {

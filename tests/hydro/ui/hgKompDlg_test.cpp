@@ -492,3 +492,38 @@ TEST_F(HgKompDlg, UnsinnigeEingabenOhneAbsturz)
         EXPECT_FALSE(MemUngleich(p, vorher));
     }
 }
+
+TEST_F(HgKompDlg, KatalogTastenUndSchnitt)
+{
+    CfgIni.EraseSection("Brunnen");
+    CfgIni.WriteString("Brunnen", "0", "1|0,45|0,3|2|DN 450");
+    TPrj p = Projekt(1, 1);
+    p.BrAnl.dFil = cUndef;
+    Form([](QDialog& d) {
+        auto& k = static_cast<TKompDlg&>(d);
+        // Enter in the tree opens the page of its node.
+        k.TV->setFocus();
+        k.TV->setCurrentItem(k.TV->topLevelItem(3));
+        QTest::keyClick(k.TV, Qt::Key_Return);
+        EXPECT_EQ(k.Karten->currentWidget(), k.crdTiefBr);
+        // An outer diameter of the catalogue: the filter diameter follows, the focus moves on.
+        Eingabe(k.TBdBrFld, "0,45");
+        EXPECT_EQ(Text(k.TBdFilFld), "0,300");
+        EXPECT_EQ(Text(k.TBdWirkFld), "0,450");
+        EXPECT_EQ(k.focusWidget(), k.TBhTaFld);
+        // Another diameter: nothing is filled.
+        Eingabe(k.TBdFilFld, "");
+        Eingabe(k.TBdBrFld, "0,451");
+        EXPECT_EQ(k.focusWidget(), k.TBdBrFld);
+        // Ctrl+B: the section beside the dialog, closed with it.
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier);
+        QApplication::sendEvent(k.TBdBrFld, &e);
+        EXPECT_TRUE(SchnittDlg && SchnittDlg->isVisible());
+        EXPECT_DOUBLE_EQ(PrjTmp.BrAnl.dBr, 0.451);
+        return mrCancel;
+    });
+    FRunner.MsgAnswers.push_back(mrNo);
+    EXPECT_FALSE(ExecKompDlg(p));
+    EXPECT_FALSE(SchnittDlg && SchnittDlg->isVisible());
+    EXPECT_UNDEF(p.BrAnl.dFil);
+}
