@@ -1063,6 +1063,11 @@ void TtbVDimDlg::done(int r)
 bool TtbVDimDlg::FormKeyDown(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape && EscapeStufe()) return true;
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        focusNextChild(); // Enter moves on like Tab
+        return true;
+    }
     if (e->modifiers() & Qt::ControlModifier && e->key() == Qt::Key_H) {
         Hydrogeologie();
         return true;
