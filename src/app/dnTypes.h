@@ -545,8 +545,8 @@ struct TSiAnl {
     double hStrRes = cUndef;   // reserve of the filter length, m
     std::uint8_t Zustr = 0;    // inflow from 1 or 2 sides
     double FaktZustr = cUndef; // inflow factor
-    double QProM = cUndef;     // flow per metre, one side, m³/s per m (per hour when not QProMSec)
-    bool QProMSec = false;     // QProM is held per second
+    double QProM = cUndef;     // flow per metre, one side, m³/s per m
+    bool QProMSec = false;     // the slot dialog shows QProM per second (else per hour)
     double Q = cUndef;         // inflow after Chapman, m³/s
     double QPlus = cUndef;     // inflow with surcharges, m³/s
     double C1 = cUndef;        // Chapman's coefficient C1

@@ -122,8 +122,10 @@ TPrintDlg::TPrintDlg(QWidget* parent) : TDnDialog(parent)
     alle->addStretch(1);
     l3->addLayout(alle);
     l3->addStretch(1);
+    // Only the boxes the installation type offers: a disabled box stays unchecked.
     auto alleSetzen = [this](bool an) {
         for (std::size_t i = 0; i < Schalter.size(); ++i) {
+            if (!Schalter[i]->isEnabled()) continue;
             Schalter[i]->setChecked(an);
             Prj.Opt.Drucke[static_cast<std::size_t>(cDruckSchalter[i].Schalter)] = an;
         }

@@ -125,14 +125,15 @@ TEST_F(RepDlg, SwitchesByInstallationTypeAndWrittenAtOnce)
             EXPECT_TRUE(c->isEnabled()) << n;
             EXPECT_TRUE(c->isChecked()) << n;
         }
-        // A box writes its switch at once; "Alle ✗" clears every one.
+        // A box writes its switch at once; "Alle ✗" clears every box offered (the switches of the
+        // others keep their stored values).
         d.findChild<QCheckBox*>(QStringLiteral("AbsXChk"))->click();
         EXPECT_FALSE(Prj.Opt.Drucke[3]);
         d.AlleNRB->click();
-        EXPECT_EQ(Prj.Opt.Drucke,
-                  (std::array<bool, 8>{false, true, false, false, false, false, false, false}));
+        EXPECT_EQ(Prj.Opt.Drucke, (std::array<bool, 8>{false, true, false, false, true, true, true, true}));
         d.AlleJRB->click();
-        EXPECT_TRUE(Prj.Opt.Drucke[2] && Prj.Opt.Drucke[4] && Prj.Opt.Drucke[6]);
+        EXPECT_EQ(Prj.Opt.Drucke, (std::array<bool, 8>{true, true, true, true, true, true, true, true}));
+        EXPECT_FALSE(d.findChild<QCheckBox*>(QStringLiteral("RwTChk"))->isChecked());
         // Spacing and title page: the settings and the settings file at once.
         d.prnZeilenAbst15RB->click();
         EXPECT_EQ(Cfg.Druck.Zeilenabst, 1.5);
