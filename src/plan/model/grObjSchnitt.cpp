@@ -3,6 +3,7 @@
 // cut by the section.
 #include "grObj.h"
 
+#include "cmGeo.h"
 #include "cmMathe.h"
 #include "cmString.h"
 #include "dnTypes.h"
@@ -34,14 +35,12 @@ TPlRect Box(int x1, int y1, int x2, int y2)
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
-// Half the width w across the direction P1 -> P2 (unit normal times w / 2); (0, 0) for an
-// undefined width or a line of no length.
+// Half the width w across the direction P1 -> P2 (the unit normal, turned clockwise, times w / 2);
+// (0, 0) for an undefined width or a line of no length.
 TVector2 HalbeBreite(const TLineArc& L, double w)
 {
-    const TVector2 d = L.GetPP2() - L.GetPP1();
-    const double n = d.Betrag();
-    if (istBad(w) || !(n > 1e-12)) return {0, 0};
-    return {-d.y / n * w / 2, d.x / n * w / 2};
+    if (istBad(w)) return {0, 0};
+    return NormalVec(L.GetPP2() - L.GetPP1()) * (w / 2);
 }
 
 // The label of a bar centred above the pixel of its top.

@@ -5,6 +5,7 @@
 
 #include "dnMathe.h"
 #include "grKooSys.h"
+#include "grTools.h"
 #include "plRecCanvas.h"
 
 #include <gtest/gtest.h>
@@ -545,6 +546,36 @@ TEST_F(GrBrunnen, TrefferAufBrunnenLabelUndText)
     EXPECT_FALSE(t.IsClicked({q.X, q.Y + 10}));
     Scene().Fenster.Canvas = nullptr;
     EXPECT_FALSE(t.IsClicked(q)) << "no plan window";
+}
+
+TEST_F(GrBrunnen, BlinkenUndStern)
+{
+    InitKooSys(400, 300, TVector2(0, 0), TVector2(40, 30));
+    Cfg.Farben.TiefBr = 0x0000C0;
+    TBrPnt* a = Brunnen(10, 10);
+    TBrPnt* b = Brunnen(20, 10);
+    a->Absenk = 2;
+    a->FilErf = 3; // column 6: ok
+    b->Absenk = 2;
+    b->FilErf = 7; // column 6: not ok
+    TPlRecCanvas c;
+    BrLst->DrawBlink(c);
+    const auto kreise = c.OfKind(opEllipse);
+    ASSERT_EQ(kreise.size(), 1u) << "only the well that fails";
+    EXPECT_EQ(kreise[0]->Pen.Color, HighlightFarbe(0x0000C0));
+    EXPECT_EQ(kreise[0]->Pen.Width, 4);
+    const TPlPoint pb = Vec2Pix({20, 10});
+    EXPECT_EQ((kreise[0]->Rect.Left + kreise[0]->Rect.Right) / 2, pb.X);
+
+    TPlRecCanvas s;
+    Scene().Fenster.Canvas = &s;
+    dynamic_cast<TTBrLst&>(*BrLst).ZeigeBrunnenStern({5, 7});
+    Scene().Fenster.Canvas = nullptr;
+    const auto linien = s.OfKind(opLine);
+    ASSERT_EQ(linien.size(), 2u);
+    EXPECT_EQ(linien[1]->Pts[0], (TPlPoint{5, 7}));
+    EXPECT_EQ(linien[1]->Pts[1], pb);
+    EXPECT_EQ(linien[1]->Pen.Color, 0x0000C0);
 }
 
 TEST_F(GrBrunnen, BeschaedigteFilterabstaende)

@@ -237,4 +237,67 @@ TEST_F(GrSchnittLinie, AbsenkungLangsDerLinie)
     EXPECT_TRUE(GezeichneteTage(*s).empty()) << "start after the end";
 }
 
+TEST_F(GrSchnittLinie, BalkenVonBrunnenUndSchlitz)
+{
+    // Section coordinates: x 0..40 m on 400 pixels, depth -5..25 m downwards on 300 pixels.
+    InitKooSys(400, 300, TVector2(0, 25), TVector2(40, -5));
+    Prj.BrAnl.dBr = 0.6;
+    Cfg.Farben.SlLinieA = 444;
+    TBrPnt b;
+    b.Init(TVector3(0, 0, 8), "7");
+    TCutBrLine bar;
+    bar.Init(TVector3(10, -1, 0), TVector3(10, 8, 0));
+    bar.BrPtr = &b;
+    auto Rechtecke = [](TGraphicObj& o) {
+        TPlRecCanvas c;
+        o.Draw(c);
+        std::vector<TPlRect> r;
+        for (const TPlCanvasOp* op : c.OfKind(opRectangle))
+            r.push_back(op->Rect);
+        return std::make_pair(r, c.OfKind(opTextOut).size());
+    };
+    // Drawdown 5: the well from its top to the water, then from the water to the installation
+    // depth 8; 0.3 m either side (3 pixels).
+    b.Absenk = 5;
+    auto [r, texte] = Rechtecke(bar);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0], (TPlRect{97, yPix(-1), 104, yPix(5)}));
+    EXPECT_EQ(r[1], (TPlRect{97, yPix(5), 104, yPix(8)}));
+    EXPECT_EQ(texte, 1u) << "the well's label above the bar";
+    // No drawdown: split at the installation depth, the lower part has no height.
+    b.Absenk = cUndef;
+    r = Rechtecke(bar).first;
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[1].Height(), 0);
+    // Over time: split at the drawdown of the map's day.
+    SlLst->SlZeitlich = true;
+    b.AbsZeit = 3;
+    EXPECT_EQ(Rechtecke(bar).first[0].Bottom, yPix(3));
+    // Wellpoints: a plain line.
+    Prj.Opt.BrT = 3;
+    TPlRecCanvas c;
+    bar.Draw(c);
+    EXPECT_TRUE(c.OfKind(opRectangle).empty());
+    EXPECT_EQ(c.OfKind(opLine).size(), 1u);
+
+    // A slot without drawdown: the dry (hatched) part reaches down to the foot.
+    Prj.Opt.BrT = 4;
+    TSiLine s;
+    s.Init(TVector3(0, 0, 6), TVector3(10, 0, 6), "S1");
+    s.BrS = 0.8;
+    TCutSiLine sb;
+    sb.Init(20, 6, &s);
+    EXPECT_EQ(sb.P1.y, -1);
+    EXPECT_EQ(sb.P2.y, 6);
+    EXPECT_EQ(sb.GetLabelStr(), "S1");
+    auto [rs, ts] = Rechtecke(sb);
+    ASSERT_EQ(rs.size(), 2u);
+    EXPECT_EQ(rs[0], (TPlRect{196, yPix(-1), 204, yPix(6)}));
+    EXPECT_EQ(rs[1].Height(), 0);
+    s.Absenk = 2;
+    rs = Rechtecke(sb).first;
+    EXPECT_EQ(rs[0].Bottom, yPix(2));
+    EXPECT_EQ(rs[1], (TPlRect{196, yPix(2), 204, yPix(6)}));
+}
+
 } // namespace
