@@ -86,6 +86,23 @@ TEST_P(DnvRundlauf, SchreibenLesenSchreibenGibtDieselbenBytes)
 
 INSTANTIATE_TEST_SUITE_P(AlleTypen, DnvRundlauf, ::testing::ValuesIn(AlleFaelle()), FallName);
 
+// A new project as the settings make it, saved, opened and saved again: the same bytes. The
+// design-value list of a new project held the Weyrauch variant where the reader clears it (slots,
+// a confined aquifer of type 4), so the second save differed.
+TEST_F(TDnvTest, NeuesProjektZweimalGespeichertGleich)
+{
+    for (int BrT : {1, 2, 3, 4})
+        for (int GwT = 1; GwT <= 5; ++GwT) {
+            SCOPED_TRACE("BrT " + std::to_string(BrT) + " GwT " + std::to_string(GwT));
+            NeuesProjekt(BrT, GwT);
+            ASSERT_TRUE(SchreibePrjDatei(Pfad("eins.dnp")));
+            NeuesProjekt(BrT == 4 ? 1 : 4, GwT == 1 ? 2 : 1);
+            ASSERT_TRUE(LesePrjDatei(Pfad("eins.dnp")));
+            ASSERT_TRUE(SchreibePrjDatei(Pfad("zwei.dnp")));
+            EXPECT_EQ(ErsteAbweichung(ReadBytes(Pfad("eins.dnp")), ReadBytes(Pfad("zwei.dnp"))), "");
+        }
+}
+
 // The file form: Windows-1252 without byte-order mark, CR LF after every line, nothing else.
 TEST_F(TDnvTest, DateiformWindows1252MitCrLf)
 {

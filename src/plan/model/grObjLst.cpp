@@ -665,6 +665,10 @@ bool TDpLst::WriteFile(TLineList& StrLst, std::uint8_t Level)
 {
     // The reader takes an entered value of 0 as none; the writer stores it as none.
     auto eingabe = [](double v) { return istNull(v) ? cUndef : v; };
+    // The reader takes a radius method outside 1 to 4 as the pit's, clears the Weyrauch variant
+    // where it is not possible and Weber's for slots; the writer stores them so.
+    const std::uint8_t BrT = Prj.Opt.BrT;
+    const std::uint8_t rwArt = RwBemArt >= 1 && RwBemArt <= 4 ? RwBemArt : Prj.BauGr.RwArt;
     WriteExt(StrLst, "QBem0", QBem0);
     WriteExt(StrLst, "QBem", QBem);
     WriteInt(StrLst, "QBemArt", QBemArt);
@@ -673,7 +677,7 @@ bool TDpLst::WriteFile(TLineList& StrLst, std::uint8_t Level)
     WriteExt(StrLst, "QMittel", QMittel);
     WriteExt(StrLst, "QEingabe", eingabe(QEing));
     WriteInt(StrLst, "QPktNr", QPktNr);
-    WriteBool(StrLst, "mitWeyrauch", mitWeyrauch);
+    WriteBool(StrLst, "mitWeyrauch", mitWeyrauch && WeyrauchMoeglich(Prj.GwL.GwT, BrT, rwArt));
     WriteInt(StrLst, "ZuschlagInfo", ZuschlagInfo);
     // The reader takes a design drawdown of 0, and a missing one, as the pit's drawdown: the writer
     // stores that, so the second save is the same as the first.
@@ -684,10 +688,10 @@ bool TDpLst::WriteFile(TLineList& StrLst, std::uint8_t Level)
     WriteExt(StrLst, "AbsEingabe", eingabe(AbsEing));
     WriteExt(StrLst, "cSohle", cSohle);
     WriteExt(StrLst, "RwBem", RwBem);
-    WriteInt(StrLst, "RwBemArt", RwBemArt);
+    WriteInt(StrLst, "RwBemArt", rwArt);
     WriteExt(StrLst, "RwBemWb", RwBemWb);
     WriteExt(StrLst, "RwEingabe", eingabe(RwEing));
-    WriteBool(StrLst, "mitWeber", mitWeber);
+    WriteBool(StrLst, "mitWeber", mitWeber && BrT != 4);
     WriteExt(StrLst, "AreBem", AReBem);
     WriteInt(StrLst, "AreBemArt", AReBemArt);
     WriteExt(StrLst, "AreEin", eingabe(AReEing));
