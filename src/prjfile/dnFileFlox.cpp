@@ -409,7 +409,9 @@ void LeseFloxBauGr(const TLineList& L, TPrj& P, const std::string& Version)
     SetzeFlag(B.Info, TBauGr::infoZuSpW, ReadBool(L, "SpWEing", false));
     B.zuOGew = ReadExt(L, "zuOGew", cUndef);
     B.dGrGew = ReadExt(L, "dGrGew", cUndef);
-    B.cGrGew = ReadExt(L, "cGrGew", cUndef);
+    // Without the key the coefficient keeps the new project's value: the project file leaves an
+    // undefined one out and reads it back as that value, so it would change at the first save.
+    B.cGrGew = ReadExt(L, "cGrGew", B.cGrGew);
     B.Info &= 0x01 | 0x08 | 0x20 | 0x40 | 0x80;
     SetzeFlag(B.Info, TBauGr::infoZuOGew, ReadBool(L, "zuOGewEing", false));
     B.zuVak = ReadExt(L, "zuVak", cUndef);
@@ -538,10 +540,15 @@ TDateiErgebnis LeseFloxDatei(const std::string& FileName)
     Prj.Init();
     LoescheGrafik();
     Prj = std::move(neu);
+    // The depths and the well spacing of the plan view come from the read project, as for a new
+    // one: those of the project open before would be saved with it.
+    GrfOpt.SetPrjWerte(Prj.Opt.BrT, Prj.BrAnl, Prj.SiAnl, Prj.BauGr);
     // The well list must be of the class the read installation type asks for (a slot file
     // opened over a deep-well project), as for a new project.
     std::unique_ptr<TBrLst> passend = ErzeugeBrLst(Prj.Opt.BrT);
-    if (BrLst == nullptr || typeid(*BrLst) != typeid(*passend)) {
+    const TBrLst* alt = BrLst.get();
+    const TBrLst& soll = *passend;
+    if (alt == nullptr || typeid(*alt) != typeid(soll)) {
         if (BrLst != nullptr) passend->mEff = BrLst->mEff;
         BrLst = std::move(passend);
     }

@@ -1,6 +1,7 @@
 // Project file of the sibling program Flox: the written bytes against hand-made files, round trips,
 // the reading rules of the exchange format, and damaged files that must leave the project alone.
 #include "dnFileFlox.h"
+#include "dnFileDnv.h"
 #include "tsGolden.h"
 #include "tsGlobale.h"
 
@@ -239,8 +240,7 @@ class FloxDatei : public ::testing::Test {
             B.GrL = 18;
             B.hAbs = 4;
             B.zuLeP = 10;
-            B.zuUnvk = 6;
-            B.cGrGew = cUndef;
+            B.zuUnvk = 6; // cGrGew keeps the new project's value: slots write none
             B.xAbsMitQ = true;
             B.xEntf = 50;
         }
@@ -828,7 +828,7 @@ TEST_F(FloxDatei, LeseregelnJeSchluessel)
              EXPECT_EQ(B.zuVakArt, 1);
          }},
         {"zuVak=12\r\nzuVakArt=3\r\n", [](const TPrj& P) { EXPECT_EQ(P.BauGr.zuVakArt, 3); }},
-        {"", [](const TPrj& P) { EXPECT_EQ(P.BauGr.cGrGew, cUndef); }},
+        {"", [](const TPrj& P) { EXPECT_EQ(P.BauGr.cGrGew, 2); }}, // the new project's
         {"sRest=2\r\nqRest=40\r\nRwTMitQ=0\r\nxAbsMitQ=0\r\nxEntf=80\r\nVrlZMitQ=0\r\n",
          [](const TPrj& P) {
              const TBauGr& B = P.BauGr;
@@ -1020,6 +1020,31 @@ TEST_F(FloxDatei, OeffnenErsetztProjektUndGrafikNurBeiErfolg)
 
     ASSERT_TRUE(LeseFloxDatei(Golden("vakuumtiefbrunnen.flx").string()));
     EXPECT_NE(dynamic_cast<TTBrLst*>(BrLst.get()), nullptr);
+}
+
+// A Flox file opened over a project and saved as a project file: the plan view's depths are the
+// read project's, not those of the project before, and the project file is the same from the
+// first save on (the coefficient of the upper-water surcharge and the depths came in only at the
+// second).
+TEST_F(FloxDatei, AlsProjektZweimalGespeichertGleich)
+{
+    const fs::path faelle = fs::path(DRN_TEST_DATA) / ".." / "fuzz" / "faelle" / "flx";
+    for (const fs::path& fn : {Golden("sickerschlitze.flx"), Golden("vakuumtiefbrunnen.flx"),
+                               faelle / "ohne_rwsp.flx", faelle / "rwsp_leer.flx"}) {
+        SCOPED_TRACE(fn.string());
+        Prj = Vakuumtiefbrunnen();
+        GrfOpt.GrTiefe = GrfOpt.BrTiefe = GrfOpt.DpTiefe = GrfOpt.HlTiefe = 987;
+        GrfOpt.BrAbstAufLinie = 987;
+        ASSERT_TRUE(LeseFloxDatei(fn.string()));
+        EXPECT_EQ(GrfOpt.GrTiefe, Prj.BauGr.tSohle);
+        EXPECT_EQ(GrfOpt.HlTiefe, Prj.BauGr.hAbs);
+        EXPECT_NE(GrfOpt.BrAbstAufLinie, 987);
+        ASSERT_TRUE(SchreibePrjDatei(Pfad("eins.dnp")));
+        EXPECT_EQ(ReadBytes(Pfad("eins.dnp")).find("987"), std::string::npos);
+        ASSERT_TRUE(LesePrjDatei(Pfad("eins.dnp")));
+        ASSERT_TRUE(SchreibePrjDatei(Pfad("zwei.dnp")));
+        EXPECT_EQ(ReadBytes(Pfad("zwei.dnp")), ReadBytes(Pfad("eins.dnp")));
+    }
 }
 
 } // namespace
