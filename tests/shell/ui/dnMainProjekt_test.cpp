@@ -142,34 +142,33 @@ TEST_F(TMainProjekt, BeschaedigteListeMitEinerMeldung)
     EXPECT_EQ(BrLst->Count(), 4);
 }
 
-// Damaged and old files that once saved differently the second time (a design drawdown of 0 or
-// of the undefined value, a missing list): opened from the open dialog, saved as, opened again
-// and saved as again, the two saves are the same bytes. A Flox file without a rest water level
-// opens with the settings' default depth and the ground level at it.
+// Damaged, old and Flox files that once saved differently the second time (a design drawdown of 0
+// or of the undefined value, a missing list, a Flox file without a rest water level): opened from
+// the open dialog, saved as, opened again and saved as again, the two saves are the same bytes.
 TEST_F(TMainProjekt, ZweitesSpeichernGleichDemErsten)
 {
     Starte();
     const std::string daten = DRN_TEST_DATA;
-    for (const std::string& quelle : {daten + "/../fuzz/faelle/dnp/dplst_absbem_eingabe_ohne_wert.dnp",
-                                      daten + "/../fuzz/faelle/dnp/dplst_undefiniert_ausgeschrieben.dnp",
-                                      daten + "/dnp/migration/m05_gwl_fehlt.dnp"}) {
+    for (const std::string& quelle :
+         {daten + "/../fuzz/faelle/dnp/dplst_absbem_eingabe_ohne_wert.dnp",
+          daten + "/../fuzz/faelle/dnp/dplst_undefiniert_ausgeschrieben.dnp",
+          daten + "/dnp/migration/m05_gwl_fehlt.dnp", daten + "/../fuzz/faelle/flx/ohne_rwsp.flx"}) {
         SCOPED_TRACE(quelle);
         const std::string fn = Projekte + fs::path(quelle).filename().string();
         fs::copy_file(quelle, fn, fs::copy_options::overwrite_existing);
         const std::string eins = fn + ".eins.dnp", zwei = fn + ".zwei.dnp";
         MitDatei(Main->actLaden, fn);
+        if (fn.ends_with(".flx")) {
+            // The settings' default depth, the ground level at it.
+            EXPECT_EQ(Prj.GwL.TSp, 1.0);
+            EXPECT_EQ(Prj.GwL.OkG, 1.0);
+        }
         MitDatei(Main->miSpeichernAls, eins);
         MitDatei(Main->actLaden, eins);
         MitDatei(Main->miSpeichernAls, zwei);
         EXPECT_EQ(LeseDatei(zwei), LeseDatei(eins));
         EXPECT_TRUE(Meldungen().empty());
     }
-    const std::string flx = Projekte + "ohne_rwsp.flx";
-    fs::copy_file(daten + "/../fuzz/faelle/flx/ohne_rwsp.flx", flx);
-    MitDatei(Main->actLaden, flx);
-    EXPECT_TRUE(Meldungen().empty());
-    EXPECT_EQ(Prj.GwL.TSp, 1.0);
-    EXPECT_EQ(Prj.GwL.OkG, 1.0);
 }
 
 // A Flox file beside a project of its name, the question closed without "Überschreiben": the
