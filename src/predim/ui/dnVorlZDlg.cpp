@@ -36,8 +36,9 @@ TVorlZDlg::TVorlZDlg(const TVorlZ& aV, QWidget* parent) : TNebenDlg(parent), V(a
     Gitter->addWidget(ErrLab, 3, 2);
     TBInfo = new QToolButton(this);
     TBInfo->setObjectName(QStringLiteral("TBInfo"));
-    TBInfo->setText(QStringLiteral("i"));
+    TBInfo->setAutoRaise(true);
     TBInfo->setFocusPolicy(Qt::NoFocus);
+    TBInfo->setProperty(cImageIndexProp, 40);
     connect(TBInfo, &QToolButton::clicked, this, [] { ZeigeHilfe(cVorlZHelpCtx); });
     Gitter->addWidget(TBInfo, 3, 3);
     VorlZeitStdFld =

@@ -94,8 +94,9 @@ QToolButton* TNebenDlg::ListenKnopf(int row, int col, const char* name, std::fun
     auto* b = new QToolButton(this);
     b->setObjectName(QLatin1String(name));
     b->setToolTip(QStringLiteral("Nachschlageliste öffnen"));
-    b->setText(QStringLiteral("…"));
+    b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
+    b->setProperty(cImageIndexProp, 28);
     connect(b, &QToolButton::clicked, this, std::move(f));
     Gitter->addWidget(b, row, col);
     return b;
@@ -128,6 +129,12 @@ bool TNebenDlg::eventFilter(QObject* o, QEvent* e)
         }
     }
     return TDnDialog::eventFilter(o, e);
+}
+
+void TNebenDlg::showEvent(QShowEvent* e)
+{
+    if (ResDlg) SetSpeedBtnImages(this, *ResDlg->myImageLst);
+    TDnDialog::showEvent(e);
 }
 
 void TNebenDlg::done(int r)

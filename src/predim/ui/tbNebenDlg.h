@@ -56,6 +56,8 @@ class TNebenDlg : public TDnDialog {
     void ZeigeAlles();
 
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The speed buttons (list, calculate, information) take their images.
+    void showEvent(QShowEvent* e) override;
 
   private:
     std::map<TOvcBaseEntryField*, std::function<void(double)>> FExits;

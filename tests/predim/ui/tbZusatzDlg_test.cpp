@@ -364,3 +364,46 @@ TEST_F(TbZusatzDlg, sMaxConfinedAndUnit)
     });
     ExecSMaxDlg(mh.FGwL, mh.FBauGr, mh.FBrAnl, mh.FOpt);
 }
+
+TEST_F(TbZusatzDlg, ZuschlagAndSpwBadInput)
+{
+    // Typed surcharges: empty or 0 is none, a negative reduction stays negative, a huge value is
+    // kept as typed; nothing is NaN, and Escape leaves the records as they were.
+    struct {
+        const char* Text;
+        double zuSpW, zuOGew;
+    } cases[] = {{"", cUndef, cUndef}, {"0", cUndef, cUndef}, {"-5", -5, -5}, {"9999", -9999, 999.99}};
+    for (const auto& c : cases) {
+        TtbVDim m = Offen(tbBeispiel());
+        Form([&c](QDialog& f) {
+            auto& d = static_cast<TZuschlagDlg&>(f);
+            Eingabe(d.zuSpWFld, QString::fromUtf8(c.Text));
+            Eingabe(d.zuOGewFld, QString::fromUtf8(c.Text));
+            EXPECT_FALSE(KeineZahl(d.zuSpWFld));
+            EXPECT_FALSE(KeineZahl(d.zuOGewFld));
+            return mrOk;
+        });
+        ExecZuschlagDlg(m.FBauGr, m.FGwL, m.FBrAnl, m.FOpt);
+        EXPECT_EQ(istBad(m.FBauGr.zuSpW), istBad(c.zuSpW)) << c.Text;
+        if (notBad(c.zuSpW)) {
+            EXPECT_DOUBLE_EQ(m.FBauGr.zuSpW, c.zuSpW) << c.Text;
+        }
+        EXPECT_EQ(istBad(m.FBauGr.zuOGew), istBad(c.zuOGew)) << c.Text;
+        m.Berechne();
+        EXPECT_TRUE(std::isfinite(m.FBauGr.QPlus)) << c.Text;
+    }
+    for (const char* t : {"", "0", "-3", "9999"}) {
+        double fuss = 4, zu = -20;
+        Form([t](QDialog& f) {
+            auto& d = static_cast<TSpwDlg&>(f);
+            Eingabe(d.tSpWFld, QString::fromUtf8(t));
+            for (auto* e : {d.tSpWFld, d.tTFld, d.zuSpwFld})
+                EXPECT_FALSE(KeineZahl(e));
+            QTest::keyClick(d.tSpWFld, Qt::Key_Escape);
+            return TScriptedDialogRunner::cFormResult;
+        });
+        EXPECT_FALSE(ExecSpwDlg(2, 10, 10, fuss, zu, false));
+        EXPECT_DOUBLE_EQ(fuss, 4);
+        EXPECT_DOUBLE_EQ(zu, -20);
+    }
+}
