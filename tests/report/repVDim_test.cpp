@@ -189,6 +189,14 @@ TEST_F(TRepVDimTest, LongWellReportPrintsTheRowsOfTheProject)
         EXPECT_TRUE(Enthaelt(l, z)) << z << "\n" << Text;
     // The k-value was entered without a soil text: no sub-chapter on the k-values.
     EXPECT_FALSE(Enthaelt(l, "2.1\tAngaben zu den k-Werten"));
+
+    // Without the print-text file the sub-chapter stands without text.
+    std::filesystem::remove(DruckTxtFN);
+    const auto ohne = Bericht(2);
+    const auto p = std::find(ohne.begin(), ohne.end(), "1.1  Berechnungsverfahren");
+    ASSERT_NE(p, ohne.end());
+    EXPECT_EQ(*(p + 1), "1.2  Höhensystem");
+    EXPECT_TRUE(Prompt_.Shown.empty());
 }
 
 TEST_F(TRepVDimTest, ShortWellReportHeadingsAndInflowBlocks)
