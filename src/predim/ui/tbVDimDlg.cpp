@@ -1170,8 +1170,9 @@ bool TtbVDimDlg::eventFilter(QObject* o, QEvent* e)
             fokus = TtbFeld::BrZ;
         else if (TFeld* f = FeldVon(o))
             fokus = f->Id;
-        if (fokus != TtbFeld::kein || FeldVon(o)) {
+        if (fokus != TtbFeld::kein || FeldVon(o) || o == this) { // a field, or the form itself
             QMenu* m = Popup(fokus);
+            m->setAttribute(Qt::WA_DeleteOnClose);
             m->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
             return true;
         }

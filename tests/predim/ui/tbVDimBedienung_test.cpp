@@ -12,7 +12,9 @@
 #include "hgSelKDlg.h"
 #include "ovcEntry.h"
 
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -287,6 +289,57 @@ TEST_F(TbVDimBedienung, DeleteEmptiesTheDepthsDoubleClickCountsLockColours)
     });
     FRunner.MsgAnswers = {mrNo};
     EXPECT_FALSE(ExecTbVDimDlg(P));
+}
+
+TEST_F(TbVDimBedienung, LeavingTheCountWithNoWellsSearchesAtOnce)
+{
+    TPrj P = Gespeichert(tbBeispiel());
+    Form([](QDialog& f) -> int {
+        auto& d = static_cast<TtbVDimDlg&>(f);
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        TtbVDim erwartet = d.M;
+        erwartet.FBrAnl.BrZ = 0;
+        EXPECT_TRUE(erwartet.BerechneBrZ());
+        d.BrZSpin->setFocus();
+        d.BrZSpin->setValue(0);
+        EXPECT_TRUE(istBad(d.M.FBrAnl.qErf)); // no well, no capacity per well
+        d.Feld(TtbFeld::GrL)->Fld->setFocus();
+        EXPECT_EQ(d.BrZSpin->value(), erwartet.FBrAnl.BrZ);
+        EXPECT_GT(d.M.FBrAnl.BrZ, 0);
+        EXPECT_GE(d.M.FBrAnl.hStrRes, 0);
+        return mrOk;
+    });
+    EXPECT_TRUE(ExecTbVDimDlg(P));
+}
+
+TEST_F(TbVDimBedienung, PopupOnAFieldAndOnTheForm)
+{
+    TPrj P = Gespeichert(tbBeispiel());
+    Form([](QDialog& f) {
+        auto& d = static_cast<TtbVDimDlg&>(f);
+        auto texte = [&d](QWidget* w) {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(w, &e);
+            QStringList t;
+            for (QMenu* m : d.findChildren<QMenu*>(QStringLiteral("tbPopUpMen")))
+                if (m->isVisible()) {
+                    for (QAction* a : m->actions())
+                        t << a->text();
+                    m->close();
+                }
+            return t;
+        };
+        const QStringList k = texte(d.Feld(TtbFeld::kdk)->Fld);
+        EXPECT_TRUE(k.contains(QStringLiteral("k-Wert wählen")));
+        EXPECT_TRUE(k.contains(QStringLiteral("Neuberechnung")));
+        const QStringList form = texte(&d);
+        EXPECT_TRUE(form.contains(QStringLiteral("Neuberechnung")));
+        EXPECT_TRUE(form.contains(QStringLiteral("Feld verriegeln")));
+        EXPECT_FALSE(form.contains(QStringLiteral("k-Wert wählen")));
+        return mrCancel;
+    });
+    ExecTbVDimDlg(P);
 }
 
 // Bad input through the fields: every entry field of three types takes empty, zero, negative,
