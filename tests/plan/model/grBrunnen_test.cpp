@@ -434,6 +434,31 @@ TEST_F(GrBrunnen, SpuelfilterListe)
     EXPECT_DOUBLE_EQ(E.BerechneBrAbst(), 3);
 }
 
+TEST_F(GrBrunnen, StrangBewegtSeineFilter)
+{
+    auto s = Strang({0, 0}, {10, 0}, 2);
+    s->Verschiebe({1, 2});
+    EXPECT_EQ(s->GetPP1(), TVector2(1, 2));
+    EXPECT_EQ(s->GetFilter(4)->GetPP1(), TVector2(9, 2));
+    s->Drehe({1, 2}, 90);
+    EXPECT_EQ(s->GetPP2(), TVector2(1, 12));
+    EXPECT_EQ(s->GetFilter(4)->GetPP1(), TVector2(1, 10));
+    s->SetzeTiefeRelativ(0.5);
+    EXPECT_EQ(s->P2.z, 8.5);
+    EXPECT_EQ(s->GetFilter(2)->P1.z, 8.5);
+    std::int32_t n = 7;
+    s->SetNumbers(n);
+    EXPECT_EQ(n, 12);
+    EXPECT_EQ(s->GetFilter(0)->GetLabelStr(), "7");
+
+    // A section line takes its control points along.
+    TSlLine sl;
+    sl.Init(TVector3(0, 0, 0), TVector3(25, 0, 0));
+    sl.ErzeugeKPnts(10);
+    sl.Verschiebe({0, 5});
+    EXPECT_EQ(dynamic_cast<TKPnt*>(sl.KPntLst->Get(2))->GetPP1(), TVector2(20, 5));
+}
+
 TEST_F(GrBrunnen, SpuelfilterAnklicken)
 {
     Prj.Opt.BrT = 3;
