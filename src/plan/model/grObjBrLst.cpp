@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <typeinfo>
 
 using grDetail::Wert;
@@ -39,6 +40,45 @@ inline bool AddLn(double& Summe, const TVector2& P, const TVector3& B, double m2
     Summe += 0.5 * std::log(d2);
     return true;
 }
+
+// The sum of ln(max(d, WkdMinAbst)) over many wells with one logarithm: the squares are
+// multiplied and the product's mantissa renormalised every 8 factors, so squares between 1e-38
+// and 1e38 neither overflow nor underflow. A square outside (a well on the point, undefined
+// coordinates) makes Add false; the caller then sums the logarithms one by one (AddLn).
+class TLnSumme {
+  public:
+    explicit TLnSumme(double m2) : FM2(m2) {}
+
+    bool Add(const TVector2& P, const TVector3& B)
+    {
+        const double dx = P.x - B.x;
+        const double dy = P.y - B.y;
+        const double d2 = std::max(dx * dx + dy * dy, FM2);
+        if (!(d2 >= 1e-38 && d2 <= 1e38)) return false;
+        FProd *= d2;
+        if (++FK == 8) Normiere();
+        return true;
+    }
+    double Summe()
+    {
+        Normiere();
+        return 0.5 * (std::log(FProd) + static_cast<double>(FExp) * std::numbers::ln2);
+    }
+
+  private:
+    void Normiere()
+    {
+        int e = 0;
+        FProd = std::frexp(FProd, &e);
+        FExp += e;
+        FK = 0;
+    }
+
+    double FM2;
+    double FProd = 1;
+    long FExp = 0;
+    int FK = 0;
+};
 
 double PlanAbstand(const TVector2& P, const TVector3& B)
 {
@@ -172,9 +212,19 @@ double TTBrLst::GetLnMittel(const TVector2& Pnt) const
     if (BrZ == 0) return 0;
     if (List.empty()) return cUndef;
     const double m2 = MinAbst2();
-    double Summe = 0;
+    TLnSumme S(m2);
+    bool schnell = true;
     for (const auto& o : List)
-        if (!AddLn(Summe, Pnt, static_cast<const TBrPnt*>(o.get())->P1, m2)) return cUndef;
+        if (!S.Add(Pnt, static_cast<const TBrPnt*>(o.get())->P1)) {
+            schnell = false;
+            break;
+        }
+    double Summe = 0;
+    if (schnell)
+        Summe = S.Summe();
+    else
+        for (const auto& o : List)
+            if (!AddLn(Summe, Pnt, static_cast<const TBrPnt*>(o.get())->P1, m2)) return cUndef;
     return Wert(Summe / static_cast<double>(List.size()));
 }
 
@@ -278,8 +328,12 @@ double TSpBrLst::GetLnMittel(const TVector2& Pnt) const
 {
     if (BrZ == 0) return 0;
     const double m2 = MinAbst2();
-    double Summe = 0;
+    TLnSumme S(m2);
     bool ok = true;
+    JederFilter([&](const TSpPnt& f) { return ok = S.Add(Pnt, f.P1); });
+    if (ok) return Wert(S.Summe() / BrZ);
+    double Summe = 0;
+    ok = true;
     JederFilter([&](const TSpPnt& f) { return ok = AddLn(Summe, Pnt, f.P1, m2); });
     return ok ? Wert(Summe / BrZ) : cUndef;
 }

@@ -293,6 +293,27 @@ TEST_F(GrBrunnen, LnMittelUndSummeD)
     EXPECT_NEAR(BrLst->GetSummeD({2, 0}), 5, 1e-12);
 }
 
+TEST_F(GrBrunnen, LnMittelUeberVieleGroessenordnungen)
+{
+    // The mean is formed from products of the squares; it equals the sum of the single
+    // logarithms, also for distances from 1e-25 m to 1e15 m (outside 1e-19 .. 1e19 m the
+    // logarithms are summed one by one).
+    GrfOpt.WkdMinAbst = cUndef;
+    for (double Weit : {1e3, 1e15}) {
+        for (double Nah : {1e-3, 1e-25}) {
+            BrLst->Clear();
+            double ln = 0;
+            int n = 0;
+            for (double d = Nah; d <= Weit * 1.0001; d *= 10, ++n) {
+                Brunnen(d, 0);
+                ln += std::log(d);
+            }
+            EXPECT_NEAR(BrLst->GetLnMittel({0, 0}), ln / n, 1e-13 * std::fabs(ln / n) + 1e-13)
+                << Nah << " " << Weit;
+        }
+    }
+}
+
 TEST_F(GrBrunnen, LeereListen)
 {
     EXPECT_FALSE(BrLst->WStndOk()) << "deep wells";
