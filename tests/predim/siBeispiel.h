@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dnTypes.h"
+#include "siVDim.h"
 
 inline TPrj siBeispiel(int GwT = 1)
 {
@@ -43,5 +44,15 @@ inline TPrj siBeispiel(int GwT = 1)
         P.GwL.kd.m = 7;
         P.BauGr.hAbs = 2;
     }
+    return P;
+}
+
+// The project as a run of the slot dialog leaves it: its results stored (depths, m³/s).
+inline TPrj siGerechnet(TPrj P)
+{
+    TSiVDim d;
+    d.Lade(P);
+    d.Aktiviere();
+    d.HoleFuerPrj(P.Opt, P.GwL, P.BauGr, P.SiAnl);
     return P;
 }

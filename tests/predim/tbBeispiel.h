@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dnTypes.h"
+#include "tbVDim.h"
 
 inline TPrj tbBeispiel(int GwT = 1, int BrT = 1)
 {
@@ -58,5 +59,15 @@ inline TPrj tbAbsXBeispiel(int GwT = 1)
     P.BauGr.QPlus = 0.011;
     P.BauGr.xAbsMitQ = true;
     P.GwL.mEff = 7;
+    return P;
+}
+
+// The project as a run of the deep-well dialog leaves it: its results stored (depths, m³/s).
+inline TPrj tbGerechnet(TPrj P)
+{
+    TtbVDim d;
+    d.Lade(P);
+    d.Aktiviere();
+    d.HoleFuerPrj(P.Opt, P.GwL, P.BauGr, P.BrAnl);
     return P;
 }

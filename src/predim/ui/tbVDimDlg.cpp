@@ -21,6 +21,7 @@
 #include "plQStr.h"
 #include "tbKonst.h"
 #include "tbVDimNeben.h"
+#include "tbParamDlg.h"
 #include "vdDlg.h"
 
 #include <QActionGroup>
@@ -123,6 +124,7 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
     for (const char* t : cVDimNebenItems)
         if (std::string(t) != "Spundwände && Gewässer ...")
             connect(FMenu[t], &QAction::triggered, this, [this, s = std::string(t)] { MenueKlick(s); });
+    connect(FMenu["Parametervariationen..."], &QAction::triggered, this, [this] { Parametervariationen(); });
     FMenu["Hydrogeologie..."]->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
     auto* radio = new QActionGroup(this);
     for (const char* t : {"Unvk. Brunnen: Forchheimer", "Unvk. Brunnen: Breitenöder",
@@ -615,6 +617,7 @@ void TtbVDimDlg::ZeigeKnoepfe()
     SetzeVerfOkBtn(TBVerfahren, M.FGwL.kd.k, M.FBauGr.hAbs, M.FOpt.BrT);
     FMenu["Q nach Davidenkoff"]->setEnabled(m.miDavid);
     VDimSetzeMenues(*this);
+    FMenu["Parametervariationen..."]->setEnabled(m.miParamVar);
 }
 
 void TtbVDimDlg::ZeigeStatus()
@@ -965,6 +968,47 @@ void TtbVDimDlg::Davidenkoff()
         }
     }
     if (warNN) M.ZuNN();
+}
+
+void TtbVDimDlg::Parametervariationen()
+{
+    LeseWerte(2);
+    const bool warNN = M.FIstNN;
+    M.AusNN();
+    PrjTmp.Init();
+    PrjTmp.FN = FPrj.FN;
+    PrjTmp.Opt = M.FOpt;
+    PrjTmp.GwL = M.FGwL;
+    PrjTmp.BauGr = M.FBauGr;
+    PrjTmp.BrAnl = M.FBrAnl;
+    std::int32_t art = M.FBrAnl.pUnvkArt;
+    if (art == -1) art = M.FBrAnl.getUnvkArt();
+    // The choice knows five methods; anything else is no surcharge.
+    if (art != 1 && art != 2 && art != 4 && art != 8) art = 0;
+    PrjTmp.BrAnl.pUnvkArt = art;
+    if (art == 4) PrjTmp.BrAnl.pUnvkEing = M.FBauGr.zuUnvk;
+    if (ExecTbParamDlg(PrjTmp)) {
+        M.FChanged = true;
+        M.FGwL.kParams = PrjTmp.GwL.kParams;
+        M.FBauGr.sParams = PrjTmp.BauGr.sParams;
+        M.FBrAnl.HParams = PrjTmp.BrAnl.HParams;
+        M.FBrAnl.pUnvkArt = PrjTmp.BrAnl.pUnvkArt;
+        M.FBrAnl.pUnvkEing = PrjTmp.BrAnl.pUnvkEing;
+        if (PrjTmp.Opt.mitEE != M.FOpt.mitEE) {
+            M.WechsleEE();
+            for (TtbFeld id : {TtbFeld::kuk, TtbFeld::kdk, TtbFeld::kSeb})
+                SetSFExpMask(static_cast<TOvcSimpleField*>(Feld(id)->Fld), M.FOpt.mitEE);
+        }
+        if (PrjTmp.Opt.qStd != M.FOpt.qStd) {
+            M.WechsleQEinheit();
+            SetzeQMasken();
+        }
+        PrjTmp.Opt.mitNN = M.FOpt.mitNN;
+        M.FOpt = PrjTmp.Opt;
+    }
+    if (warNN) M.ZuNN();
+    M.Berechne();
+    ZeigeWerte(2);
 }
 
 void TtbVDimDlg::BrunnenmasseWaehlen()

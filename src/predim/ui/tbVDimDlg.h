@@ -96,6 +96,8 @@ class TtbVDimDlg : public TDnDialog {
     void TBNotizenClick();
     void TBQSchClick();
     void Davidenkoff();
+    // "Parametervariationen...": the variations on a scratch project of the records (depths).
+    void Parametervariationen();
     // The lock colour on the focused field, or off.
     void SetzeVerriegelt(QWidget* w);
     // The field popup for the focused field, built from the model's items.

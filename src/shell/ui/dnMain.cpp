@@ -37,6 +37,7 @@
 #include "plQStr.h"
 #include "rep0.h"
 #include "repAusgabe.h"
+#include "repParam.h"
 #include "repDlg.h"
 #include "dnStart.h"
 
@@ -390,6 +391,7 @@ void TMain::FormCreate(const std::string& CmdFile)
     // Reports measure in the report font and end in the preview window or on the printer; their
     // explanatory texts come from the print-text file, which the program brings along.
     InstallRepAusgabe();
+    SetParamDruck(repParamVar);
     StelleDruckTextBereit();
 
     try {

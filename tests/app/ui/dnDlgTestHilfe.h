@@ -4,11 +4,9 @@
 
 #include "../../platform/ui/plUiTestHelp.h"
 #include "dnResDlg.h"
-#include "ovcEntry.h"
 #include "tsBild.h"
 
 #include <QApplication>
-#include <QTest>
 #include <QMouseEvent>
 #include <QDir>
 #include <QWidget>
@@ -44,18 +42,4 @@ inline void Maus(QWidget* w, QEvent::Type t, QPoint p, Qt::MouseButtons b)
 inline QPoint ZeilenMitte(QTableWidget* g, int row)
 {
     return g->visualRect(g->model()->index(row, 0)).center();
-}
-
-// Types text into an entry field as the user does: the field entered, its text selected and
-// replaced (emptied for an empty text), the field left.
-inline void FeldEingabe(TOvcBaseEntryField* f, const QString& text)
-{
-    f->setFocus();
-    emit f->Entered();
-    f->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(f, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(f, text);
-    emit f->Exited();
 }

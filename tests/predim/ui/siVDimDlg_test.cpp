@@ -6,7 +6,7 @@
 #include "dnQGesDlg.h"
 #include "dnSelGwTDlg.h"
 
-#include "../../app/ui/dnDlgTestHilfe.h"
+#include "dnNebenDlgTestHilfe.h"
 #include "../siBeispiel.h"
 
 #include "cmString.h"
@@ -30,31 +30,10 @@ std::string Text(QDialog& d, const char* name)
     return d.findChild<TOvcBaseEntryField*>(QLatin1String(name))->text().toStdString();
 }
 
-// The project as a first run of the dialog left it: results stored.
-TPrj Gespeichert(TPrj P)
-{
-    TSiVDim m;
-    m.Lade(P);
-    m.Aktiviere();
-    m.HoleFuerPrj(P.Opt, P.GwL, P.BauGr, P.SiAnl);
-    return P;
-}
-
-class SiVDimDlg : public ::testing::Test {
+class SiVDimDlg : public TNebenDlgTest {
   protected:
-    void SetUp() override
-    {
-        EnsureDlgApp();
-        FOldSep = DecimalSeparator();
-        SetDecimalSeparator(',');
-    }
-    void TearDown() override { SetDecimalSeparator(FOldSep); }
-    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
     TScriptedPrompt FPrompt;
     TPromptGuard FPromptGuard{FPrompt};
-    char FOldSep = ',';
 };
 
 } // namespace
@@ -62,7 +41,7 @@ class SiVDimDlg : public ::testing::Test {
 TEST_F(SiVDimDlg, UnchangedClosesSilently)
 {
     for (int r : {mrOk, mrCancel}) {
-        TPrj P = Gespeichert(siBeispiel());
+        TPrj P = siGerechnet(siBeispiel());
         P.Opt.qStd = true;
         P.Changed = false;
         const TPrj vorher = P;
@@ -93,7 +72,7 @@ TEST_F(SiVDimDlg, CancelAfterAChangeAsks)
     } faelle[] = {{mrYes, true, false}, {mrNo, false, false}, {mrCancel, false, true}};
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.Antwort);
-        TPrj P = Gespeichert(siBeispiel());
+        TPrj P = siGerechnet(siBeispiel());
         P.Opt.qStd = true;
         P.Opt.mitNN = true;
         FRunner.MsgAnswers = {c.Antwort};
@@ -126,7 +105,7 @@ TEST_F(SiVDimDlg, CancelAfterAChangeAsks)
 
 TEST_F(SiVDimDlg, SlotLengthFromThePitAndDeleteInT)
 {
-    TPrj P = Gespeichert(siBeispiel());
+    TPrj P = siGerechnet(siBeispiel());
     P.SiAnl.SiLen = cUndef;
     P.SiAnl.hTa = 8;
     P.SiAnl.SiZ = 1;
@@ -156,20 +135,20 @@ TEST_F(SiVDimDlg, SlotLengthFromThePitAndDeleteInT)
 
 TEST_F(SiVDimDlg, LargeFlowSwitchesToPerSecondAndTheLockKeepsTheFocus)
 {
-    TPrj P = Gespeichert(siBeispiel());
+    TPrj P = siGerechnet(siBeispiel());
     P.Opt.qStd = true;
     Form([](QDialog& f) {
         auto& d = static_cast<TSiVDimDlg&>(f);
         EXPECT_EQ(d.Feld("QFld")->Einh->text().toStdString(), "m³/h");
         d.SiZSpin->setValue(999);
-        FeldEingabe(d.Feld(TSiFeld::SiLen)->Fld, QStringLiteral("9000"));
+        Eingabe(d.Feld(TSiFeld::SiLen)->Fld, QStringLiteral("9000"));
         EXPECT_FALSE(d.M.FOpt.qStd);
         EXPECT_EQ(d.Feld("QFld")->Einh->text().toStdString(), "m³/s");
         EXPECT_EQ(Text(d, "QFld"), "458,541000"); // 2.55e-5 · 999 · 9000 · 2
         // The field lock: a changed field keeps the focus.
         d.M.FLockFld = true;
         TOvcBaseEntryField* b = d.Feld(TSiFeld::BrS)->Fld;
-        FeldEingabe(b, QStringLiteral("0,6"));
+        Eingabe(b, QStringLiteral("0,6"));
         d.Feld(TSiFeld::SiLen)->Fld->setFocus();
         EXPECT_EQ(d.focusWidget(), d.Feld(TSiFeld::SiLen)->Fld);
         b->SetModified(true);
@@ -184,9 +163,9 @@ TEST_F(SiVDimDlg, LargeFlowSwitchesToPerSecondAndTheLockKeepsTheFocus)
 TEST_F(SiVDimDlg, OptionsDialogChangeIsAlwaysKept)
 {
     // One slot: the spacing stays undefined, so only the edge distance changes.
-    TPrj P = Gespeichert(siBeispiel());
+    TPrj P = siGerechnet(siBeispiel());
     P.SiAnl.SiZ = 1;
-    P = Gespeichert(P);
+    P = siGerechnet(P);
     Form([](QDialog& f) {
         auto& d = static_cast<TSiVDimDlg&>(f);
         d.TBSiKonst->trigger();
@@ -205,9 +184,9 @@ TEST_F(SiVDimDlg, OptionsDialogChangeIsAlwaysKept)
 
 TEST_F(SiVDimDlg, DrawdownAtDistanceX)
 {
-    TPrj P = Gespeichert(siBeispiel());
+    TPrj P = siGerechnet(siBeispiel());
     P.BauGr.xEntf = 50;
-    P = Gespeichert(P);
+    P = siGerechnet(P);
     // OK with the same x gives false.
     Form([](QDialog& f) {
         auto& a = static_cast<TAbsXSiDlg&>(f);
@@ -222,7 +201,7 @@ TEST_F(SiVDimDlg, DrawdownAtDistanceX)
     // A new x beyond R: 0; Cancel leaves the pit alone.
     Form([](QDialog& f) {
         auto& a = static_cast<TAbsXSiDlg&>(f);
-        FeldEingabe(a.AbstFld, QStringLiteral("150"));
+        Eingabe(a.AbstFld, QStringLiteral("150"));
         EXPECT_EQ(a.xAbsFld->text().toStdString(), "0,00");
         return mrCancel;
     });
@@ -237,9 +216,9 @@ TEST_F(SiVDimDlg, DrawdownAtDistanceX)
     });
     Form([](QDialog& f) {
         auto& a = static_cast<TAbsXSiDlg&>(f);
-        FeldEingabe(a.AbstFld, QString());
+        Eingabe(a.AbstFld, QString());
         EXPECT_TRUE(a.xAbsFld->text().trimmed().isEmpty());
-        FeldEingabe(a.AbstFld, QStringLiteral("25"));
+        Eingabe(a.AbstFld, QStringLiteral("25"));
         return mrOk;
     });
     EXPECT_TRUE(ExecSiVDimDlg(P));
@@ -250,10 +229,10 @@ TEST_F(SiVDimDlg, DrawdownAtDistanceX)
 TEST_F(SiVDimDlg, Screenshots)
 {
     for (int GwT : {1, 2}) {
-        TPrj P = Gespeichert(siBeispiel(GwT));
+        TPrj P = siGerechnet(siBeispiel(GwT));
         P.SiAnl.hTa = 8;
         P.BauGr.zuUnvk = 10;
-        P = Gespeichert(P);
+        P = siGerechnet(P);
         Form([GwT](QDialog& f) {
             auto& d = static_cast<TSiVDimDlg&>(f);
             EXPECT_EQ(d.Feld(TSiFeld::kum)->Fld->isVisibleTo(&d), GwT == 2);
@@ -272,7 +251,7 @@ TEST_F(SiVDimDlg, TypeSwitchAndTotalVolume)
     // Complete slots, confined, the bottom below the cover: the switch to the transition type.
     TPrj P = siBeispiel(2);
     P.BauGr.tSohle = 4;
-    P = Gespeichert(P);
+    P = siGerechnet(P);
     FPrompt.Answers = {mrNo};
     Form([](QDialog& f) {
         auto& d = static_cast<TSiVDimDlg&>(f);
