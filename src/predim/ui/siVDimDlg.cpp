@@ -649,7 +649,9 @@ void TSiVDimDlg::Schnitt()
 void TSiVDimDlg::Notizen()
 {
     if (!EditNotizen(FPrj.Notizen)) return;
-    TB->widgetForAction(TBNotizen);
+    const int img = NotizenImgIdx(static_cast<int>(FPrj.Notizen.size()));
+    TBNotizen->setProperty(cImageIndexProp, img);
+    if (ResDlg) TBNotizen->setIcon(ResDlg->myImageLst->Icon(img));
     M.FChanged = true;
 }
 
