@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -121,6 +122,14 @@ void TNebenDlg::BeiKlick(QLabel* lab, std::function<void()> f)
 
 bool TNebenDlg::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        for (auto& [fld, f] : FExits)
+            if (o == fld && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
+                Exit(fld);
+                return true;
+            }
+    }
     if (e->type() == QEvent::MouseButtonRelease) {
         const auto it = FKlicks.find(o);
         if (it != FKlicks.end() && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {

@@ -55,6 +55,7 @@ class TNebenDlg : public TDnDialog {
     // Shows the table's rows and Zeige().
     void ZeigeAlles();
 
+    // Also: Return in an entry field runs its exit (a form with one input has no field to tab to).
     bool eventFilter(QObject* o, QEvent* e) override;
     // The speed buttons (list, calculate, information) take their images.
     void showEvent(QShowEvent* e) override;

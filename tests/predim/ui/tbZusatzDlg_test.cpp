@@ -94,7 +94,10 @@ TEST_F(TbZusatzDlg, SpwToeAndAquitard)
     double t = cUndef, zu = cUndef;
     Form([](QDialog& f) {
         auto& d = static_cast<TSpwDlg&>(f);
-        Eingabe(d.tSpWFld, QStringLiteral("15"));
+        // Return runs the exit (the form has no other field to tab to).
+        Tippe(d.tSpWFld, QStringLiteral("15"));
+        QTest::keyClick(d.tSpWFld, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(Txt(d.tSpWFld), "10,00");
         EXPECT_EQ(Txt(d.tTFld), "1,000");
         EXPECT_EQ(Txt(d.zuSpwFld), "-100,00");
