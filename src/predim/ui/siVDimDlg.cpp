@@ -840,6 +840,11 @@ bool TSiVDimDlg::FormKeyDown(QKeyEvent* e)
             return true;
         }
     }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        focusNextChild(); // Enter moves on like Tab
+        return true;
+    }
     if (e->modifiers() & Qt::ControlModifier) {
         if (e->key() == Qt::Key_H) {
             Hydrogeologie();

@@ -145,6 +145,10 @@ TEST_F(SiVDimDlg, LargeFlowSwitchesToPerSecondAndTheLockKeepsTheFocus)
         EXPECT_FALSE(d.M.FOpt.qStd);
         EXPECT_EQ(d.Feld("QFld")->Einh->text().toStdString(), "m³/s");
         EXPECT_EQ(Text(d, "QFld"), "458,541000"); // 2.55e-5 · 999 · 9000 · 2
+        // Enter moves on like Tab.
+        d.Feld(TSiFeld::GrL)->Fld->setFocus();
+        QTest::keyClick(d.Feld(TSiFeld::GrL)->Fld, Qt::Key_Return);
+        EXPECT_EQ(d.focusWidget(), d.Feld(TSiFeld::GrB)->Fld);
         // The field lock: a changed field keeps the focus.
         d.M.FLockFld = true;
         TOvcBaseEntryField* b = d.Feld(TSiFeld::BrS)->Fld;
@@ -278,4 +282,33 @@ TEST_F(SiVDimDlg, TypeSwitchAndTotalVolume)
     EXPECT_EQ(P.GwL.GwT, 3);
     EXPECT_EQ(P.BauGr.tQGes, 30);
     EXPECT_TRUE(notBad(P.BauGr.QGesamt));
+}
+
+TEST_F(SiVDimDlg, BadInputThroughTheFieldsShowsNoNaN)
+{
+    // Empty, 0, negative and huge values typed into every entry field of both layouts: the
+    // messages of the depth check may come, the window shows no NaN or infinity and stays usable.
+    for (int GwT : {1, 2}) {
+        for (const char* wert : {"", "0", "-5", "9999,99"}) {
+            TPrj P = siGerechnet(siBeispiel(GwT));
+            P.SiAnl.hTa = 8;
+            P.BauGr.RwArt = 1;
+            FRunner.MsgAnswers.assign(40, mrOk);
+            Form([wert](QDialog& f) {
+                auto& d = static_cast<TSiVDimDlg&>(f);
+                for (auto& x : d.FFelder) {
+                    if (x.Ergebnis || !x.Fld->isVisibleTo(&d) || !x.Fld->isEnabled()) continue;
+                    Eingabe(x.Fld, QString::fromUtf8(wert));
+                    for (auto& y : d.FFelder)
+                        EXPECT_FALSE(KeineZahl(y.Fld)) << y.Fld->objectName().toStdString() << " " << wert;
+                }
+                d.SiZSpin->setValue(999);
+                for (auto& y : d.FFelder)
+                    EXPECT_FALSE(KeineZahl(y.Fld)) << y.Fld->objectName().toStdString();
+                return mrCancel;
+            });
+            FRunner.MsgAnswers.push_back(mrNo);
+            EXPECT_FALSE(ExecSiVDimDlg(P));
+        }
+    }
 }
