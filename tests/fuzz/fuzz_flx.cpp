@@ -1,6 +1,7 @@
 // The sibling program's file: reading any file either fails and leaves the
 // project exactly as it was, or succeeds, and then the project written as a
-// Flox file reads back and writes the same bytes again.
+// Flox file reads back and writes the same bytes again (a wellpoint or single
+// pumping well project after it has become deep wells through one round).
 #include "fzHilfe.h"
 #include "fzProjekt.h"
 
@@ -33,6 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string fn1 = FuzzOrdner() + "/eins.flx", fn2 = FuzzOrdner() + "/zwei.flx";
+    // The exchange format has one code for deep wells, wellpoints and the single pumping well:
+    // a project of the latter two is written with it and reads back as deep wells. The project
+    // as read back is the one whose file must stay the same.
+    if (FloxAnlagenCode(P.Opt.BrT) != P.Opt.BrT) {
+        if (!SchreibeFloxDatei(fn1, P)) FuzzFehler("the Flox file could not be written");
+        const TDateiErgebnis r = LeseFloxDatei(fn1, P);
+        if (!r) FuzzFehler("the written Flox file does not read back: " + r.Fehler().Grund, FuzzLies(fn1));
+    }
     if (!SchreibeFloxDatei(fn1, P)) FuzzFehler("the Flox file could not be written");
     TPrj P2 = P;
     const TDateiErgebnis r = LeseFloxDatei(fn1, P2);
