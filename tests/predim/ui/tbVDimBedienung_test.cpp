@@ -342,6 +342,41 @@ TEST_F(TbVDimBedienung, PopupOnAFieldAndOnTheForm)
     ExecTbVDimDlg(P);
 }
 
+TEST_F(TbVDimBedienung, ToolBarMenusShowTheirItems)
+{
+    TPrj P = Gespeichert(tbBeispiel());
+    Form([](QDialog& f) {
+        auto& d = static_cast<TtbVDimDlg&>(f);
+        auto shown = [](QMenu* m) {
+            std::vector<std::string> t;
+            for (QAction* a : m->actions()) {
+                // As a menu shows it: "&&" is one "&", a single "&" marks the shortcut letter.
+                QString x = a->text();
+                x.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+                x.remove(QLatin1Char('&'));
+                x.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+                t.push_back(x.toStdString());
+            }
+            return t;
+        };
+        EXPECT_EQ(shown(d.puBearbeiten),
+                  (std::vector<std::string>{"Reichweite einstellen...", "Hydrogeologie...",
+                                            "Unvk. Brunnen: Forchheimer", "Unvk. Brunnen: Breitenöder",
+                                            "Unvk. Brunnen: Faustformel", "Unvk. Brunnen: Eingabe",
+                                            "Spundwände & Gewässer ..."}));
+        EXPECT_EQ(shown(d.puBerechnen),
+                  (std::vector<std::string>{
+                      "Absenkung in der Entfernung x...", "Vorlaufzeit...", "zeitabhängige Reichweite...",
+                      "max. Absenkung / Kapazität", "Q nach Davidenkoff", "Gesamtwassermenge...",
+                      "Wassermengen: Schichten...", "Brunnenzahl aus sEB...", "Parametervariationen..."}));
+        d.puBearbeiten->popup(d.mapToGlobal(QPoint(20, 20)));
+        SaveScreenshot(d.puBearbeiten, QStringLiteral("tbVDimBearbeiten"));
+        d.puBearbeiten->close();
+        return mrCancel;
+    });
+    ExecTbVDimDlg(P);
+}
+
 // Bad input through the fields: every entry field of three types takes empty, zero, negative,
 // huge and garbage text. Nothing crashes, no field shows anything but a number or nothing, no
 // record holds a value that is not a number.
