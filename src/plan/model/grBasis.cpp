@@ -232,6 +232,8 @@ void ResetScene()
     S.WkSiLambda = cUndef;
     S.AbsenkBitmap.reset();
     S.AbsenkBild = TAbsenkBild{};
+    S.AbsenkStep = nullptr;
+    S.AbsenkBudgetFest = 0;
     S.ObjArr.clear();
     S.Fenster = TPlanFenster{};
 }

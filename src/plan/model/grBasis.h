@@ -132,6 +132,10 @@ class TScene {
     // Drawdown map: the off-screen bitmap (made on first use) and its painting state.
     std::unique_ptr<TPlBitmap> AbsenkBitmap;
     TAbsenkBild AbsenkBild;
+    // The painting step of the map (one slice, progress 0 to 100); empty until chosen.
+    std::function<int()> AbsenkStep;
+    // A budget that StarteAbsenkBild keeps instead of measuring one (tests); 0 measures.
+    std::int32_t AbsenkBudgetFest = 0;
 
     // Objects under the cursor.
     TobjArr ObjArr;

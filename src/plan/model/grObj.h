@@ -129,6 +129,13 @@ class TGraphicPnt : public TGraphicObj {
     void Verschiebe(const TVector2& Delta) override;
     void SetzeTiefeRelativ(double Delta) override;
     void Drehe(const TVector2& DrehZ, double DrehW) override;
+
+  protected:
+    // The number label at the label offset from P1, when the numbers of layer ly are on and the
+    // object is not the one being edited.
+    void ZeichneLabel(TPlCanvas& Can, TLayer ly) const;
+    // The label's text box, widened by the catch radius, holds the pixel point Pnt.
+    bool LabelGeklickt(TPlPoint Pnt) const;
 };
 
 // Euclidean distance of two pixel points.
@@ -356,11 +363,6 @@ class TAbsPnt : public TGraphicPnt {
     // The number label (its text box widened by the catch radius) holds the pixel point Pnt.
     bool IsLabelClicked(TPlPoint Pnt) const override;
     void DrawHighlighted(TPlCanvas& Can) override;
-
-  protected:
-    // The number label at the label offset from P1, when the numbers of layer ly are on and the
-    // point is not the one being edited.
-    void ZeichneLabel(TPlCanvas& Can, TLayer ly) const;
 };
 
 // A well; P1.z is its installation depth.
@@ -524,6 +526,29 @@ class TSiLine : public TLine {
 
     void Init(const TVector3& Pnt1, const TVector3& Pnt2, const std::string& LabelText);
     void Init(const TVector3& Pnt1, const TVector3& Pnt2) override { TLineArc::Init(Pnt1, Pnt2); }
+    // Init with the current depths of both ends.
+    void Init2D(const TVector2& Pnt1, const TVector2& Pnt2, const std::string& LabelText);
+
+    void Draw(TPlCanvas& Can) override;
+    // The slot as a rectangle of its width along the axis, hatched with the well brush (solid in
+    // the highlight colour), and its label at P1.
+    void DrawEx(TPlCanvas& Can, TColor Clr, int penWidth) override;
+    void DrawHighlighted(TPlCanvas& Can) override;
+    // Within the catch radius of the slot's rectangle; a slot of no length is never hit.
+    bool IsClicked(TPlPoint Pnt) const override;
+    bool IsLabelClicked(TPlPoint Pnt) const override;
+
+    // Incomplete by depth: Update_Unvollkommen, else Update_Vollkommen (a transition aquifer
+    // becomes confined first when the list holds incomplete slots).
+    void Update() override;
+    void Update_Vollkommen();
+    void Update_Unvollkommen();
+    // Seepage length SiStr (Chapman) from t0, the design drawdown and radius.
+    void BerechneSiStr(bool Unvollk, double AbsBem, double RwBem);
+    // The drawdown in the middle is defined and not below the slot.
+    bool WStndOk() const;
+    // Plan distance from Pnt to the slot axis.
+    double AbstandVon(const TVector2& Pnt) const;
 };
 
 // Bar of a slot in the vertical section: hatched above the slot's water level, solid below.
@@ -950,6 +975,31 @@ class TSiBrLst : public TBrLst {
 
     double getMaxTiefe() const override;
     void setWkdMinAbst() override;
+    void SetzeTiefe(double zValue) override;
+    // The spacing, then every slot.
+    void Update() override;
+    bool istVollK() const override;
+    bool istUnvollK() const override;
+    // True for an empty list; false at the first slot whose check fails.
+    bool WStndOk() const override;
+    double getLength3() const override;
+    // Each slot's crossings with the section line as bars.
+    void SchneideMitSchnittlinie(const TSlLine& SlLine, TGraphicLst& Lst) const override;
+
+    // P2 of a slot being drawn from P1, made parallel to SiVector while SiParallel is set.
+    TVector2 BerechneParallelVector(const TVector2& P1, const TVector2& P2) const;
+    // SiVector := the unit vector of Richtung; asks the window to turn every slot parallel.
+    void MacheSchlitzeParallel(const TVector2& Richtung);
+    bool sindParallel() const;
+    // Sums of the slots' defined non-negative Q / QPlus; a sum of 0 is undefined.
+    double getQGesamt() const;
+    double getQPlusGesamt() const;
+    double getTiefeMittel() const;
+    // Sorted across the slot direction (stable bubble sort).
+    void Sortieren();
+    // The border of the slots' effective area around the pits, plan and section.
+    void ErstelleWkGrenzeSiGesp_Aufsicht();
+    void ErstelleWkGrenzeSiGesp_Schnitt();
 
     // Slot spacing: distance of the two outermost slots across the slot direction, divided by
     // BrZ - 1; stored in BrAbst. Undefined (BrAbst kept) for at most one slot.

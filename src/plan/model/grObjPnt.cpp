@@ -65,7 +65,7 @@ void TAbsPnt::BerechneAbsenkung()
     if (Wk2DOpt.istWkZeit() && AbsenkFuncZeit) AbsZeit = Wert(AbsenkFuncZeit(P, Wk2DOpt.WkTag));
 }
 
-void TAbsPnt::ZeichneLabel(TPlCanvas& Can, TLayer ly) const
+void TGraphicPnt::ZeichneLabel(TPlCanvas& Can, TLayer ly) const
 {
     Can.Brush.Style = bsClear;
     if (KooSys == nullptr || GetPP1().istBad()) return;
@@ -76,6 +76,11 @@ void TAbsPnt::ZeichneLabel(TPlCanvas& Can, TLayer ly) const
 }
 
 bool TAbsPnt::IsLabelClicked(TPlPoint Pnt) const
+{
+    return LabelGeklickt(Pnt);
+}
+
+bool TGraphicPnt::LabelGeklickt(TPlPoint Pnt) const
 {
     const TPlCanvas* Can = Scene().Fenster.Canvas;
     if (Can == nullptr || KooSys == nullptr || GetPP1().istBad()) return false;

@@ -65,3 +65,20 @@ inline bool Sauber(double v)
 {
     return std::isfinite(v);
 }
+
+// One well of depth 10 at the origin of a free aquifer, the design values QBem 0.002, AbsBem 3,
+// AReBem 5 (boundary condition at ARe), smallest distance 0.25.
+class EinBrunnenTest : public GrRechenTest {
+  protected:
+    void SetUp() override
+    {
+        GrRechenTest::SetUp();
+        Prj.Opt.BrT = 1;
+        Prj.GwL.GwT = 1;
+        GrfOpt.WkdMinAbst = 0.25;
+        DpLst->QBem = 0.002;
+        DpLst->AbsBem = 3;
+        DpLst->AReBem = 5;
+        DpLst->RandBed = RB_ARe_s;
+    }
+};
