@@ -28,6 +28,8 @@
 #include "hgGeoStndDlg.h"
 #include "hgSchnittDlg.h"
 #include "hgSelKDlg.h"
+#include "grBasis.h"
+#include "grMain.h"
 #include "grTypes.h"
 #include "lexBasis.h"
 #include "tbKonst.h"
@@ -131,7 +133,7 @@ const std::vector<TBefehl>& Befehle()
         {&TMain::actSchnitt, "actSchnitt", "Bodenaufbau...", TBHintOf("TBSchnitt"), 30, "Ctrl+B", [](TMain& m) { m.Bodenaufbau(); }},
         {&TMain::actVDim, "actVDim", "Vordimensionierung...", "Vordimensionierung", 1, "Ctrl+V", [](TMain& m) { m.VDim(); }, true,
          &TMainFreigabe::VDim, true},
-        {&TMain::actGrafik, "actGrafik", "Graphische Dimensionierung...", "Graphische Dimensionierung", 5, "Ctrl+G", nullptr, false,
+        {&TMain::actGrafik, "actGrafik", "Graphische Dimensionierung...", "Graphische Dimensionierung", 5, "Ctrl+G", [](TMain& m) { m.Grafik(); }, true,
          &TMainFreigabe::Grafik, true},
         {&TMain::actAuftrag, "actAuftrag", "Auftragsdaten...", "Bearbeiten...", -1, "", [](TMain& m) { m.EditAuftrag(); }},
         {&TMain::actVBem, "actVBem", "Vorbemerkung...", "", -1, "", [](TMain& m) { m.VBemEditieren(); }},
@@ -925,6 +927,17 @@ void TMain::VDim()
         if (Prj.FN.empty()) GrfOpt.SetPrjWerte(Prj.Opt.BrT, Prj.BrAnl, Prj.SiAnl, Prj.BauGr);
         UpdateActions();
         FForceSave = true;
+    }
+    ZeigeNotizenImg();
+}
+
+void TMain::Grafik()
+{
+    WkRLst.wkAbsBem = DpLst->AbsBem;
+    if (WkRLst.wkMaxTiefe == cUndef) WkRLst.wkMaxTiefe = GrfOpt.BrTiefe;
+    if (ExecGrfDlg()) {
+        FForceSave = true;
+        Prj.Changed = true;
     }
     ZeigeNotizenImg();
 }

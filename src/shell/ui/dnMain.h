@@ -153,6 +153,8 @@ class TMain : public QMainWindow {
     // "Vordimensionierung...": the deep-well dialog for installation types 1 to 3, the slot dialog
     // for type 4.
     void VDim();
+    // Graphische Dimensionierung: the plan-view window.
+    void Grafik();
     // The print dialog; a report title cleared or changed there counts as a change to save.
     void Drucken();
     void Konstanten();

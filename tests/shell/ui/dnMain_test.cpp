@@ -219,11 +219,6 @@ TEST_F(TMainFenster, MenusToolbarAndTheCommandsNotYetAvailable)
                                                            QKeySequence(QStringLiteral("Alt+X"))}));
     EXPECT_EQ(m.actVDim->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
 
-    // Commands of windows this version does not have stay disabled, whatever the data allow.
-    for (QAction* a : {m.actGrafik}) {
-        EXPECT_FALSE(Verfuegbar(a)) << a->text().toStdString();
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    }
     for (QAction* a :
          {m.actLaden,    m.actNeu,     m.actSpeichern,   m.actExit,         m.actWahl,    m.actVBem,
           m.actDruck,    m.actNotizen, m.miSpeichernAls, m.miInhalt,        m.miFormel,   m.miKWerte,
@@ -231,6 +226,8 @@ TEST_F(TMainFenster, MenusToolbarAndTheCommandsNotYetAvailable)
           m.miInfo,      m.actSelRw,   m.actKonst,       m.miBrunnendaten,  m.actKompakt})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     EXPECT_FALSE(m.miLoeschen->isEnabled()) << "a project without file cannot be deleted";
+    EXPECT_TRUE(Verfuegbar(m.actGrafik));
+    EXPECT_EQ(m.actGrafik->isEnabled(), Prj.GrafikMoeglich());
     EXPECT_FALSE(m.actFlox->isEnabled()) << "no Flox on this machine";
 }
 

@@ -1,0 +1,449 @@
+#include "grMain.h"
+
+#include "cmFormPosQt.h"
+#include "dnFileDnv.h"
+#include "dnIniFile.h"
+#include "dnResDlg.h"
+#include "dnResDlgTxt.h"
+#include "dnTypes.h"
+#include "grBasis.h"
+#include "grKooSys.h"
+#include "grTools.h"
+#include "grZeichne.h"
+#include "plControls.h"
+#include "plDialogs.h"
+#include "plQStr.h"
+#include "plQtCanvas.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+TGrfDlg* GrfDlg = nullptr;
+
+namespace {
+
+constexpr int cRuler = 24; // thickness of the rulers in pixels
+
+QColor Farbe(TColor c)
+{
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Paint box and rulers
+// ---------------------------------------------------------------------------------------------
+
+TGrfPaintBox::TGrfPaintBox(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PaintBox"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+TGrfPaintBox::~TGrfPaintBox() = default;
+
+void TGrfPaintBox::SetzeGroesse(int w, int h)
+{
+    FCanvas.reset();
+    FBild = TPlBitmap(std::max(w, 1), std::max(h, 1));
+    FBild.Fill(static_cast<TColor>(Cfg.Farben.Hintergrund));
+    FCanvas = std::make_unique<TQtCanvas>(FBild);
+    setFixedSize(FBild.Width(), FBild.Height());
+}
+
+TPlCanvas& TGrfPaintBox::Canvas()
+{
+    return *FCanvas;
+}
+
+void TGrfPaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, ImageOfBitmap(FBild));
+}
+
+TGrfAchse::TGrfAchse(bool Horizontal, QWidget* parent) : QWidget(parent), FHorizontal(Horizontal)
+{
+    setObjectName(Horizontal ? QStringLiteral("xAchsePB") : QStringLiteral("yAchsePB"));
+    if (Horizontal)
+        setFixedHeight(cRuler);
+    else
+        setFixedWidth(cRuler + 16);
+}
+
+void TGrfAchse::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Farbe(static_cast<TColor>(Cfg.Farben.Hintergrund)));
+    if (!KooSys) return;
+    TQtCanvas c(p);
+    c.Font.Size = Schrift;
+    if (FHorizontal)
+        ZeichneXAchse(c, width(), height(), Versatz, Abstand);
+    else
+        ZeichneYAchse(c, width(), height(), Versatz, Abstand);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window
+// ---------------------------------------------------------------------------------------------
+
+TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("GrfDlg"));
+    setWindowTitle(QStringLiteral("Graphische Dimensionierung"));
+    SetDlgStyle(this);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->setSpacing(0);
+    grfMen = new QMenuBar(this);
+    grfMen->setObjectName(QStringLiteral("grfMen"));
+    haupt->setMenuBar(grfMen);
+
+    auto* mousePan = new QWidget(this);
+    mousePan->setObjectName(QStringLiteral("MousePan"));
+    ErzeugeKnoepfe(mousePan);
+    haupt->addWidget(mousePan);
+
+    // The drawing area: the horizontal ruler above, the vertical one to the left.
+    auto* mainPan = new QWidget(this);
+    mainPan->setObjectName(QStringLiteral("MainPan"));
+    auto* g = new QGridLayout(mainPan);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setSpacing(0);
+    auto* fillPan = new QWidget(mainPan);
+    fillPan->setObjectName(QStringLiteral("FillPan"));
+    fillPan->setFixedSize(cRuler + 16, cRuler);
+    xAchsePB = new TGrfAchse(true, mainPan);
+    yAchsePB = new TGrfAchse(false, mainPan);
+    ScrollBox = new QScrollArea(mainPan);
+    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    PaintBox = new TGrfPaintBox();
+    ScrollBox->setWidget(PaintBox);
+    g->addWidget(fillPan, 0, 0);
+    g->addWidget(xAchsePB, 0, 1);
+    g->addWidget(yAchsePB, 1, 0);
+    g->addWidget(ScrollBox, 1, 1);
+    haupt->addWidget(mainPan, 1);
+    for (QWidget* w :
+         {static_cast<QWidget*>(mainPan), static_cast<QWidget*>(fillPan), static_cast<QWidget*>(ScrollBox)}) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, Farbe(static_cast<TColor>(Cfg.Farben.Hintergrund)));
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+    connect(ScrollBox->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        xAchsePB->Versatz = v;
+        xAchsePB->update();
+    });
+    connect(ScrollBox->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        yAchsePB->Versatz = v;
+        yAchsePB->update();
+    });
+
+    StBar = new TPlStatusBar(this);
+    StBar->setObjectName(QStringLiteral("StBar"));
+    StBar->SetPanelWidths({90, 90, 90, 120, 80, 80, 80, 80, 60, 80, 120, 200});
+    haupt->addWidget(StBar);
+
+    // Bounds of the last session, else at (100, 100) in the size of the stored plan window.
+    if (LoadFormPos(this, &CfgIni, MonitorSizeStr(frameGeometry()), "Grafik"))
+        KeepOnPrimaryMonitor(this);
+    else {
+        resize(1100, 800);
+        PlaceFormAt(this, 100, 100);
+    }
+
+    const TPrjOpt& o = Prj.Opt;
+    FOptMitNN = o.mitNN;
+    FOptQStd = o.qStd;
+    FOptTInStd = o.tInStd;
+    FOptDlgTrans = o.dlgTrans;
+    FOptGrfTrans = o.grfTrans;
+    FPrjChangedVorher = Prj.Changed;
+
+    // The paint box in the size that belongs to the stored plan window.
+    const int w = KooInfo.kooW > 0 ? KooInfo.kooW : 801, h = KooInfo.kooH > 0 ? KooInfo.kooH : 601;
+    PaintBox->SetzeGroesse(w, h);
+    GrfState.PaintBox = PaintBox;
+    GrfState.TBAmpel = nullptr;
+    SBSave->setEnabled(false); // saving from the window is not wired yet
+    Scene().Fenster.Canvas = &PaintBox->Canvas();
+    Scene().Fenster.Breite = w;
+    Scene().Fenster.Hoehe = h;
+    Scene().Fenster.Refresh = [this] { PaintBoxPaint(); };
+}
+
+TGrfDlg::~TGrfDlg()
+{
+    Scene().Fenster = {};
+    GrfState.PaintBox = nullptr;
+    GrfState.AktButton = nullptr;
+    GrfState.ToolBtnAufsicht = nullptr;
+    GrfState.ToolBtnSchnitt = nullptr;
+    GrfState.TBAmpel = nullptr;
+    GrfState.EditSchritt = 0;
+    GrfState.Werkzeug = 0;
+    GrfState.FadenkreuzEin = true;
+    if (GrfDlg == this) GrfDlg = nullptr;
+}
+
+void TGrfDlg::ErzeugeKnoepfe(QWidget* Zeile)
+{
+    auto* l = new QHBoxLayout(Zeile);
+    l->setContentsMargins(2, 2, 2, 2);
+    l->setSpacing(1);
+    auto knopf = [&](const char* name, const char* hinweis, const char* text) {
+        auto* b = new QToolButton(Zeile);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(QString::fromUtf8(hinweis));
+        b->setText(QString::fromUtf8(text));
+        b->setAutoRaise(true);
+        b->setEnabled(false); // enabled where wired below
+        l->addWidget(b);
+        return b;
+    };
+    SBSave = knopf("SBSave", "Projekt speichern", "💾");
+    SBExpGrf = knopf("SBExpGrf", "Als Grafik speichern", "Bild");
+    SBDruck = knopf("SBDruck", "Vorschau zeigen, drucken", "Druck");
+    SBZoomIn = knopf("SBZoomIn", "Vergrößern", "+");
+    SBZoomOut = knopf("SBZoomOut", "Verkleinern", "−");
+    SBZoomRect = knopf("SBZoomRect", "Auschnitt vergrößern", "▭");
+    SBZoomBack = knopf("SBZoomBack", "Zoom Undo", "↶");
+    SBMoveView = knopf("SBMoveView", "Grafik im Fenster verschieben", "✥");
+    SBSchnitt = knopf("SBSchnitt", "Schnittlinie anzeigen", "Schnitt");
+    SBZentrieren = knopf("SBZentrieren", "Grafik zentrieren", "⊕");
+    SBZeigeAlles = knopf("SBZeigeAlles", "Ansicht zurücksetzen", "⌂");
+    SBPktGitter = knopf("SBPktGitter", "Punktgitter anzeigen", "⁙");
+    SBLinGitter = knopf("SBLinGitter", "Liniengitter anzeigen", "#");
+    SBHelp = knopf("SBHelp", "Was ist das? ", "?");
+    SBUndo = knopf("SBUndo", "Einen Schritt zurück...", "⟲");
+    UndoLab = new QLabel(QStringLiteral("0"), Zeile);
+    UndoLab->setObjectName(QStringLiteral("UndoLab"));
+    l->addWidget(UndoLab);
+    SBNotizen = knopf("SBNotizen", "Notizblock", "Notizen");
+    SBKonst = knopf("SBKonst", "Optionen & Konstanten", "Optionen");
+    l->addStretch(1);
+    TrackBar = new QSlider(Qt::Horizontal, Zeile);
+    TrackBar->setObjectName(QStringLiteral("TrackBar"));
+    TrackBar->setToolTip(QStringLiteral("Transparenz einstellen"));
+    TrackBar->setRange(0, 100);
+    TrackBar->setFixedWidth(80);
+    l->addWidget(TrackBar);
+    SBApply = knopf("SBApply", "Speichern und schließen", "Speichern und schließen");
+    SBEsc = knopf("SBEsc", "Schließen ohne zu speichern", "Schließen");
+
+    for (QToolButton* b : {SBZoomIn, SBZoomOut, SBZoomBack}) {
+        b->setEnabled(true);
+        connect(b, &QToolButton::clicked, this, [this, b] { ZoomClick(b); });
+    }
+    SBApply->setEnabled(true);
+    SBEsc->setEnabled(true);
+    connect(SBApply, &QToolButton::clicked, this, [this] { done(mrOk); });
+    connect(SBEsc, &QToolButton::clicked, this, [this] { done(mrCancel); });
+    TrackBar->setEnabled(true);
+    if (ResDlg) SBSchnitt->setIcon(ResDlg->grfImgLst->Icon(35));
+}
+
+void TGrfDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // The first activation runs once the window is on the screen.
+    if (!FAktiviert)
+        QTimer::singleShot(0, this, [this] {
+            if (!FAktiviert) FormActivate();
+        });
+}
+
+int TGrfDlg::ExecKind(QDialog& Kind)
+{
+    const int r = ExecModal(Kind);
+    FormActivate();
+    return r;
+}
+
+void TGrfDlg::FormActivate()
+{
+    const bool ersteAktivierung = !FAktiviert;
+    FAktiviert = true;
+    const bool grafikDa = GrafikNichtLeer();
+    tmpZeigeWk = GrfState.WKarte;
+    tmpZeigeNass = GrfState.ZeigeNass;
+    tmpZeigeGrenze = GrfState.SiWkGrenze;
+    InitKooSys(PaintBox->width(), PaintBox->height(), KooInfo.PntA, KooInfo.PntB);
+    // The snapshot of the opening state, and the change flag, once: later activations (after a
+    // child window) must neither take over its edits into the snapshot nor forget them.
+    if (ersteAktivierung) {
+        SchreibeGrafikInListe(tmpGrfStrLst);
+        GrfState.Geaendert = false;
+    }
+    TrackBar->setValue(Prj.Opt.grfTrans);
+
+    // Pit data.
+    if (GrLst->Count() > 0 && GrLst->Count() < 75) {
+        if (GrubenManager.Grubenzahl > 0)
+            GrubenManager.InitAfterLoad(GrLst.get());
+        else {
+            GrubenManager.Init(GrLst.get());
+            Prj.Changed = true;
+        }
+    }
+    if (!GrubenManager.PolygonFehler) GrubenManager.PolygonFehler = GrLst->Count() > 74;
+
+    // The transition between free and confined needs fully penetrating wells.
+    if (grafikDa && BrLst->Count() > 0 && BrLst->istUnvollK() && Prj.GwL.GwT == 3) {
+        ErrorMsg(QStringLiteral(
+            "Der Übergang zwischen frei und gespannt ist nur bei vollkommenen Absenkanlagen möglich."));
+        Prj.GwL.GwT = 2;
+        FensterNachricht(fcStatusZeile, 9);
+    }
+    if (!Prj.BauGr.ZuschlagVhd()) DpLst->ZuschlagInfo = 0;
+    if (!grafikDa) {
+        DpLst->AbsBem = GrfOpt.DpTiefe;
+        DpLst->cSohle = Prj.BauGr.cSohle;
+        DpLst->RwBemArt = Prj.BauGr.RwArt;
+        DpLst->mitWeber = Prj.BauGr.mitWeber;
+        DpLst->mitWeyrauch = Prj.BauGr.mitWeyrauch;
+    }
+    PaintBoxPaint();
+    ZeigeStatus();
+    SetzeZoomBack();
+}
+
+void TGrfDlg::ZeigeStatus()
+{
+    StBar->SetPanelText(9, QStringLiteral(" ") + Q(GwTKurzNameOf(Prj.GwL.GwT)));
+    StBar->SetPanelText(10, QStringLiteral(" ") + Q(BrTNameOf(Prj.Opt.BrT)));
+    std::string fn = Prj.FN;
+    const auto p = fn.find_last_of("/\\");
+    if (p != std::string::npos) fn.erase(0, p + 1);
+    StBar->SetPanelText(11, QStringLiteral(" ") + Q(fn));
+}
+
+void TGrfDlg::AchsePaint()
+{
+    const bool gross = KooSys && KooSys->getMaxKoo() >= 1000;
+    for (TGrfAchse* a : {xAchsePB, yAchsePB}) {
+        a->Schrift = gross ? 7 : 8;
+        a->Abstand = gross ? 20 : 10;
+        a->update();
+    }
+}
+
+void TGrfDlg::PaintBoxPaint()
+{
+    AchsePaint();
+    TPlCanvas& c = PaintBox->Canvas();
+    c.Brush = {static_cast<TColor>(Cfg.Farben.Hintergrund), bsSolid, nullptr};
+    c.FillRect({0, 0, PaintBox->width(), PaintBox->height()});
+    if (GrfState.istAufsicht() && GrfState.ZeigeGitter) ZeichneGitter(c);
+    ZeichneGrafik(c);
+    c.Brush = {static_cast<TColor>(Cfg.Farben.Hintergrund), bsSolid, nullptr};
+    if (GrfState.FadenkreuzAn()) ZeichneFadenkreuz();
+    PaintBox->update();
+}
+
+void TGrfDlg::ZoomClick(QToolButton* Sender)
+{
+    if (Sender == SBZoomIn)
+        Vergroessern(true);
+    else if (Sender == SBZoomOut)
+        Verkleinern(true);
+    else if (Sender == SBZoomBack)
+        KooSys->ZoomBack();
+    SetzeZoomBack();
+    PaintBoxPaint();
+}
+
+void TGrfDlg::Verkleinern(bool Merken)
+{
+    if (KooSys->GetScalingXY(PaintBox->Canvas()).x > 20000) {
+        Piep();
+        return;
+    }
+    KooSys->ZoomOut(Cfg.GrfAllg.ZoomFaktor, Merken);
+    GrfState.SetChanged();
+}
+
+void TGrfDlg::Vergroessern(bool Merken)
+{
+    KooSys->ZoomIn(Cfg.GrfAllg.ZoomFaktor, Merken);
+    KooInfo.GetValues(grAufsicht);
+    if (KooSys->GetScalingXY(PaintBox->Canvas()).x < 1) {
+        KooSys->ZoomBack();
+        KooInfo.GetValues(grAufsicht);
+        Piep();
+        return;
+    }
+    GrfState.SetChanged();
+}
+
+void TGrfDlg::SetzeZoomBack()
+{
+    SBZoomBack->setEnabled(KooSys && KooSys->CanZoomBack());
+}
+
+void TGrfDlg::done(int r)
+{
+    SaveFormPos(this, &CfgIni, MonitorSizeStr(frameGeometry()), "Grafik");
+    const TPrjOpt& o = Prj.Opt;
+    if (!GrfState.Geaendert)
+        GrfState.Geaendert = FOptMitNN != o.mitNN || FOptQStd != o.qStd || FOptTInStd != o.tInStd ||
+                             FOptDlgTrans != o.dlgTrans || FOptGrfTrans != TrackBar->value() ||
+                             tmpZeigeWk != GrfState.WKarte || tmpZeigeNass != GrfState.ZeigeNass ||
+                             (Prj.Opt.BrT == 4 && tmpZeigeGrenze != GrfState.SiWkGrenze);
+    if (r != mrOk && (GrfState.Geaendert || Prj.Changed)) {
+        switch (AskMsg(QStringLiteral("Projekt wurde geändert! Soll gespeichert werden?"), mbYesNoCancel)) {
+        case mrYes:
+            r = mrOk;
+            break;
+        case mrNo:
+            // The caller puts the snapshot back; the project is as changed as it was before.
+            GrfState.Geaendert = false;
+            Prj.Changed = FPrjChangedVorher;
+            break;
+        default:
+            return; // stays open
+        }
+    }
+    if (r == mrOk) KooInfo.GetValues(grAufsicht);
+    if (WkGrenzeLst) WkGrenzeLst->Clear();
+    if (WkGrenzeLstSchnitt) WkGrenzeLstSchnitt->Clear();
+    if (RandNassLst) RandNassLst->Clear();
+    QDialog::done(r);
+}
+
+bool ExecGrfDlg()
+{
+    struct TAufraeumen {
+        std::unique_ptr<TGrfDlg> Dlg;
+        ~TAufraeumen()
+        {
+            Dlg.reset();
+            GrfState.Geaendert = false;
+        }
+    } a;
+    a.Dlg = std::make_unique<TGrfDlg>();
+    GrfDlg = a.Dlg.get();
+    if (ExecModal(*a.Dlg) == mrOk) {
+        Prj.Opt.grfTrans = a.Dlg->TrackBar->value();
+        return GrfState.Geaendert;
+    }
+    LeseGrafikAusListe(a.Dlg->tmpGrfStrLst);
+    return false;
+}

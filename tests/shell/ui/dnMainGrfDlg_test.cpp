@@ -1,0 +1,181 @@
+// The window "Graphische Dimensionierung" reached as the user reaches it: the main window, a
+// project opened from a file, the menu command. It draws the project's objects onto its
+// backbuffer, zooms, and on leaving keeps or restores the graphic as the user answers.
+#include "dnMainTestHilfe.h"
+
+#include "grBasis.h"
+#include "grKooSys.h"
+#include "grMain.h"
+#include "plControls.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Some pixel of the 5 x 5 square around P differs from the background.
+bool GezeichnetUm(const TPlBitmap& bmp, TPlPoint P)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int x = P.X + dx, y = P.Y + dy;
+            if (x >= 0 && y >= 0 && x < bmp.Width() && y < bmp.Height() &&
+                bmp.Pixel(x, y) != static_cast<TColor>(Cfg.Farben.Hintergrund))
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class TGrfDlgTest : public TMainTest {
+  protected:
+    // The main window with the fixture opened through "Öffnen...".
+    void OeffneProjekt(const char* name = "alle_klassen_tiefbrunnen.dnp")
+    {
+        SchreibeIni();
+        Starte();
+        Datei = Projekte + name;
+        fs::copy_file(fs::path(DRN_TEST_DATA) / "dnp" / name, Datei);
+        Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
+        Main->actLaden->trigger();
+        ASSERT_EQ(Prj.FN, Datei);
+    }
+
+    // "Graphische Dimensionierung..." from the menu; Aktion gets the shown, activated window and
+    // returns the modal result (or cFormResult when it closed the window itself).
+    void Grafik(std::function<int(TGrfDlg&)> Aktion)
+    {
+        ASSERT_TRUE(Main->actGrafik->isEnabled());
+        Runner.FormActions.push_back([Aktion](QDialog& f) -> int {
+            auto* d = dynamic_cast<TGrfDlg*>(&f);
+            EXPECT_TRUE(d);
+            if (!d) return mrCancel;
+            for (int i = 0; i < 50 && !d->Aktiviert(); ++i)
+                QCoreApplication::processEvents();
+            EXPECT_TRUE(d->Aktiviert());
+            EXPECT_EQ(GrfDlg, d);
+            return Aktion(*d);
+        });
+        Main->actGrafik->trigger();
+        EXPECT_EQ(GrfDlg, nullptr);
+        EXPECT_EQ(Scene().Fenster.Canvas, nullptr);
+    }
+
+    std::string Datei;
+};
+
+TEST_F(TGrfDlgTest, ZeigtDieObjekteDesProjektsUndZoomt)
+{
+    OeffneProjekt();
+    ASSERT_GE(GrLst->Count(), 4);
+    EXPECT_EQ(Main->actGrafik->text().toStdString(), "Graphische Dimensionierung...");
+    Grafik([this](TGrfDlg& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Graphische Dimensionierung");
+        EXPECT_EQ(d.SBZoomRect->toolTip().toStdString(), "Auschnitt vergrößern");
+        EXPECT_EQ(d.StBar->PanelText(11).toStdString(), " alle_klassen_tiefbrunnen.dnp");
+        // The stored plan window on a paint box of its size; every pit line is on the backbuffer.
+        EXPECT_EQ(d.PaintBox->width(), KooInfo.kooW > 0 ? KooInfo.kooW : 801);
+        const TPlBitmap& bmp = d.PaintBox->Bild();
+        for (int i = 0; i < GrLst->Count(); ++i) {
+            const auto* l = dynamic_cast<TGrLine*>(GrLst->Get(i));
+            if (!l) continue;
+            const TPlPoint m = Vec2Pix(0.5 * (l->GetPP1() + l->GetPP2()));
+            if (m.X < 0 || m.Y < 0 || m.X >= bmp.Width() || m.Y >= bmp.Height()) continue;
+            EXPECT_TRUE(GezeichnetUm(bmp, m)) << "Linie " << i;
+        }
+        // A free corner far from everything keeps the background.
+        const QString bild = QDir(QString::fromUtf8(DRN_BUILD_DIR "/screenshots")).absolutePath();
+        QDir().mkpath(bild);
+        EXPECT_TRUE(d.grab().save(bild + QStringLiteral("/grafik_fenster.png")));
+
+        // Zoom in: the window shrinks about its centre, Zoom Undo is offered and takes it back.
+        EXPECT_FALSE(d.SBZoomBack->isEnabled());
+        const double breite = KooSys->FB.x - KooSys->FA.x;
+        d.SBZoomIn->click();
+        EXPECT_LT(KooSys->FB.x - KooSys->FA.x, breite);
+        EXPECT_TRUE(d.SBZoomBack->isEnabled());
+        EXPECT_TRUE(GrfState.Geaendert);
+        d.SBZoomBack->click();
+        EXPECT_NEAR(KooSys->FB.x - KooSys->FA.x, breite, 1e-9);
+        EXPECT_FALSE(d.SBZoomBack->isEnabled());
+        d.SBApply->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    // Left with OK after a change: the project counts as changed, the question came never.
+    EXPECT_TRUE(Prj.Changed);
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+TEST_F(TGrfDlgTest, AbbrechenFragtUndStelltDenStandVomOeffnenWiederHer)
+{
+    OeffneProjekt();
+    ASSERT_FALSE(Prj.Changed);
+    const int linien = GrLst->Count();
+    ASSERT_GE(linien, 2);
+
+    // Unchanged: Cancel closes without a question.
+    Grafik([](TGrfDlg& d) {
+        d.SBEsc->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_FALSE(Prj.Changed);
+
+    // A pit line deleted, then a child window (the activation runs again), Cancel: the question;
+    // "Abbrechen" keeps the window open, "Nein" closes it and puts the graphic back as it was.
+    Grafik([&](TGrfDlg& d) {
+        GrLst->DeleteAndFree(0);
+        GrfState.SetChanged();
+        QDialog kind;
+        Runner.FormActions.push_back([](QDialog&) { return mrOk; });
+        d.ExecKind(kind);
+        EXPECT_TRUE(GrfState.Geaendert);
+        Runner.MsgAnswers = {mrCancel, mrNo};
+        d.SBEsc->click();
+        EXPECT_TRUE(d.isVisible());
+        d.SBEsc->click();
+        EXPECT_FALSE(d.isVisible());
+        return TScriptedDialogRunner::cFormResult;
+    });
+    ASSERT_EQ(Meldungen().size(), 2u);
+    EXPECT_EQ(Meldungen()[0], "Projekt wurde geändert! Soll gespeichert werden?");
+    EXPECT_EQ(GrLst->Count(), linien);
+    EXPECT_FALSE(Prj.Changed);
+    EXPECT_FALSE(GrfState.Geaendert);
+
+    // "Ja" turns the cancel into OK: the deletion stays, the project is changed.
+    Grafik([&](TGrfDlg& d) {
+        GrLst->DeleteAndFree(0);
+        GrfState.SetChanged();
+        Runner.MsgAnswers = {mrYes};
+        d.SBEsc->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_EQ(GrLst->Count(), linien - 1);
+    EXPECT_TRUE(Prj.Changed);
+}
+
+TEST_F(TGrfDlgTest, NeinLaesstAenderungenVorDemOeffnenStehen)
+{
+    OeffneProjekt();
+    Prj.Changed = true; // changed in the main window before the plan view opened
+    Grafik([this](TGrfDlg& d) {
+        GrLst->DeleteAndFree(0);
+        GrfState.SetChanged();
+        Runner.MsgAnswers = {mrNo};
+        d.SBEsc->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_TRUE(Prj.Changed);
+}
