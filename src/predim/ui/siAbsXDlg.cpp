@@ -65,6 +65,12 @@ void TAbsXSiDlg::FormActivate()
     xAbsFld->SetValueAndState(notBad(M.FBauGr.xAbs) ? M.FBauGr.xAbs : 0, istBad(M.FBauGr.xAbs));
 }
 
+void TAbsXSiDlg::done(int r)
+{
+    if (r == mrOk && AbstFld->Modified() && notBad(M.FSiAnl.Q)) Rechne();
+    TDnDialog::done(r);
+}
+
 void TAbsXSiDlg::Rechne()
 {
     const bool leer = AbstFld->Uninitialized() || AbstFld->text().trimmed().isEmpty();

@@ -23,6 +23,8 @@ class TAbsXSiDlg : public TDnDialog {
     QLabel* xAbsLab = nullptr;
 
     void FormActivate() override;
+    // OK takes a distance still being typed as if its field had been left.
+    void done(int r) override;
     void Rechne();
 };
 

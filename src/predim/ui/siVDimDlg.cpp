@@ -818,6 +818,13 @@ void TSiVDimDlg::TBClick(QAction* Sender)
 void TSiVDimDlg::done(int r)
 {
     if (r == mrOk && Controller->ValidateEntryFields()) return;
+    // A value still being typed is taken as if its field had been left, so that the results
+    // stored belong to it.
+    for (TFeld& f : FFelder)
+        if (f.Id != TSiFeld::kein && f.Fld->Modified() && !f.Fld->isReadOnly()) {
+            FeldVerlassen(f.Id);
+            break;
+        }
     LeseWerte();
     M.VorSchliessen(FPrj);
     const int ergebnis = VDimSchliessErgebnis(r, M.FChanged);

@@ -331,6 +331,12 @@ void TtbParamDlg::TBClick(QAction* Sender)
 
 void TtbParamDlg::done(int r)
 {
+    // A value still being typed is taken as if its field had been left.
+    if (r == mrOk)
+        for (int p = 0; p < 3; ++p)
+            for (int i = 0; i < 5; ++i)
+                if (Fld[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)]->Modified())
+                    FeldVerlassen(p, i + 1);
     M.istGeaendert();
     QDialog::done(r);
 }

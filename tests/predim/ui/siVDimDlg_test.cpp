@@ -222,7 +222,8 @@ TEST_F(SiVDimDlg, DrawdownAtDistanceX)
         auto& a = static_cast<TAbsXSiDlg&>(f);
         Eingabe(a.AbstFld, QString());
         EXPECT_TRUE(a.xAbsFld->text().trimmed().isEmpty());
-        Eingabe(a.AbstFld, QStringLiteral("25"));
+        // Typed and confirmed without leaving the field: taken as if left.
+        Tippe(a.AbstFld, QStringLiteral("25"));
         return mrOk;
     });
     EXPECT_TRUE(ExecSiVDimDlg(P));
@@ -311,4 +312,17 @@ TEST_F(SiVDimDlg, BadInputThroughTheFieldsShowsNoNaN)
             EXPECT_FALSE(ExecSiVDimDlg(P));
         }
     }
+}
+
+TEST_F(SiVDimDlg, OkTakesAValueStillBeingTyped)
+{
+    TPrj P = siGerechnet(siBeispiel());
+    Form([](QDialog& f) {
+        auto& d = static_cast<TSiVDimDlg&>(f);
+        Tippe(d.Feld(TSiFeld::SiLen)->Fld, QStringLiteral("30"));
+        return mrOk;
+    });
+    EXPECT_TRUE(ExecSiVDimDlg(P));
+    EXPECT_EQ(P.SiAnl.SiLen, 30);
+    EXPECT_NEAR(P.SiAnl.Q, 2.55e-5 * 4 * 30 * 2, 1e-13); // the inflow of the new length
 }

@@ -88,8 +88,8 @@ TEST_F(TbParamDlg, SurchargeWithoutTAndTheDeepWellRoad)
     });
     Form([](QDialog& f) {
         auto& d = static_cast<TtbParamDlg&>(f);
-        d.TBClick(d.TBReset); // the k page again as its defaults, ascending
-        Eingabe(d.Fld[psK][3], QStringLiteral("0,0005"));
+        d.TBClick(d.TBReset);                           // the k page again as its defaults, ascending
+        Tippe(d.Fld[psK][3], QStringLiteral("0,0005")); // confirmed while still typed
         return mrOk;
     });
     EXPECT_TRUE(ExecTbVDimDlg(P));
