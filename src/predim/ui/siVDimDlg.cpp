@@ -791,6 +791,13 @@ void TSiVDimDlg::TBSelRwClick()
 void TSiVDimDlg::TBR_TClick()
 {
     LeseWerte();
+    if (!M.FSiAnl.TKorr) {
+        // Without the correction: the R/T text in an error box next to the button.
+        TSiVDim t = M;
+        t.AusNN();
+        ErrorMsgAt(Q(ChapmanRTText(t.FBauGr.Rw, t.FGwL.TSt)), TBR_T->mapToGlobal(QPoint(30, 10)), 1114);
+        return;
+    }
     if (M.TKorrektur()) {
         ZeigeWerte(2);
         SetLayout();

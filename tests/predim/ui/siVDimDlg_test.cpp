@@ -326,3 +326,24 @@ TEST_F(SiVDimDlg, OkTakesAValueStillBeingTyped)
     EXPECT_EQ(P.SiAnl.SiLen, 30);
     EXPECT_NEAR(P.SiAnl.Q, 2.55e-5 * 4 * 30 * 2, 1e-13); // the inflow of the new length
 }
+
+TEST_F(SiVDimDlg, RTButtonWithoutCorrectionShowsTheText)
+{
+    // Incomplete slots, R 100 over T 50: R/T = 2; without TKorr the button explains.
+    TPrj P = siBeispiel();
+    P.GwL.TSt = 50;
+    P.SiAnl.hTa = 8;
+    P.SiAnl.TKorr = false;
+    P = siGerechnet(P);
+    Form([](QDialog& f) {
+        auto& d = static_cast<TSiVDimDlg&>(f);
+        EXPECT_TRUE(d.TBR_T->isVisibleTo(&d));
+        d.TBR_T->click();
+        return mrCancel;
+    });
+    EXPECT_FALSE(ExecSiVDimDlg(P));
+    ASSERT_FALSE(FRunner.Messages.empty());
+    EXPECT_EQ(FRunner.Messages[0].Text.toStdString(),
+              "Es ist R/T = 2.\r\nDie Formel von Chapman setzt R/T > 3 voraus.");
+    EXPECT_EQ(P.GwL.TSt, 50);
+}
