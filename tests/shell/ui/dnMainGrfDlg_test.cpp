@@ -98,6 +98,9 @@ TEST_F(TGrfDlgTest, ZeigtDieObjekteDesProjektsUndZoomt)
         const QString bild = QDir(QString::fromUtf8(DRN_BUILD_DIR "/screenshots")).absolutePath();
         QDir().mkpath(bild);
         EXPECT_TRUE(d.grab().save(bild + QStringLiteral("/grafik_fenster.png")));
+        // The water map is offered only when the drawdown is computable.
+        EXPECT_EQ(d.TBWk->isEnabled(), GrfState.AbsBerechenbar);
+        EXPECT_FALSE(GrfState.WKarte && !GrfState.AbsBerechenbar);
 
         // Zoom in: the window shrinks about its centre, Zoom Undo is offered and takes it back.
         EXPECT_FALSE(d.SBZoomBack->isEnabled());

@@ -6,6 +6,8 @@
 #include "dnResDlg.h"
 #include "dnResDlgTxt.h"
 #include "dnTypes.h"
+#include "grAbsenk.h"
+#include "grAbsenkBild.h"
 #include "grBasis.h"
 #include "grKooSys.h"
 #include "grTools.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -135,10 +138,24 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     ScrollBox->setFrameShape(QFrame::NoFrame);
     PaintBox = new TGrfPaintBox();
     ScrollBox->setWidget(PaintBox);
-    g->addWidget(fillPan, 0, 0);
-    g->addWidget(xAchsePB, 0, 1);
-    g->addWidget(yAchsePB, 1, 0);
-    g->addWidget(ScrollBox, 1, 1);
+    StdPan = new QWidget(mainPan);
+    StdPan->setObjectName(QStringLiteral("StdPan"));
+    auto* std = new QVBoxLayout(StdPan);
+    std->setContentsMargins(2, 2, 2, 2);
+    TBWk = new QToolButton(StdPan);
+    TBWk->setObjectName(QStringLiteral("TBWk"));
+    TBWk->setToolTip(QStringLiteral("Wasserkarte umschalten"));
+    TBWk->setText(QStringLiteral("WK"));
+    TBWk->setCheckable(true);
+    if (ResDlg) TBWk->setIcon(ResDlg->grfImgLst->Icon(10));
+    connect(TBWk, &QToolButton::clicked, this, [this] { TBWkClick(); });
+    std->addWidget(TBWk);
+    std->addStretch(1);
+    g->addWidget(StdPan, 0, 0, 2, 1);
+    g->addWidget(fillPan, 0, 1);
+    g->addWidget(xAchsePB, 0, 2);
+    g->addWidget(yAchsePB, 1, 1);
+    g->addWidget(ScrollBox, 1, 2);
     haupt->addWidget(mainPan, 1);
     for (QWidget* w :
          {static_cast<QWidget*>(mainPan), static_cast<QWidget*>(fillPan), static_cast<QWidget*>(ScrollBox)}) {
@@ -160,6 +177,18 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     StBar->setObjectName(QStringLiteral("StBar"));
     StBar->SetPanelWidths({90, 90, 90, 120, 80, 80, 80, 80, 60, 80, 120, 200});
     haupt->addWidget(StBar);
+    TaskBar = new QProgressBar(this);
+    TaskBar->setObjectName(QStringLiteral("TaskBar"));
+    TaskBar->setRange(0, 100);
+    TaskBar->setMaximumWidth(150);
+    StBar->addPermanentWidget(TaskBar);
+
+    // Idle painting of the map: a timer of 0 ms runs while the picture is unfinished.
+    FIdle = new QTimer(this);
+    FIdle->setInterval(0);
+    connect(FIdle, &QTimer::timeout, this, [this] {
+        if (!AppIdle()) FIdle->stop();
+    });
 
     // Bounds of the last session, else at (100, 100) in the size of the stored plan window.
     if (LoadFormPos(this, &CfgIni, MonitorSizeStr(frameGeometry()), "Grafik"))
@@ -191,7 +220,12 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
 
 TGrfDlg::~TGrfDlg()
 {
+    FIdle->stop();
     Scene().Fenster = {};
+    if (AbsenkBitmap) {
+        AbsenkBitmap->ReleaseCanvas();
+        AbsenkBitmap->Fill(clWhite);
+    }
     GrfState.PaintBox = nullptr;
     GrfState.AktButton = nullptr;
     GrfState.ToolBtnAufsicht = nullptr;
@@ -282,6 +316,7 @@ void TGrfDlg::FormActivate()
     const bool ersteAktivierung = !FAktiviert;
     FAktiviert = true;
     const bool grafikDa = GrafikNichtLeer();
+    WaehleAbsenkFunktionen();
     tmpZeigeWk = GrfState.WKarte;
     tmpZeigeNass = GrfState.ZeigeNass;
     tmpZeigeGrenze = GrfState.SiWkGrenze;
@@ -292,6 +327,8 @@ void TGrfDlg::FormActivate()
         SchreibeGrafikInListe(tmpGrfStrLst);
         GrfState.Geaendert = false;
     }
+    // The refreshes below mark the graphic changed; only real changes of the checks count.
+    const bool geaendert = GrfState.Geaendert;
     TrackBar->setValue(Prj.Opt.grfTrans);
 
     // Pit data.
@@ -320,9 +357,81 @@ void TGrfDlg::FormActivate()
         DpLst->mitWeber = Prj.BauGr.mitWeber;
         DpLst->mitWeyrauch = Prj.BauGr.mitWeyrauch;
     }
+    SetzeWkGrenzen();
+    Aktualisiere(15);
+    if (GrfState.WKarte && GrfState.AbsBerechenbar) SetzeWKarte(true);
+    TBWk->setEnabled(GrfState.AbsBerechenbar);
+    GrfState.Geaendert = geaendert;
     PaintBoxPaint();
     ZeigeStatus();
     SetzeZoomBack();
+}
+
+void TGrfDlg::SetzeWkGrenzen()
+{
+    WkRLst.wkAbsBem = DpLst->AbsBem > 0 ? DpLst->AbsBem : Prj.BauGr.hAbs;
+    if (istBad(WkRLst.wkMaxTiefe) || DpLst->AbsBem >= WkRLst.wkMaxTiefe) WkRLst.wkMaxTiefe = GrfOpt.BrTiefe;
+}
+
+void TGrfDlg::Aktualisiere(int Flags)
+{
+    if (Flags & 8) BerechneWkBereich();
+    if ((Flags & 1) && !WkRLst.istBerechnet(3)) {
+        WkRLst.wkAbsBem = DpLst->AbsBem;
+        if (istBad(WkRLst.wkMaxTiefe) || DpLst->AbsBem >= WkRLst.wkMaxTiefe)
+            WkRLst.wkMaxTiefe = GrfOpt.BrTiefe;
+        WkRLst.Calculate();
+    }
+    if (Flags & 4) {
+        StarteAbsenkBild();
+        FIdle->start();
+    }
+    if (Flags) GrfState.SetChanged();
+}
+
+void TGrfDlg::BerechneWkBereich()
+{
+    ::BerechneWkBereich(PaintBox->width(), PaintBox->height());
+}
+
+void TGrfDlg::SetzeWKarte(bool An)
+{
+    TBWk->setChecked(An);
+    TBWkClick();
+}
+
+void TGrfDlg::TBWkClick()
+{
+    if (!GrfState.AbsBerechenbar) TBWk->setChecked(false);
+    GrfState.WKarte = TBWk->isChecked();
+    PaintBoxPaint();
+    if (!GrfState.WKarte && GrfState.Werkzeug != 2 && GrfState.Werkzeug != 19) GrfState.FadenkreuzEin = true;
+}
+
+bool TGrfDlg::AppIdle()
+{
+    if (BrLst->Count() == 0) return false;
+    const int brT = Prj.Opt.BrT;
+    if ((brT == 1 || brT == 2) && static_cast<const TTBrLst&>(*BrLst).AlleBrunnenTrocken()) return false;
+    if (brT == 3 && static_cast<const TSpBrLst&>(*BrLst).AlleBrunnenTrocken()) return false;
+    if (brT != 4 && !(DpLst->QBem > 0)) return false;
+    if (GrfState.WkFertig || !Scene().AbsenkStep) {
+        TaskBar->setValue(0);
+        return false;
+    }
+    const int p = Scene().AbsenkStep();
+    TaskBar->setValue(p >= 100 ? 0 : p);
+    if (GrfState.WKarte && GrfState.istAufsicht() && GrfState.EditSchritt == 0) {
+        if (GrfState.WkFertig) {
+            TaskBar->setValue(0);
+            PaintBoxPaint();
+        }
+        else {
+            ZeichneAbsenkBild(PaintBox->Canvas());
+            PaintBox->update();
+        }
+    }
+    return !GrfState.WkFertig;
 }
 
 void TGrfDlg::ZeigeStatus()
@@ -349,9 +458,19 @@ void TGrfDlg::PaintBoxPaint()
 {
     AchsePaint();
     TPlCanvas& c = PaintBox->Canvas();
+    const bool aufsicht = GrfState.istAufsicht();
+    // While the map is being built only its partial picture shows; objects follow at its end.
+    if (aufsicht && GrfState.WKarte && !GrfState.WkFertig) {
+        ZeichneAbsenkBild(c);
+        if (GrfState.FadenkreuzAn()) ZeichneFadenkreuz();
+        PaintBox->update();
+        return;
+    }
     c.Brush = {static_cast<TColor>(Cfg.Farben.Hintergrund), bsSolid, nullptr};
     c.FillRect({0, 0, PaintBox->width(), PaintBox->height()});
-    if (GrfState.istAufsicht() && GrfState.ZeigeGitter) ZeichneGitter(c);
+    if (aufsicht && GrfState.WKarte && GrfState.EditSchritt != 2) ZeichneAbsenkBild(c);
+    if (aufsicht && GrfState.ZeigeGitter) ZeichneGitter(c);
+    if (aufsicht && GrfState.ZeigeNass && !GrfState.AbsBerechenbar) GrfState.ZeigeNass = false;
     ZeichneGrafik(c);
     c.Brush = {static_cast<TColor>(Cfg.Farben.Hintergrund), bsSolid, nullptr};
     if (GrfState.FadenkreuzAn()) ZeichneFadenkreuz();
@@ -367,6 +486,7 @@ void TGrfDlg::ZoomClick(QToolButton* Sender)
     else if (Sender == SBZoomBack)
         KooSys->ZoomBack();
     SetzeZoomBack();
+    Aktualisiere(12);
     PaintBoxPaint();
 }
 

@@ -16,6 +16,8 @@
 #include <memory>
 
 class QLabel;
+class QProgressBar;
+class QTimer;
 class QScrollArea;
 class QSlider;
 class QToolButton;
@@ -73,6 +75,11 @@ class TGrfDlg : public QDialog {
         *SBSchnitt, *SBZentrieren, *SBZeigeAlles, *SBPktGitter, *SBLinGitter, *SBHelp, *SBUndo, *SBNotizen,
         *SBKonst, *SBApply, *SBEsc;
     QLabel* UndoLab;
+    // Tool panel of the plan view.
+    QWidget* StdPan;
+    QToolButton* TBWk;
+    // Progress of the drawdown map (in place of the taskbar button).
+    QProgressBar* TaskBar;
     QSlider* TrackBar;
     QMenuBar* grfMen;
     TGrfAchse *xAchsePB, *yAchsePB;
@@ -98,6 +105,19 @@ class TGrfDlg : public QDialog {
     void Verkleinern(bool Merken);
     void SetzeZoomBack();
 
+    // Refresh by flags: 1 the map's ranges, 2 the legend's width, 4 restart the map, 8 the map's
+    // area and raster. Any flag marks the graphic changed.
+    void Aktualisiere(int Flags);
+    // Lower limit of the map's ranges and the design drawdown.
+    void SetzeWkGrenzen();
+    // The map's area and raster for the paint box.
+    void BerechneWkBereich();
+    // Water map on or off by the state of TBWk.
+    void TBWkClick();
+    void SetzeWKarte(bool An);
+    // One slice of the map while the application is idle; true while more remain.
+    bool AppIdle();
+
     // The close request: the save question on Cancel, kept open on its "Abbrechen".
     void done(int r) override;
 
@@ -106,6 +126,7 @@ class TGrfDlg : public QDialog {
 
   private:
     bool FAktiviert = false;
+    QTimer* FIdle;
     bool FPrjChangedVorher = false;
     // Project options at creation.
     bool FOptMitNN = false, FOptQStd = false, FOptTInStd = false;
