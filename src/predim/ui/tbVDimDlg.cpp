@@ -54,6 +54,9 @@ QString Css(const TtbMarke& m)
 }
 
 constexpr const char* cMarkeProp = "drnMarke";
+// The help context of a menu item (F1 while it is highlighted); 0 takes the menu's.
+constexpr const char* cHilfeProp = "drnHilfe";
+constexpr int cPopupHilfe = 445;
 
 // Colour and weight of a label through its palette and font, so that it keeps the dialog font.
 void LabFarbe(QLabel* l, std::int32_t c, bool fett = false)
@@ -109,6 +112,10 @@ TtbVDimDlg::TtbVDimDlg(const TPrj& P, QWidget* parent) : TDnDialog(parent), FPrj
     TBHilfe = AddTBHelp("TBHilfe", cVDimHelpCtx);
     puBearbeiten = new QMenu(this);
     puBerechnen = new QMenu(this);
+    for (QMenu* m : {puBearbeiten, puBerechnen}) {
+        m->setProperty(cHilfeProp, cVDimHelpCtx);
+        m->installEventFilter(this);
+    }
     for (const char* t : cBearbeiten) {
         QAction* a = puBearbeiten->addAction(QString::fromUtf8(t));
         FMenu[t] = a;
@@ -803,9 +810,12 @@ QMenu* TtbVDimDlg::Popup(TtbFeld Fokus)
 {
     auto* m = new QMenu(this);
     m->setObjectName(QStringLiteral("tbPopUpMen"));
+    m->setProperty(cHilfeProp, cPopupHilfe);
+    m->installEventFilter(this);
     for (const TtbPopupItem& i : M.Popup(Fokus)) {
         if (!i.Sichtbar) continue;
         QAction* a = m->addAction(Q(i.Text));
+        a->setProperty(cHilfeProp, i.Hilfe);
         a->setEnabled(i.Aktiv);
         a->setCheckable(i.Haken);
         a->setChecked(i.Haken);
@@ -1173,6 +1183,16 @@ void TtbVDimDlg::BrZSpinDblClick()
 
 bool TtbVDimDlg::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        // F1 in a menu of the window: the help of the highlighted item, else of the menu.
+        if (auto* m = qobject_cast<QMenu*>(o);
+            m && m->parent() == this && m->property(cHilfeProp).isValid()) {
+            const QAction* a = m->activeAction();
+            const int h = a ? a->property(cHilfeProp).toInt() : 0;
+            ZeigeHilfe(h > 0 ? h : m->property(cHilfeProp).toInt());
+            return true;
+        }
+    }
     QLineEdit* spinEdit = BrZSpin ? BrZSpin->findChild<QLineEdit*>() : nullptr;
     if (e->type() == QEvent::MouseButtonDblClick && (o == BrZSpin || (spinEdit && o == spinEdit))) {
         BrZSpinDblClick();

@@ -316,7 +316,7 @@ TEST_F(TbVDimBedienung, LeavingTheCountWithNoWellsSearchesAtOnce)
 TEST_F(TbVDimBedienung, PopupOnAFieldAndOnTheForm)
 {
     TPrj P = Gespeichert(tbBeispiel());
-    Form([](QDialog& f) {
+    Form([this](QDialog& f) {
         auto& d = static_cast<TtbVDimDlg&>(f);
         auto texte = [&d](QWidget* w) {
             QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
@@ -333,6 +333,19 @@ TEST_F(TbVDimBedienung, PopupOnAFieldAndOnTheForm)
         const QStringList k = texte(d.Feld(TtbFeld::kdk)->Fld);
         EXPECT_TRUE(k.contains(QStringLiteral("k-Wert wählen")));
         EXPECT_TRUE(k.contains(QStringLiteral("Neuberechnung")));
+        // F1 in the popup: the help of the highlighted item, else of the popup.
+        QContextMenuEvent ce(QContextMenuEvent::Mouse, QPoint(2, 2), d.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(d.Feld(TtbFeld::kdk)->Fld, &ce);
+        for (QMenu* m : d.findChildren<QMenu*>(QStringLiteral("tbPopUpMen"))) {
+            if (!m->isVisible()) continue;
+            for (QAction* x : m->actions())
+                if (x->text() == QStringLiteral("k-Wert wählen")) m->setActiveAction(x);
+            QTest::keyClick(m, Qt::Key_F1);
+            m->setActiveAction(nullptr);
+            QTest::keyClick(m, Qt::Key_F1);
+            m->close();
+        }
+        EXPECT_EQ(FRunner.HelpRequests, (std::vector<int>{460, 445}));
         const QStringList form = texte(&d);
         EXPECT_TRUE(form.contains(QStringLiteral("Neuberechnung")));
         EXPECT_TRUE(form.contains(QStringLiteral("Feld verriegeln")));
