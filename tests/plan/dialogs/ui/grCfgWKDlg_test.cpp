@@ -1,0 +1,223 @@
+// "Einstellungen Wasserkarte" through the dialog runner: the three pages, the buttons of the
+// ranges, the time fields, OK unchanged, Cancel after switching the style, picking an area
+// (result 10, the same form shown again) and the screenshots of the pages.
+#include "grCfgWKDlg.h"
+
+#include "../../../app/ui/dnDlgTestHilfe.h"
+
+#include "cmString.h"
+#include "dnQtPrompt.h"
+#include "grBasis.h"
+#include "grGetExtDlg.h"
+#include "ovcEntry.h"
+#include "tsBild.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class GrCfgWKDlg : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        EnsureDlgApp();
+        SetDecimalSeparator(',');
+        Prj.Opt.mitNN = false;
+        WkRLst.Init();
+        WkRLst.wkAbsBem = 4;
+        WkRLst.wkMaxTiefe = 10;
+        WkRLst.Calculate(5);
+        Wk2DOpt.WkStil = msBlockGrf;
+        Wk2DOpt.WkBeharr = false;
+        if (DpLst) DpLst->AbsBem = 4;
+        Prj.Opt.BrT = 1;
+        GrfVrlZ.VorlZeit = 1000;
+    }
+    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
+    static int Ausfuehren(TcfgWkDlg& d) { return ExecModal(d); }
+
+    TScriptedDialogRunner FRunner;
+    TDialogRunnerGuard FGuard{FRunner};
+    TQtPrompt FPrompt;
+    TPromptGuard FPGuard{FPrompt};
+};
+
+void Tippe(TOvcBaseEntryField* f, const QString& t)
+{
+    f->setFocus();
+    f->selectAll();
+    QTest::keyClicks(f, t);
+    f->SetModified(true);
+    emit f->Exited();
+}
+
+TEST_F(GrCfgWKDlg, RangesButtonsAndTimeFields)
+{
+    TcfgWkDlg d(cUndef);
+    d.SetzeSeite(1);
+    Form([](QDialog& f) {
+        auto& w = static_cast<TcfgWkDlg&>(f);
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Einstellungen Wasserkarte"));
+        EXPECT_EQ(w.BereicheGrid->rowCount(), 5);
+        EXPECT_EQ(w.BereicheGrid->item(0, 1)->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(w.BereicheGrid->item(4, 1)->text(), QStringLiteral("10,00"));
+        EXPECT_EQ(w.BereicheInfoLab->text(), QStringLiteral("berechnet"));
+        w.AnzBerSpin->setValue(32);
+        EXPECT_EQ(w.BereicheGrid->rowCount(), 32);
+        EXPECT_FALSE(w.BerEinfgBtn->isEnabled());
+        w.AnzBerSpin->setValue(1);
+        EXPECT_FALSE(w.BerLoeschenBtn->isEnabled());
+        EXPECT_TRUE(w.BerEinfgBtn->isEnabled());
+        w.AnzBerSpin->setValue(3);
+        // Inserting below the top row, then deleting it again.
+        w.BereicheGrid->selectRow(0);
+        w.BerEinfgBtn->click();
+        EXPECT_EQ(w.BereicheGrid->rowCount(), 4);
+        EXPECT_EQ(w.AnzBerSpin->value(), 4);
+        w.BereicheGrid->selectRow(1);
+        w.BerLoeschenBtn->click();
+        EXPECT_EQ(w.BereicheGrid->rowCount(), 3);
+        EXPECT_EQ(w.BereicheInfoLab->text(), QStringLiteral("eingegeben"));
+
+        w.SetzeSeite(0);
+        EXPECT_EQ(w.VorlZeitTageFld->text(), QStringLiteral("999,9999"));
+        EXPECT_EQ(w.VorlZeitLab->text(), QStringLiteral("Vorlaufzeit >"));
+        Tippe(w.WkTagFld, QStringLiteral("2"));
+        EXPECT_EQ(w.WkStndFld->AsExtended(), 48);
+        Tippe(w.WkStndFld, QStringLiteral("12"));
+        EXPECT_EQ(w.WkTagFld->AsExtended(), 0.5);
+        return mrCancel;
+    });
+    EXPECT_EQ(Ausfuehren(d), mrCancel);
+    EXPECT_EQ(WkRLst.Count(), 5);
+    EXPECT_EQ(TcfgWkDlg::GemerktSeite(), 0);
+}
+
+TEST_F(GrCfgWKDlg, OkUnchangedCancelRestoresStyle)
+{
+    {
+        TcfgWkDlg d(cUndef);
+        Form([](QDialog&) { return mrOk; });
+        EXPECT_EQ(Ausfuehren(d), mrOk);
+        EXPECT_FALSE(d.wkChanged());
+        EXPECT_FALSE(GrfState.Geaendert);
+    }
+    {
+        TcfgWkDlg d(cUndef);
+        Form([](QDialog& f) {
+            auto& w = static_cast<TcfgWkDlg&>(f);
+            w.IsoRB->click();
+            EXPECT_EQ(static_cast<int>(Wk2DOpt.WkStil), msIsoGrf);
+            EXPECT_TRUE(w.isoTxtRGrp->isEnabled());
+            w.BlockRB->click();
+            w.IsoRB->click();
+            return mrCancel;
+        });
+        EXPECT_EQ(Ausfuehren(d), mrCancel);
+        EXPECT_EQ(static_cast<int>(Wk2DOpt.WkStil), msBlockGrf);
+    }
+}
+
+TEST_F(GrCfgWKDlg, NotDescendingBoundsKeepTheDialogOpen)
+{
+    TcfgWkDlg d(cUndef);
+    Form([](QDialog& f) {
+        auto& w = static_cast<TcfgWkDlg&>(f);
+        w.D.L.SetRange(1, 20);
+        w.done(mrOk);
+        EXPECT_TRUE(w.isVisible());
+        return mrCancel;
+    });
+    EXPECT_EQ(Ausfuehren(d), mrCancel);
+    ASSERT_EQ(FRunner.Messages.size(), 1u);
+    EXPECT_EQ(FRunner.Messages[0].Text,
+              QStringLiteral(
+                  "Die Bereiche müssen absteigend eingegeben werden; bitte überprüfen Sie die Eingabe!"));
+}
+
+TEST_F(GrCfgWKDlg, PickingAnAreaShowsTheSameForm)
+{
+    TcfgWkDlg d(cUndef);
+    Form([](QDialog& f) {
+        auto& w = static_cast<TcfgWkDlg&>(f);
+        w.wkTeilBerRB->click();
+        EXPECT_TRUE(w.SelTeilBerBtn->isEnabled());
+        w.SelTeilBerBtn->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_EQ(Ausfuehren(d), cWkBereichWaehlen);
+    d.WkSetAreaRect({-10, 20}, {30, -5});
+    Form([](QDialog& f) {
+        auto& w = static_cast<TcfgWkDlg&>(f);
+        EXPECT_TRUE(w.wkTeilBerRB->isChecked());
+        EXPECT_TRUE(w.RandChk->isEnabled());
+        return mrOk;
+    });
+    EXPECT_EQ(Ausfuehren(d), mrOk);
+    EXPECT_TRUE(d.wkChanged());
+    EXPECT_TRUE(Wk2DOpt.Teilbereich);
+    EXPECT_EQ(Wk2DOpt.wkRectA.x, -10);
+    EXPECT_EQ(Wk2DOpt.wkRectB.y, -5);
+}
+
+TEST_F(GrCfgWKDlg, EditingABoundThroughTheOneValueDialog)
+{
+    TcfgWkDlg d(cUndef);
+    d.SetzeSeite(1);
+    Form([this](QDialog& f) {
+        auto& w = static_cast<TcfgWkDlg&>(f);
+        // Row 1 shows range 3 (bound 2): a new bound 3, then one below the lower limit.
+        Form([](QDialog& g) {
+            auto& e = static_cast<TgetExtDlg&>(g);
+            EXPECT_EQ(e.InputLab->text(), QStringLiteral("Grenze"));
+            e.InputFld->SetAsExtended(3);
+            return mrOk;
+        });
+        w.EditiereGrenze(1);
+        EXPECT_EQ(w.BereicheGrid->item(1, 1)->text(), QStringLiteral("3,00"));
+        Form([](QDialog& g) {
+            static_cast<TgetExtDlg&>(g).InputFld->SetAsExtended(12);
+            return mrOk;
+        });
+        w.EditiereGrenze(1);
+        EXPECT_EQ(w.BereicheGrid->item(1, 1)->text(), QStringLiteral("3,00"));
+        return mrOk;
+    });
+    EXPECT_EQ(Ausfuehren(d), mrOk);
+    ASSERT_EQ(FRunner.Messages.size(), 1u);
+    EXPECT_EQ(FRunner.Messages[0].Text,
+              QStringLiteral("Der eingegebene Wert liegt unter der unteren Grenze.\r\n"
+                             "Bitte änderen Sie zuerst diesen Wert"));
+    EXPECT_EQ(WkRLst.GetRange(3), 3);
+    EXPECT_TRUE(WkRLst.UserIso);
+}
+
+TEST_F(GrCfgWKDlg, Screenshots)
+{
+    TcfgWkDlg d(8.26);
+    d.show();
+    QDir().mkpath(ScreenshotDir());
+    const char* namen[] = {"grCfgWK_allgemein", "grCfgWK_bereiche", "grCfgWK_farbverlauf"};
+    for (int s = 0; s < 3; ++s) {
+        d.SetzeSeite(s);
+        QApplication::processEvents();
+        const QString datei =
+            ScreenshotDir() + QLatin1Char('/') + QLatin1String(namen[s]) + QStringLiteral(".png");
+        EXPECT_TRUE(Bildschirmfoto(&d).save(datei)) << datei.toStdString();
+    }
+    d.hide();
+}
+
+} // namespace
