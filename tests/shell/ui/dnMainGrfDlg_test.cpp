@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -181,4 +182,94 @@ TEST_F(TGrfDlgTest, NeinLaesstAenderungenVorDemOeffnenStehen)
         return TScriptedDialogRunner::cFormResult;
     });
     EXPECT_TRUE(Prj.Changed);
+}
+
+TEST_F(TGrfDlgTest, SchnittUeberPopupUndAufAbKnopf)
+{
+    // The fixture with five section lines: its own, then four across the pit.
+    std::string text = LeseDatei(fs::path(DRN_TEST_DATA) / "dnp" / "alle_klassen_tiefbrunnen.dnp");
+    const std::string linie = "Name = TSlLine\r\n  ZeigeKpkte = 0\r\n  KPktAbst = 0\r\n  Anzahl = 0\r\n";
+    std::string weitere;
+    for (int x : {5, 15, 25, 35})
+        weitere += linie + "  P1x = " + std::to_string(x) +
+                   "\r\n  P1y = -10\r\n  P1z = 0\r\n  P2x = " + std::to_string(x) +
+                   "\r\n  P2y = 25\r\n  P2z = 0\r\n  Farbe = 16711680\r\n  Stift = 1\r\nend\r\n";
+    const auto sl = text.find("[SlLst]");
+    ASSERT_NE(sl, std::string::npos);
+    const auto anz = text.find("Anzahl = 1", sl);
+    text.replace(anz, 10, "Anzahl = 5");
+    const auto ende = text.find("end\r\n", anz) + 5;
+    text.insert(ende, weitere);
+    SchreibeText(Projekte + "fuenf_schnitte.dnp", text);
+    SchreibeIni();
+    Starte();
+    Runner.FileAnswers = {
+        TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Projekte + "fuenf_schnitte.dnp")}};
+    Main->actLaden->trigger();
+    ASSERT_EQ(SlLst->Count(), 5);
+
+    Grafik([](TGrfDlg& d) {
+        EXPECT_TRUE(d.SBSchnitt->isEnabled());
+        auto texte = [](QMenu* m) {
+            std::vector<std::string> t;
+            for (QAction* a : m->actions())
+                if (a->isVisible()) t.push_back(a->text().toStdString());
+            return t;
+        };
+        // Plan view: lines 4 and 5 in the submenu, however often the popup opens.
+        for (int i = 0; i < 3; ++i)
+            d.puGrfPopup();
+        EXPECT_EQ(texte(d.puSLMehr),
+                  (std::vector<std::string>{"Schnittlinie 4 zeigen", "Schnittlinie 5 zeigen"}));
+        EXPECT_FALSE(d.puAufsicht->isVisible());
+        EXPECT_TRUE(d.puSl3->isVisible());
+
+        // "Schnittline 2 zeigen": the section along the second line.
+        d.puSl2->trigger();
+        EXPECT_TRUE(GrfState.istSchnitt());
+        EXPECT_EQ(SlLst->AktSlNr, 1);
+        EXPECT_TRUE(d.SlPan->isVisible());
+        EXPECT_FALSE(d.StdPan->isVisible());
+        EXPECT_EQ(d.SBSchnitt->toolTip().toStdString(), "Lageplan bearbeiten - Aufsicht");
+        EXPECT_GT(SchnittHorLst->Count(), 0);
+        EXPECT_GT(SchnittGrLst->Count(), 0); // the pit is cut
+        int gemalt = 0;
+        const TPlBitmap& bmp = d.PaintBox->Bild();
+        for (int y = 0; y < bmp.Height(); y += 3)
+            for (int x = 0; x < bmp.Width(); x += 3)
+                gemalt += bmp.Pixel(x, y) != static_cast<TColor>(Cfg.Farben.Hintergrund);
+        EXPECT_GT(gemalt, 100);
+        const QString bild = QDir(QString::fromUtf8(DRN_BUILD_DIR "/screenshots")).absolutePath();
+        EXPECT_TRUE(d.grab().save(bild + QStringLiteral("/grafik_schnitt.png")));
+
+        // Up to line 4: its entry is hidden in the submenu, the one of line 5 shown.
+        d.TBSlVor->click();
+        d.TBSlVor->click();
+        EXPECT_EQ(SlLst->AktSlNr, 3);
+        EXPECT_EQ(d.TBSlNr->text().toStdString(), SlLst->AktSl->GetLabelStr());
+        d.puGrfPopup();
+        EXPECT_EQ(texte(d.puSLMehr), (std::vector<std::string>{"Schnittlinie 5 zeigen"}));
+        EXPECT_TRUE(d.puAufsicht->isVisible());
+        EXPECT_TRUE(d.puSl1->isVisible() && d.puSl2->isVisible() && d.puSl3->isVisible());
+        EXPECT_FALSE(d.puZeigeWk->isVisible());
+        // Past the last line to the first, below the first to the last.
+        d.TBSlVor->click();
+        d.TBSlVor->click();
+        EXPECT_EQ(SlLst->AktSlNr, 0);
+        d.TBSlZurueck->click();
+        EXPECT_EQ(SlLst->AktSlNr, 4);
+
+        // Back to the plan view: the section's lists are gone.
+        d.puAufsicht->trigger();
+        EXPECT_TRUE(GrfState.istAufsicht());
+        EXPECT_EQ(SchnittGrLst->Count(), 0);
+        EXPECT_TRUE(d.StdPan->isVisible());
+        // Closing from the section returns to the plan view first.
+        d.puSl1->trigger();
+        EXPECT_TRUE(GrfState.istSchnitt());
+        return mrOk;
+    });
+    EXPECT_TRUE(GrfState.istAufsicht());
+    EXPECT_EQ(SchnittHorLst->Count(), 0);
+    EXPECT_EQ(SlLst->AktSlNr, 0);
 }

@@ -19,7 +19,9 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -152,6 +154,31 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     std->addWidget(TBWk);
     std->addStretch(1);
     g->addWidget(StdPan, 0, 0, 2, 1);
+
+    SlPan = new QWidget(mainPan);
+    SlPan->setObjectName(QStringLiteral("SlPan"));
+    auto* sl = new QVBoxLayout(SlPan);
+    sl->setContentsMargins(2, 2, 2, 2);
+    TBSlNr = new QToolButton(SlPan);
+    TBSlNr->setObjectName(QStringLiteral("TBSlNr"));
+    TBSlNr->setCheckable(true);
+    sl->addWidget(TBSlNr);
+    TBSlUpDownBtn = new QWidget(SlPan);
+    TBSlUpDownBtn->setObjectName(QStringLiteral("TBSlUpDownBtn"));
+    auto* ud = new QHBoxLayout(TBSlUpDownBtn);
+    ud->setContentsMargins(0, 0, 0, 0);
+    TBSlVor = new QToolButton(TBSlUpDownBtn);
+    TBSlVor->setText(QStringLiteral("▲"));
+    TBSlZurueck = new QToolButton(TBSlUpDownBtn);
+    TBSlZurueck->setText(QStringLiteral("▼"));
+    ud->addWidget(TBSlZurueck);
+    ud->addWidget(TBSlVor);
+    connect(TBSlVor, &QToolButton::clicked, this, [this] { TBSlUpDownBtnChanging(true); });
+    connect(TBSlZurueck, &QToolButton::clicked, this, [this] { TBSlUpDownBtnChanging(false); });
+    sl->addWidget(TBSlUpDownBtn);
+    sl->addStretch(1);
+    SlPan->hide();
+    g->addWidget(SlPan, 0, 0, 2, 1);
     g->addWidget(fillPan, 0, 1);
     g->addWidget(xAchsePB, 0, 2);
     g->addWidget(yAchsePB, 1, 1);
@@ -182,6 +209,47 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     TaskBar->setRange(0, 100);
     TaskBar->setMaximumWidth(150);
     StBar->addPermanentWidget(TaskBar);
+
+    puGrf = new QMenu(this);
+    puGrf->setObjectName(QStringLiteral("puGrf"));
+    auto eintrag = [this](const char* name, const char* text, int tag) {
+        QAction* a = puGrf->addAction(QString::fromUtf8(text));
+        a->setObjectName(QLatin1String(name));
+        a->setData(tag);
+        connect(a, &QAction::triggered, this, [this, a] { puGrfClick(a); });
+        return a;
+    };
+    puAufsicht = eintrag("puAufsicht", "Aufsicht", 0);
+    puLayer = eintrag("puLayer", "Zeigen && Verbergen", 0);
+    puGrf->addSeparator();
+    puCfgWk = eintrag("puCfgWk", "Wasserkarte einstellen", 0);
+    puZeigeWk = eintrag("puZeigeWk", "Wasserkarte einblenden", 0);
+    puWkFarbGrid = eintrag("puWkFarbGrid", "Legende ausblenden", 0);
+    puGrf->addSeparator();
+    puBrBinden = eintrag("puBrBinden", "Brunnen an Abstandslinie binden", 0);
+    puBrBinden->setCheckable(true);
+    puBrHier = eintrag("puBrHier", "Brunnen hier erstellen", 0);
+    puSiSchlHier = eintrag("puSiSchlHier", "Sickerschlitz hier beginnen", 0);
+    puBrLineHier = eintrag("puBrLineHier", "Spülfilterlinie hier beginnen", 0);
+    puDPktHier = eintrag("puDPktHier", "Dim. Punkt hier erstellen", 0);
+    puKPktHier = eintrag("puKPktHier", "Kontrollpunkt hier erstellen", 0);
+    puTextHier = eintrag("puTextHier", "Beschriftung hier einfügen", 0);
+    puGrf->addSeparator();
+    puSlLineHier = eintrag("puSlLineHier", "Schnittlinie hier beginnen", 0);
+    puSl1 = eintrag("puSl1", "Schnittline 1 zeigen", -1);
+    puSl2 = eintrag("puSl2", "Schnittline 2 zeigen", -2);
+    puSl3 = eintrag("puSl3", "Schnittline 3 zeigen", -3);
+    puSLMehr = puGrf->addMenu(QStringLiteral("Weitere Schnittlinien..."));
+    puSLMehr->setObjectName(QStringLiteral("puSLMehr"));
+    puGrf->addSeparator();
+    puCfgKooSys = eintrag("puCfgKooSys", "Koordinatensystem einstellen", 0);
+    // Entries whose dialogs or editing steps this window does not have yet.
+    for (QAction* a : {puLayer, puCfgWk, puWkFarbGrid, puBrBinden, puBrHier, puSiSchlHier, puBrLineHier,
+                       puDPktHier, puKPktHier, puTextHier, puSlLineHier, puCfgKooSys})
+        a->setEnabled(false);
+    PaintBox->installEventFilter(this);
+    connect(SBSchnitt, &QToolButton::clicked, this, [this] { SBDarstellungClick(); });
+    SBSchnitt->setCheckable(true);
 
     // Idle painting of the map: a timer of 0 ms runs while the picture is unfinished.
     FIdle = new QTimer(this);
@@ -360,7 +428,7 @@ void TGrfDlg::FormActivate()
     SetzeWkGrenzen();
     Aktualisiere(15);
     if (GrfState.WKarte && GrfState.AbsBerechenbar) SetzeWKarte(true);
-    TBWk->setEnabled(GrfState.AbsBerechenbar);
+    SetzeButtons();
     GrfState.Geaendert = geaendert;
     PaintBoxPaint();
     ZeigeStatus();
@@ -472,6 +540,7 @@ void TGrfDlg::PaintBoxPaint()
     if (aufsicht && GrfState.ZeigeGitter) ZeichneGitter(c);
     if (aufsicht && GrfState.ZeigeNass && !GrfState.AbsBerechenbar) GrfState.ZeigeNass = false;
     ZeichneGrafik(c);
+    if (!aufsicht && GrfState.AbsBerechenbar && SlLst->AktSl) SlLst->AktSl->ZeichneSchnittlinie(c);
     c.Brush = {static_cast<TColor>(Cfg.Farben.Hintergrund), bsSolid, nullptr};
     if (GrfState.FadenkreuzAn()) ZeichneFadenkreuz();
     PaintBox->update();
@@ -541,6 +610,10 @@ void TGrfDlg::done(int r)
             return; // stays open
         }
     }
+    if (GrfState.istSchnitt()) {
+        SBSchnitt->setChecked(false);
+        SBDarstellungClick();
+    }
     if (r == mrOk) KooInfo.GetValues(grAufsicht);
     if (WkGrenzeLst) WkGrenzeLst->Clear();
     if (WkGrenzeLstSchnitt) WkGrenzeLstSchnitt->Clear();
@@ -566,4 +639,220 @@ bool ExecGrfDlg()
     }
     LeseGrafikAusListe(a.Dlg->tmpGrfStrLst);
     return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plan view and section
+// ---------------------------------------------------------------------------------------------
+
+void TGrfDlg::SBDarstellungClick()
+{
+    // The panel of the view shown takes the left column.
+    if (GrfState.istSchnitt()) {
+        GrfState.Ansicht = grAufsicht;
+        SlPan->hide();
+        StdPan->show();
+        ZeigeAufsicht();
+        SBSchnitt->setToolTip(QStringLiteral("Schnittlinie anzeigen"));
+    }
+    else {
+        GrfState.Ansicht = grSchnitt;
+        StdPan->hide();
+        SlPan->show();
+        ZeigeSchnittAnsicht();
+        SBSchnitt->setToolTip(QStringLiteral("Lageplan bearbeiten - Aufsicht"));
+    }
+    SBSchnitt->setChecked(GrfState.istSchnitt());
+    SetzeButtons();
+}
+
+void TGrfDlg::ZeigeAufsicht()
+{
+    for (TGraphicLst* l : {SchnittHorLst.get(), SchnittVertLst.get(), SchnittBrLst.get(), SchnittGrLst.get(),
+                           SchnittHlLst.get()})
+        if (l) l->Clear();
+    SetAufsichtKoo();
+    GrfState.Ansicht = grAufsicht;
+    if (BrLst->Count() > 0 && BrLst->istUnvollK() && Prj.GwL.GwT == 3) {
+        ErrorMsg(QStringLiteral(
+            "Der Übergang zwischen frei und gespannt ist nur bei vollkommenen Absenkanlagen möglich."));
+        Prj.GwL.GwT = 2;
+        FensterNachricht(fcStatusZeile, 9);
+        WaehleAbsenkFunktionen();
+        if (GrfState.WKarte) Aktualisiere(4);
+    }
+    PaintBoxPaint();
+}
+
+void TGrfDlg::ZeigeSchnittAnsicht()
+{
+    GrfState.FadenkreuzEin = true;
+    GrfState.AktButton = nullptr;
+    TSlLine* sl = SlLst->AktSl;
+    if (!sl) {
+        SlLst->SetSL(0);
+        sl = SlLst->AktSl;
+    }
+    for (TGraphicLst* l : {SchnittHorLst.get(), SchnittVertLst.get(), SchnittBrLst.get(), SchnittGrLst.get(),
+                           SchnittHlLst.get()})
+        l->Clear();
+    if (sl) {
+        sl->InitSchnittLinien(*SchnittHorLst, *SchnittVertLst, DpLst->AbsBem);
+        if (HlLst->Count() > 0) {
+            if (GrubenManager.getLinienArt() != laHilfsL) GrubenManager.Init(HlLst.get());
+            if (GrfOpt.Layer[lyHlLinie]) HlLst->SchneideMitSchnittlinie(*sl, *SchnittHlLst, "THlLine");
+        }
+        if (GrubenManager.getLinienArt() == laHilfsL) GrubenManager.Init(GrLst.get());
+        if (GrfOpt.Layer[lyBauGr]) GrLst->SchneideMitSchnittlinie(*sl, *SchnittGrLst, "TGrLine");
+        if (GrfOpt.Layer[lyBrPnt]) BrLst->SchneideMitSchnittlinie(*sl, *SchnittBrLst);
+        SetSchnittBereich();
+        SetSchnittKoo(TVector2(0, Prj.FilterNN(KooInfo.Sl_unten)),
+                      TVector2(sl->getLength2(), Prj.FilterNN(KooInfo.Sl_oben)));
+        TBSlNr->setText(Q(sl->GetLabelStr()));
+    }
+    GrfState.Ansicht = grSchnitt;
+    PaintBoxPaint();
+}
+
+void TGrfDlg::NaechsteSchnittlinie()
+{
+    if (SlLst->Count() == 0) return;
+    SlLst->SetSL(SlLst->AktSlNr + 1 < SlLst->Count() ? SlLst->AktSlNr + 1 : 0);
+}
+
+void TGrfDlg::VorigeSchnittlinie()
+{
+    if (SlLst->Count() == 0) return;
+    SlLst->SetSL(SlLst->AktSlNr > 0 ? SlLst->AktSlNr - 1 : SlLst->Count() - 1);
+}
+
+void TGrfDlg::TBSlUpDownBtnChanging(bool Hoch)
+{
+    if (SlLst->Count() <= 1) return;
+    if (Hoch)
+        NaechsteSchnittlinie();
+    else
+        VorigeSchnittlinie();
+    if (SlLst->AktSl) TBSlNr->setText(Q(SlLst->AktSl->GetLabelStr()));
+    if (GrfState.istSchnitt()) ZeigeSchnittAnsicht();
+    SetzeButtons();
+    GrfState.SetChanged();
+}
+
+void TGrfDlg::SetzeButtons()
+{
+    const bool a = GrfState.istAufsicht();
+    SBSchnitt->setEnabled(SlLst->Count() > 0);
+    SBZoomIn->setEnabled(a);
+    SBZoomOut->setEnabled(a);
+    SBZoomBack->setEnabled(a && KooSys && KooSys->CanZoomBack());
+    SBZoomBack->setVisible(a);
+    TBWk->setEnabled(GrfState.AbsBerechenbar);
+    if (!TBWk->isEnabled()) TBWk->setChecked(false);
+    if (GrfState.WKarte && !GrfState.AbsBerechenbar) {
+        GrfState.WKarte = false;
+        tmpZeigeWk = false;
+    }
+    if (!a) TBSlNr->setChecked(true);
+}
+
+bool TGrfDlg::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == PaintBox && e->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::RightButton && GrfState.EditSchritt == 0) {
+            ZeigePopup(m->position().toPoint());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TGrfDlg::ZeigePopup(QPoint P)
+{
+    puGrfPopup();
+    puGrf->popup(PaintBox->mapToGlobal(P + QPoint(5, 5)));
+}
+
+void TGrfDlg::puGrfPopup()
+{
+    for (QAction* a : puGrf->actions())
+        a->setVisible(true);
+    const int brT = Prj.Opt.BrT;
+    const bool brunnen = brT >= 1 && brT <= 3;
+    puBrBinden->setVisible(brT == 1 || brT == 2);
+    puBrHier->setVisible(brunnen);
+    puBrLineHier->setVisible(brunnen);
+    puDPktHier->setVisible(brunnen);
+    puSiSchlHier->setVisible(brT == 4);
+    if (brT == 1 || brT == 2) puBrLineHier->setText(QStringLiteral("Brunnenlinie hier beginnen"));
+    if (brT == 3) puBrHier->setText(QStringLiteral("Einzelfilter hier setzen"));
+    if (GrfState.istSchnitt()) {
+        for (QAction* a : {puBrHier, puSiSchlHier, puKPktHier, puDPktHier, puTextHier, puSlLineHier,
+                           puZeigeWk, puCfgWk, puBrBinden, puBrLineHier, puCfgKooSys, puLayer, puWkFarbGrid})
+            a->setVisible(false);
+    }
+    else {
+        puAufsicht->setVisible(false);
+        puZeigeWk->setEnabled(brunnen ? GrfState.AbsBerechenbar : BrLst->Count() > 0);
+        puZeigeWk->setText(TBWk->isChecked() ? QStringLiteral("Wasserkarte ausblenden")
+                                             : QStringLiteral("Wasserkarte zeigen"));
+    }
+    if (puWkFarbGrid->isVisible())
+        puWkFarbGrid->setText(GrfState.WkLegende ? QStringLiteral("Legende ausblenden")
+                                                 : QStringLiteral("Legende zeigen"));
+    ErstelleSlMenu();
+}
+
+void TGrfDlg::ErstelleSlMenu()
+{
+    QAction* mehr = puSLMehr->menuAction();
+    if (!GrfOpt.Layer[lySlLinie]) {
+        for (QAction* a : {puSl1, puSl2, puSl3, mehr})
+            a->setVisible(false);
+        return;
+    }
+    const int n = SlLst->Count();
+    puSl1->setVisible(n >= 1);
+    puSl2->setVisible(n >= 2);
+    puSl3->setVisible(n >= 3);
+    mehr->setVisible(n >= 4);
+    if (GrfState.istAufsicht()) {
+        puSLMehr->clear();
+        for (int i = 3; i < n; ++i) {
+            QAction* a = puSLMehr->addAction(QStringLiteral("Schnittlinie %1 zeigen").arg(i + 1));
+            a->setData(-(i + 1));
+            connect(a, &QAction::triggered, this, [this, a] { puGrfClick(a); });
+        }
+        return;
+    }
+    if (puSLMehr->actions().size() != n - 3) puSLMehr->clear();
+    const auto akt = SlLst->AktSlNr;
+    if (akt == 0) puSl1->setVisible(false);
+    if (akt == 1) puSl2->setVisible(false);
+    if (akt == 2) puSl3->setVisible(false);
+    const QList<QAction*> weitere = puSLMehr->actions();
+    for (QAction* a : weitere)
+        a->setVisible(true);
+    if (n == 4 && akt == 3)
+        mehr->setVisible(false);
+    else if (akt >= 3 && akt - 3 < weitere.size())
+        weitere[static_cast<int>(akt - 3)]->setVisible(false);
+}
+
+void TGrfDlg::puGrfClick(QAction* Sender)
+{
+    const int tag = Sender->data().toInt();
+    if (tag < 0) {
+        if (GrfState.istAufsicht()) SBDarstellungClick();
+        SlLst->SetSL(-tag - 1);
+        if (SlLst->AktSl) TBSlNr->setText(Q(SlLst->AktSl->GetLabelStr()));
+        ZeigeSchnittAnsicht();
+    }
+    else if (Sender == puAufsicht) {
+        if (GrfState.istSchnitt()) SBDarstellungClick();
+    }
+    else if (Sender == puZeigeWk)
+        SetzeWKarte(!TBWk->isChecked());
+    SetzeButtons();
 }

@@ -21,6 +21,8 @@ class QTimer;
 class QScrollArea;
 class QSlider;
 class QToolButton;
+class QMenu;
+class QAction;
 class QMenuBar;
 class TPlStatusBar;
 class TQtCanvas;
@@ -78,6 +80,18 @@ class TGrfDlg : public QDialog {
     // Tool panel of the plan view.
     QWidget* StdPan;
     QToolButton* TBWk;
+    // Tool panel of the section: the active line's label and the buttons to the next or previous
+    // line (in TBSlUpDownBtn).
+    QWidget* SlPan;
+    QToolButton* TBSlNr;
+    QWidget* TBSlUpDownBtn;
+    QToolButton *TBSlVor, *TBSlZurueck;
+    // Popup of the paint box.
+    QMenu* puGrf;
+    QAction *puAufsicht, *puLayer, *puCfgWk, *puZeigeWk, *puWkFarbGrid, *puBrBinden, *puBrHier, *puSiSchlHier,
+        *puBrLineHier, *puDPktHier, *puKPktHier, *puTextHier, *puSlLineHier, *puSl1, *puSl2, *puSl3,
+        *puCfgKooSys;
+    QMenu* puSLMehr;
     // Progress of the drawdown map (in place of the taskbar button).
     QProgressBar* TaskBar;
     QSlider* TrackBar;
@@ -105,6 +119,23 @@ class TGrfDlg : public QDialog {
     void Verkleinern(bool Merken);
     void SetzeZoomBack();
 
+    // Plan view or section along the active line.
+    void SBDarstellungClick();
+    void ZeigeAufsicht();
+    void ZeigeSchnittAnsicht();
+    void NaechsteSchnittlinie();
+    void VorigeSchnittlinie();
+    // The up-down button: Hoch to the next line, else to the previous one (only with two lines
+    // or more).
+    void TBSlUpDownBtnChanging(bool Hoch);
+    // Entries of the popup for the view and the data; the popup at pixel P of the paint box.
+    void puGrfPopup();
+    void ErstelleSlMenu();
+    void puGrfClick(QAction* Sender);
+    void ZeigePopup(QPoint P);
+    // Enabled state of the buttons by the data and the view.
+    void SetzeButtons();
+
     // Refresh by flags: 1 the map's ranges, 2 the legend's width, 4 restart the map, 8 the map's
     // area and raster. Any flag marks the graphic changed.
     void Aktualisiere(int Flags);
@@ -123,6 +154,7 @@ class TGrfDlg : public QDialog {
 
   protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     bool FAktiviert = false;
