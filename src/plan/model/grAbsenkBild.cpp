@@ -178,17 +178,27 @@ void StarteAbsenkBild()
     if (!S.AbsenkStep) return;
     if (S.AbsenkBudgetFest > 0) b.Budget = S.AbsenkBudgetFest;
     if (b.Budget <= 0) b.Budget = 1;
-    const auto t0 = std::chrono::steady_clock::now();
-    S.AbsenkStep();
-    const double d = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    // The first slice, measured; while it is too short to measure the time per evaluation well
+    // (the pool's start-up would dominate), slices of doubled budget follow.
+    double d = 0;
+    std::int64_t n = 0;
+    for (;;) {
+        const auto t0 = std::chrono::steady_clock::now();
+        S.AbsenkStep();
+        d += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        n += b.Schritte;
+        if (S.AbsenkBudgetFest > 0 || GrfState.WkFertig || d >= cAbsenkMessung) break;
+        b.Budget = b.Budget > std::numeric_limits<std::int32_t>::max() / 2
+                       ? std::numeric_limits<std::int32_t>::max()
+                       : 2 * b.Budget;
+    }
     if (S.AbsenkBudgetFest > 0) return;
     // The budget: as many evaluations as fit into one slice's time at the measured time per
     // evaluation.
-    if (d > 0 && b.Schritte > 0) {
-        const double n = cAbsenkScheibe * b.Schritte / d;
+    if (d > 0 && n > 0)
         b.Budget = static_cast<std::int32_t>(
-            std::clamp<double>(static_cast<double>(Round(n)), 1, std::numeric_limits<std::int32_t>::max()));
-    }
+            std::clamp<double>(static_cast<double>(Round(cAbsenkScheibe * static_cast<double>(n) / d)), 1,
+                               std::numeric_limits<std::int32_t>::max()));
     else
         b.Budget = 1000;
 }

@@ -13,6 +13,8 @@
 
 // Time a slice of the map should take, seconds: the window stays responsive between slices.
 inline constexpr double cAbsenkScheibe = 0.05;
+// Time the measurement of the first slices should at least take, seconds.
+inline constexpr double cAbsenkMessung = 0.005;
 
 // The painting step by the settings' map style, budget 1, and on the first call the bitmap with
 // an empty painting state (part of WaehleAbsenkFunktionen).

@@ -2,9 +2,17 @@
 #include "grBasis.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
+#include "cmMathe.h"
+#include "dnMathe.h"
 #include "dnTypes.h"
 #include "grGruben.h"
+#include "grObjIntern.h"
+#include "grRandNass.h"
+#include "grTools.h"
+#include "grZeichne.h"
 #include "grTypes.h"
 
 namespace {
@@ -236,6 +244,7 @@ void ResetScene()
     S.AbsenkBudgetFest = 0;
     S.ObjArr.clear();
     S.Fenster = TPlanFenster{};
+    S.AmpelKnopf = nullptr;
 }
 
 void ResetGrafikListen()
@@ -244,4 +253,254 @@ void ResetGrafikListen()
     ErzeugeGrafikListen();
     FuerDruck = false;
     PixScale = TVector2(1, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing, moving and the global recalculation
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+template <class F> void JedeGrafikListe(F&& Fn)
+{
+    TGraphicObj* Listen[] = {BrLst.get(), DpLst.get(),       KpLst.get(), ZpLst.get(), TxtLst.get(),
+                             HlLst.get(), WkGrenzeLst.get(), GrLst.get(), SlLst.get(), DistLst.get()};
+    for (TGraphicObj* l : Listen)
+        if (l != nullptr) Fn(*l);
+}
+
+// A value noted before and after: an undefined noted value differs from every defined one.
+bool Verschieden(double alt, double neu)
+{
+    if (istBad(alt) != istBad(neu)) return true;
+    return alt != neu;
+}
+
+} // namespace
+
+bool GrafikLeer()
+{
+    return !GrafikNichtLeer();
+}
+
+void VerschiebeGrafik(const TVector2& Delta)
+{
+    JedeGrafikListe([&](TGraphicObj& l) { l.Verschiebe(Delta); });
+    GrubenManager.Init(GrLst.get());
+    if (Wk2DOpt.Teilbereich) {
+        Wk2DOpt.wkRectA = Wk2DOpt.wkRectA + Delta;
+        Wk2DOpt.wkRectB = Wk2DOpt.wkRectB + Delta;
+    }
+}
+
+void DreheGrafik(const TVector2& DrehZ, double DrehW)
+{
+    JedeGrafikListe([&](TGraphicObj& l) { l.Drehe(DrehZ, DrehW); });
+    GrubenManager.Init(GrLst.get());
+    if (Wk2DOpt.Teilbereich) {
+        Wk2DOpt.wkRectA = DrehePkt(Wk2DOpt.wkRectA, DrehZ, DrehW);
+        Wk2DOpt.wkRectB = DrehePkt(Wk2DOpt.wkRectB, DrehZ, DrehW);
+    }
+    if (GrfState.ZeigeNass && GrLst && DpLst) GrubenRandNass(true, *GrLst, DpLst->AbsBem);
+}
+
+bool UnvollkSchlitzeMitGrube()
+{
+    return Prj.Opt.BrT == 4 && Prj.GwL.istGesp() && BrLst && BrLst->istUnvollK() && GrLst &&
+           GrLst->NichtLeer();
+}
+
+bool AbsenkungBerechenbar()
+{
+    bool ok = false;
+    if (BrLst && BrLst->NichtLeer()) {
+        if (Prj.Opt.BrT >= 1 && Prj.Opt.BrT <= 3) ok = DpLst && DpLst->QBem > 0 && notBad(DpLst->AReBem);
+        if (const auto* t = dynamic_cast<const TTBrLst*>(BrLst.get()))
+            ok = ok && !t->AlleBrunnenTrocken();
+        else if (const auto* sp = dynamic_cast<const TSpBrLst*>(BrLst.get()))
+            ok = ok && !sp->AlleBrunnenTrocken();
+        else if (const auto* si = dynamic_cast<const TSiBrLst*>(BrLst.get())) {
+            const double q = si->getQGesamt();
+            ok = notBad(q) && q > 0;
+            if (si->istUnvollK() && si->Zustr == 2 && ok) {
+                const TSiLine* s = si->GetSiSchl(0);
+                ok = s != nullptr && notBad(s->t0) && s->t0 > 0;
+            }
+        }
+    }
+    GrfState.AbsBerechenbar = ok;
+    return ok;
+}
+
+void SetzeAmpel(bool BrOk, bool DpOk, bool RandOk)
+{
+    const auto& Ampel = Scene().AmpelKnopf;
+    if (!Ampel) return;
+    bool ok = false;
+    if (Prj.Opt.BrT >= 1 && Prj.Opt.BrT <= 3)
+        ok = BrOk && DpOk && RandOk;
+    else if (Prj.Opt.BrT == 4)
+        ok = UnvollkSchlitzeMitGrube() ? BrOk : BrOk && RandOk;
+    if (ok)
+        Ampel(cAmpelOk, cAmpelOkHint, 1);
+    else
+        Ampel(cAmpelNichtOk, cAmpelNichtOkHint, -1);
+}
+
+void AktualisiereAmpel()
+{
+    if (!Scene().AmpelKnopf) return;
+    const bool Rand = AbsenkungAusreichend();
+    if (Prj.Opt.BrT >= 1 && Prj.Opt.BrT <= 3)
+        SetzeAmpel(BrLst && BrLst->WStndOk(), DpLst && DpLst->WStndOk(), Rand);
+    else if (Prj.Opt.BrT == 4)
+        SetzeAmpel(BrLst && BrLst->WStndOk(), true, Rand);
+    else
+        SetzeAmpel(false, false, false);
+}
+
+bool GrafikNeuBerechnen(bool mitAnzeige)
+{
+    TDpLst& D = *DpLst;
+    const std::uint8_t BrT = Prj.Opt.BrT;
+    auto Aktualisiere = [](TGraphicObj* l) {
+        if (l != nullptr) l->Update();
+    };
+    if (BrT == 7) {
+        // A single pumping well: the design values entered, dimensioning points or not.
+        D.QBemArt = qBemEing;
+        if (D.QBem == 0) {
+            D.QBem = Prj.BrAnl.qErf;
+            D.QBem0 = Prj.BrAnl.qErf;
+            D.QEing = Prj.BrAnl.qErf;
+        }
+        if (D.AbsBem == 0) {
+            D.AbsBem = Prj.BauGr.hAbs;
+            D.AbsEing = Prj.BauGr.hAbs;
+            D.AbsBemArt = absBemEing;
+        }
+        D.mitWeyrauch = false;
+        D.ZuschlagInfo = 0;
+        D.cSohle = 0;
+        D.mitWeber = false;
+        D.AReBem = notBad(Prj.BrAnl.dBr) ? Prj.BrAnl.dBr * 0.5 : cUndef;
+        D.AReBemArt = areBemEing;
+        D.AReEing = D.AReBem;
+        D.BerechneRwBem();
+        Aktualisiere(BrLst.get());
+        if (D.NichtLeer()) D.NeuBerechnung();
+        Aktualisiere(ZpLst.get());
+        Aktualisiere(KpLst.get());
+        Aktualisiere(SlLst.get());
+        AbsenkungBerechenbar();
+        if (!FuerDruck) AktualisiereAmpel();
+        return true;
+    }
+    if (BrT >= 1 && BrT <= 3) {
+        std::int32_t altQMaxNr = -1;
+        double altAbsBem = cUndef, altRwBem = cUndef, altRwBemWb = cUndef, altQBem = cUndef;
+        std::vector<double> altErsR;
+        if (D.istLeer() || !BrLst || BrLst->istLeer()) {
+            if (D.QBemArt != qBemEing) {
+                D.QMax = 0;
+                D.QMaxNr = 0;
+                D.QMittel = 0;
+                D.QBem0 = 0;
+                D.QBem = 0;
+                D.QPktNr = 0;
+            }
+        }
+        else {
+            altQMaxNr = D.QMaxNr;
+            altAbsBem = D.AbsBem;
+            altRwBem = D.RwBem;
+            altRwBemWb = D.RwBemWb;
+            altQBem = D.QBem;
+            if (mitAnzeige)
+                for (int i = 0; i < D.Count(); ++i)
+                    if (const auto* p = dynamic_cast<const TDimPnt*>(D.Get(i))) altErsR.push_back(p->ErsR);
+        }
+        D.NeuBerechnung();
+        const TPlanFenster& F = Scene().Fenster;
+        if (GrfOpt.Layer[lyDPnt] && F.Canvas != nullptr && D.QMaxNr != altQMaxNr && D.NichtLeer())
+            D.Draw(*F.Canvas);
+        if (WkRLst.Count() == 0)
+            WkRLst.Calculate(16);
+        else if (WkRLst.istBerechnet(1) && Verschieden(altAbsBem, D.AbsBem))
+            WkRLst.CalcRanges();
+        bool Ergebnis = Verschieden(altRwBem, D.RwBem) || Verschieden(altRwBemWb, D.RwBemWb) ||
+                        Verschieden(altQBem, D.QBem);
+        if (mitAnzeige && !Ergebnis) {
+            std::size_t j = 0;
+            for (int i = 0; i < D.Count() && j < altErsR.size(); ++i)
+                if (const auto* p = dynamic_cast<const TDimPnt*>(D.Get(i))) {
+                    const double a = altErsR[j++];
+                    if (Verschieden(a, p->ErsR) &&
+                        (istBad(a) || istBad(p->ErsR) || std::fabs(p->ErsR - a) > 0.001))
+                        Ergebnis = true;
+                }
+        }
+        Aktualisiere(DpLst.get());
+        Aktualisiere(BrLst.get());
+        Aktualisiere(ZpLst.get());
+        Aktualisiere(KpLst.get());
+        Aktualisiere(SlLst.get());
+        AbsenkungBerechenbar();
+        if (mitAnzeige) AktualisiereAmpel();
+        return Ergebnis;
+    }
+    // Slots (and every other type).
+    if (WkRLst.Count() == 0) WkRLst.Calculate(16);
+    const TGwL& g = Prj.GwL;
+    TRwRec Rw;
+    Rw.hAbs = D.AbsBem;
+    const auto* si = dynamic_cast<const TSiBrLst*>(BrLst.get());
+    if (si != nullptr && si->NichtLeer())
+        Rw.hTa = si->TiefeGleich() ? si->GetSiSchl(0)->P1.z : si->getTiefeMittel();
+    else if (BrLst && BrLst->NichtLeer())
+        Rw.hTa = BrLst->getMaxTiefe();
+    else
+        Rw.hTa = Prj.SiAnl.hTa;
+    Rw.kd = g.kd.k;
+    Rw.cRwSi = Prj.SiAnl.cRwSi;
+    Rw.tMinRw = g.tMinRw;
+    Rw.p = g.p;
+    Rw.mu = g.ku.m;
+    Rw.RwEing = D.RwEing;
+    Rw.GwT = g.GwT;
+    Rw.RwArt = D.RwBemArt;
+    D.RwBem = grDetail::Wert(CalcRw(Rw));
+    if (BrLst) BrLst->mEff = notBad(Rw.hTa) ? g.get_mEff(Rw.hTa) : cUndef;
+    Aktualisiere(BrLst.get());
+    Aktualisiere(KpLst.get());
+    Aktualisiere(SlLst.get());
+    AbsenkungBerechenbar();
+    if (mitAnzeige) AktualisiereAmpel();
+    return true;
+}
+
+bool IstAbsPnt(const TGraphicObj* Obj)
+{
+    return dynamic_cast<const TAbsPnt*>(Obj) != nullptr;
+}
+
+bool IstPunktObj(const TGraphicObj* Obj)
+{
+    return IstAbsPnt(Obj) || dynamic_cast<const TTextPnt*>(Obj) != nullptr;
+}
+
+bool HatLabel(const TGraphicObj* Obj)
+{
+    return IstPunktObj(Obj) || dynamic_cast<const TSlLine*>(Obj) != nullptr ||
+           dynamic_cast<const TSiLine*>(Obj) != nullptr;
+}
+
+bool IstLinie(const TGraphicObj* Obj)
+{
+    return dynamic_cast<const TLine*>(Obj) != nullptr;
+}
+
+bool IstKreis(const TGraphicObj* Obj)
+{
+    return dynamic_cast<const TCircle*>(Obj) != nullptr;
 }

@@ -146,6 +146,9 @@ class TScene {
     TVector2 PixScale{1, 1};
 
     TPlanFenster Fenster;
+    // The traffic-light button of the plan-view window: image index, hint and tag. Empty while
+    // the window is closed (no button).
+    std::function<void(int ImageIndex, const std::string& Hint, int Tag)> AmpelKnopf;
 };
 
 // The one scene.
@@ -210,3 +213,37 @@ void ResetGrafikListen();
 // water-level functions unset, the slot constants undefined, no map bitmap, an empty painting
 // state and hit list, and no window.
 void ResetScene();
+
+// ---------------------------------------------------------------------------------------------
+// Drawing, moving and the global recalculation
+// ---------------------------------------------------------------------------------------------
+
+// No object in the main lists (GrafikNichtLeer of grZeichne negated).
+bool GrafikLeer();
+// The whole drawing moved by Delta / rotated about DrehZ by DrehW degrees; pits recognised anew.
+void VerschiebeGrafik(const TVector2& Delta);
+void DreheGrafik(const TVector2& DrehZ, double DrehW);
+
+// The global recalculation after an edit: design values, wells, points and section lines.
+// True when design results changed (with mitAnzeige also a substitute radius by more than 0.001).
+bool GrafikNeuBerechnen(bool mitAnzeige);
+// A drawdown check is possible; stored in GrfState.AbsBerechenbar.
+bool AbsenkungBerechenbar();
+// Slot mode, confined aquifer, partially penetrating slots and at least one pit line.
+bool UnvollkSchlitzeMitGrube();
+
+// The traffic light of the plan-view window.
+inline constexpr int cAmpelOk = 33;
+inline constexpr int cAmpelNichtOk = 31;
+inline const std::string cAmpelOkHint = "Absenkung vermutlich ausreichend";
+inline const std::string cAmpelNichtOkHint = "Absenkung nicht ausreichend?";
+// Evaluates the checks and sets the traffic light (nothing without a button).
+void AktualisiereAmpel();
+void SetzeAmpel(bool BrOk, bool DpOk, bool RandOk);
+
+// Type tests of plan-view objects.
+bool IstAbsPnt(const TGraphicObj* Obj);
+bool IstPunktObj(const TGraphicObj* Obj);
+bool HatLabel(const TGraphicObj* Obj);
+bool IstLinie(const TGraphicObj* Obj);
+bool IstKreis(const TGraphicObj* Obj);

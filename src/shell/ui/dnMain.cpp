@@ -18,6 +18,7 @@
 #include "dnMainStart.h"
 #include "dnMathe.h"
 #include "dnPfadeDlg.h"
+#include "grAbsenk.h"
 #include "dnResDlg.h"
 #include "dnSelGwTBrTDlg.h"
 #include "dnSelRw.h"
@@ -469,6 +470,7 @@ void TMain::FormCreate(const std::string& CmdFile)
     Timer.stop();
 
     ErzeugePrjUndGrafik();
+    WaehleAbsenkFunktionen();
     if (!startDatei.empty()) LadePrj(startDatei);
     UpdateActions();
     ZeigePrjInfo(3);
@@ -690,7 +692,11 @@ bool TMain::LadePrj(const std::string& Name)
     const std::string altFN = Prj.FN;
     std::string fn = FileName;
     const bool ok = OeffnePrjDatei(fn);
-    if (ok) DruckInfo.SetValues(Prj.FN, Prj.getPrjInfo(), "");
+    if (ok) {
+        DruckInfo.SetValues(Prj.FN, Prj.getPrjInfo(), "");
+        // The water-level functions of the read project's computation case.
+        WaehleAbsenkFunktionen();
+    }
     if (!ok) {
         Prj.FN = altFN;
         if (FnHst) {
@@ -743,6 +749,7 @@ void TMain::NeuesPrj()
 void TMain::InitPrj()
 {
     NeuesPrjDaten();
+    WaehleAbsenkFunktionen();
     DruckInfo.SetValues("", "", "");
     UpdateActions();
     ZeigePrjInfo(3);

@@ -219,14 +219,7 @@ class SchlitzTest : public GrRechenTest {
     void SetUp() override
     {
         GrRechenTest::SetUp();
-        Prj.Opt.BrT = 4;
-        Prj.GwL.GwT = 1;
-        Prj.GwL.TSt = 20;
-        Prj.SiAnl.BrS = 1;
-        Prj.SiAnl.Zustr = 1;
-        Prj.SiAnl.FaktZustr = 1;
-        ErsetzeBrLst(4);
-        DpLst->AbsBem = 3;
+        SchlitzProjekt();
         DpLst->RwBem = 100;
     }
     TSiBrLst& L() { return dynamic_cast<TSiBrLst&>(*BrLst); }

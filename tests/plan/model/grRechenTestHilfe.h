@@ -82,3 +82,17 @@ class EinBrunnenTest : public GrRechenTest {
         DpLst->RandBed = RB_ARe_s;
     }
 };
+
+// A slot project: free aquifer with the aquiclude at 20 m, slots 1 m wide with one-sided inflow
+// and the factor 1, design drawdown 3 m; an empty slot list.
+inline void SchlitzProjekt()
+{
+    Prj.Opt.BrT = 4;
+    Prj.GwL.GwT = 1;
+    Prj.GwL.TSt = 20;
+    Prj.SiAnl.BrS = 1;
+    Prj.SiAnl.Zustr = 1;
+    Prj.SiAnl.FaktZustr = 1;
+    ErsetzeBrLst(4);
+    DpLst->AbsBem = 3;
+}

@@ -1,0 +1,143 @@
+// The drawdown map at its largest: 1000 x 1000 sample points (raster 1) of the steady water level
+// of 200 wells on the outline of a 60 m x 40 m pit, painted to completion as a colour raster, and
+// the same map at day 10 (Theis). Targets on 16 cores: steady at most 0.1 s and at least 15 times
+// faster than the NumPy reference (bench/bench_karte.sh runs both), day 10 at most 0.5 s.
+// Also: one slice of the measured budget, and our sum at the reference's points.
+// Single core: taskset -c 0 drn_bench --benchmark_filter=Karte
+#include "cmWorker.h"
+#include "dnIniFile.h"
+#include "dnTypes.h"
+#include "grAbsenk.h"
+#include "grAbsenkBild.h"
+#include "grBasis.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr int cN = 1000;
+constexpr int cBrunnen = 200;
+
+// The reference's scene: free aquifer k 1e-4, H 20, AbsBem 5, Q 0.05, AReBem 25, smallest distance
+// 0.15; well i at perimeter distance 200 i / n from (-30, -20) along y = -20 towards +x, up x = 30,
+// back along y = 20, down x = -30. The window maps pixel 0 .. 999 onto -120 .. 120 and 80 .. -80.
+void BaueSzene(bool Tag10)
+{
+    ResetCfgGlobals();
+    ResetPrjGlobals();
+    ResetScene();
+    Prj.Opt.BrT = 1;
+    Prj.GwL.GwT = 1;
+    Prj.GwL.kd.k = 1e-4;
+    Prj.GwL.p = 0.1;
+    ErsetzeBrLst(1);
+    for (int i = 0; i < cBrunnen; ++i) {
+        const double pos = 200.0 * i / cBrunnen;
+        double x, y;
+        if (pos < 60) {
+            x = -30 + pos;
+            y = -20;
+        }
+        else if (pos < 100) {
+            x = 30;
+            y = -20 + (pos - 60);
+        }
+        else if (pos < 160) {
+            x = 30 - (pos - 100);
+            y = 20;
+        }
+        else {
+            x = -30;
+            y = 20 - (pos - 160);
+        }
+        auto b = std::make_unique<TBrPnt>();
+        b->Init(TVector3(x, y, 20), "");
+        BrLst->Insert(std::move(b));
+    }
+    GrfOpt.WkdMinAbst = 0.15;
+    DpLst->QBem = 0.05;
+    DpLst->AbsBem = 5;
+    DpLst->AReBem = 25;
+    DpLst->RandBed = RB_ARe_s;
+    WkRLst.Calculate(16);
+    Cfg.GrfAllg.RasterArr = {1, 2, 4};
+    Cfg.GrfAllg.KartenStil = msBlockGrf;
+    Wk2DOpt.RasterId = 1;
+    Wk2DOpt.WkStil = msBlockGrf;
+    Wk2DOpt.WkBeharr = !Tag10;
+    Wk2DOpt.WkTag = 10;
+    GrfState.AbsBerechenbar = true;
+    KooSysAufsicht->Init(cN - 1, cN - 1, TVector2(-120, -80), TVector2(120, 80));
+    KooSys = KooSysAufsicht;
+    WaehleAbsenkFunktionen();
+    BerechneWkBereich(cN - 1, cN - 1);
+}
+
+void MaleGanz()
+{
+    StarteAbsenkBild();
+    while (!GrfState.WkFertig)
+        Scene().AbsenkStep();
+}
+
+void Karte(benchmark::State& state, bool Tag10)
+{
+    BaueSzene(Tag10);
+    Scene().AbsenkBudgetFest = std::numeric_limits<std::int32_t>::max();
+    state.counters["Threads"] = TWorkerPool::Instance().Threads();
+    for (auto _ : state) {
+        MaleGanz();
+        benchmark::DoNotOptimize(AbsenkBitmap->ScanLine(0));
+    }
+    // Our sum at the reference's points (np.linspace with both ends).
+    const auto Werte = TWorkerPool::Instance().Map<double>(cN, [](int j) {
+        double z = 0;
+        const double y = -80 + 160.0 * j / (cN - 1);
+        for (int i = 0; i < cN; ++i)
+            z += AbsenkFunc(TVector2(-120 + 240.0 * i / (cN - 1), y));
+        return z;
+    });
+    double Summe = 0;
+    for (double z : Werte)
+        Summe += z;
+    state.counters["Summe"] = Summe;
+    char t[64];
+    std::snprintf(t, sizeof t, "Summe %.9f", Summe);
+    state.SetLabel(t);
+}
+
+void BM_KarteStationaer(benchmark::State& state)
+{
+    Karte(state, false);
+}
+BENCHMARK(BM_KarteStationaer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+void BM_KarteTag10(benchmark::State& state)
+{
+    Karte(state, true);
+}
+BENCHMARK(BM_KarteTag10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+// One slice as the window paints it: the budget measured by StarteAbsenkBild.
+void BM_KarteScheibe(benchmark::State& state)
+{
+    BaueSzene(false);
+    StarteAbsenkBild();
+    state.counters["Budget"] = AbsenkBild.Budget;
+    for (auto _ : state) {
+        if (GrfState.WkFertig) {
+            state.PauseTiming();
+            StarteAbsenkBild();
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(Scene().AbsenkStep());
+    }
+}
+BENCHMARK(BM_KarteScheibe)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
