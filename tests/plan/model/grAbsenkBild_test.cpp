@@ -291,3 +291,33 @@ TEST_F(KartenTest, SchlechteEingaben)
     Wk2DOpt.wkRectB = {30, -20};
     EXPECT_FALSE(BerechneWkBereich(120, 80));
 }
+
+TEST_F(KartenTest, ZeichnenUndFreigeben)
+{
+    Brunnen(0, 0, 10);
+    Vorbereiten(1000);
+    Fertig();
+    TPlRecCanvas c;
+    ZeichneAbsenkBild(c);
+    ASSERT_EQ(c.OfKind(opDraw).size(), 1u);
+    EXPECT_EQ(c.OfKind(opDraw)[0]->Pts[0], (TPlPoint{0, 0}));
+    EXPECT_TRUE(c.OfKind(opFrameRect).empty());
+    // A part of the plan with its frame, once complete.
+    Wk2DOpt.Teilbereich = true;
+    Wk2DOpt.mitRand = true;
+    Wk2DOpt.wkRectA = {-10, 10};
+    Wk2DOpt.wkRectB = {10, -10};
+    ASSERT_TRUE(BerechneWkBereich(120, 80));
+    Fertig();
+    TPlRecCanvas t;
+    ZeichneAbsenkBild(t);
+    ASSERT_EQ(t.OfKind(opDraw).size(), 1u);
+    EXPECT_EQ(t.OfKind(opDraw)[0]->Pts[0], (TPlPoint{40, 20}));
+    EXPECT_EQ(t.OfKind(opFrameRect).size(), 1u);
+    FreigebenAbsenkBild();
+    EXPECT_FALSE(AbsenkBitmap);
+    EXPECT_FALSE(AbsenkBild.IsoListen[0]);
+    // Nothing to draw or to start without the bitmap.
+    ZeichneAbsenkBild(t);
+    StarteAbsenkBild();
+}

@@ -1,8 +1,11 @@
 // Water-level functions of the computation cases, their choice, and the slots' inflow, drawdown,
 // list operations and hit tests, against values worked by hand from the formulas.
 #include "grAbsenk.h"
+#include "grGrubenTestHilfe.h"
 #include "grRechenTestHilfe.h"
+#include "plRecCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -410,4 +413,70 @@ TEST_F(SchlitzTest, RundgangDurchDieProjektdatei)
     ASSERT_EQ(l2.Count(), l.Count());
     for (int i = 0; i < l.Count(); ++i)
         EXPECT_EQ(l2[i], l[i]);
+}
+
+TEST_F(SchlitzTest, ZeichnenSchraffiertUndHervorgehoben)
+{
+    KooSys->Init(200, 200, TVector2(-100, 100), TVector2(100, -100));
+    GrfOpt.Nummern[lyBrPnt] = true;
+    Cfg.Farben.SiSchlitz = 0x00AA00;
+    Cfg.Farben.Highlight = 0x0000FF;
+    TSiLine* s = Schlitz({0, 0}, {20, 0}, 5);
+    s->BrS = 4;
+    TPlRecCanvas c;
+    s->Draw(c);
+    const auto poly = c.OfKind(opPolygon);
+    ASSERT_EQ(poly.size(), 1u);
+    // The rectangle of half the width on both sides of the axis (P1 - h first, h along the
+    // clockwise normal), hatched with the well brush.
+    const TPlPoint a = Vec2Pix({0, 0});
+    const std::vector<TPlPoint> Ecken{
+        {a.X, a.Y + 2}, {a.X, a.Y - 2}, {a.X + 20, a.Y - 2}, {a.X + 20, a.Y + 2}};
+    EXPECT_EQ(poly[0]->Pts, Ecken);
+    EXPECT_EQ(poly[0]->Brush.Bitmap, GrfOpt.brBrush);
+    EXPECT_EQ(c.OfKind(opTextOut).size(), 1u); // its number label
+    // In the highlight colour of the settings the brush is solid.
+    TPlRecCanvas h;
+    s->DrawEx(h, Cfg.Farben.Highlight, 2);
+    ASSERT_EQ(h.OfKind(opPolygon).size(), 1u);
+    EXPECT_EQ(h.OfKind(opPolygon)[0]->Brush.Bitmap, nullptr);
+    EXPECT_EQ(h.Brush.Bitmap, nullptr);
+}
+
+TEST_F(SchlitzTest, WirkungsgrenzeOhneGrubeLeer)
+{
+    Schlitz({0, 0}, {20, 0}, 5);
+    L().ErstelleWkGrenzeSiGesp_Aufsicht();
+    EXPECT_TRUE(WkGrenzeLst->istLeer());
+    auto sl = std::make_unique<TSlLine>();
+    sl->Init(TVector3(-50, 5, 0), TVector3(50, 5, 0));
+    SlLst->Add(std::move(sl));
+    L().ErstelleWkGrenzeSiGesp_Schnitt();
+    EXPECT_TRUE(WkGrenzeLstSchnitt->istLeer());
+}
+
+TEST_F(SchlitzTest, WirkungsgrenzeUmDieGrube)
+{
+    Rechteck(*GrLst, 0, 0, 20, 10);
+    Schlitz({0, -3}, {20, -3}, 5);
+    L().ErstelleWkGrenzeSiGesp_Aufsicht();
+    ASSERT_FALSE(WkGrenzeLst->istLeer());
+    EXPECT_TRUE(DistLst->istLeer()); // used as scratch
+    const auto* l = dynamic_cast<const THlLine*>(WkGrenzeLst->Get(0));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Stift, 3);
+    // A section across the pit meets the border 1.3 m outside both long sides.
+    auto sl = std::make_unique<TSlLine>();
+    sl->Init(TVector3(10, -50, 0), TVector3(10, 50, 0));
+    SlLst->Add(std::move(sl));
+    SlLst->SetAktSlNr(0);
+    L().ErstelleWkGrenzeSiGesp_Schnitt();
+    ASSERT_EQ(WkGrenzeLstSchnitt->Count(), 2);
+    std::vector<double> x;
+    for (int i = 0; i < 2; ++i)
+        x.push_back(dynamic_cast<const TLineArc*>(WkGrenzeLstSchnitt->Get(i))->P1.x);
+    std::sort(x.begin(), x.end());
+    // The distance lines are built in single precision.
+    EXPECT_NEAR(x[0], 50 - 1.3, 1e-5);
+    EXPECT_NEAR(x[1], 60 + 1.3, 1e-5);
 }
