@@ -73,6 +73,31 @@ class TGrfDlgTest : public TMainTest {
         EXPECT_EQ(Scene().Fenster.Canvas, nullptr);
     }
 
+    // The fixture with five section lines: its own, then four across the pit.
+    void OeffneFuenfSchnitte()
+    {
+        std::string text = LeseDatei(fs::path(DRN_TEST_DATA) / "dnp" / "alle_klassen_tiefbrunnen.dnp");
+        const std::string linie = "Name = TSlLine\r\n  ZeigeKpkte = 0\r\n  KPktAbst = 0\r\n  Anzahl = 0\r\n";
+        std::string weitere;
+        for (int x : {5, 15, 25, 35})
+            weitere += linie + "  P1x = " + std::to_string(x) +
+                       "\r\n  P1y = -10\r\n  P1z = 0\r\n  P2x = " + std::to_string(x) +
+                       "\r\n  P2y = 25\r\n  P2z = 0\r\n  Farbe = 16711680\r\n  Stift = 1\r\nend\r\n";
+        const auto sl = text.find("[SlLst]");
+        ASSERT_NE(sl, std::string::npos);
+        const auto anz = text.find("Anzahl = 1", sl);
+        text.replace(anz, 10, "Anzahl = 5");
+        const auto ende = text.find("end\r\n", anz) + 5;
+        text.insert(ende, weitere);
+        SchreibeText(Projekte + "fuenf_schnitte.dnp", text);
+        SchreibeIni();
+        Starte();
+        Runner.FileAnswers = {
+            TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Projekte + "fuenf_schnitte.dnp")}};
+        Main->actLaden->trigger();
+        ASSERT_EQ(SlLst->Count(), 5);
+    }
+
     std::string Datei;
 };
 
@@ -186,27 +211,7 @@ TEST_F(TGrfDlgTest, NeinLaesstAenderungenVorDemOeffnenStehen)
 
 TEST_F(TGrfDlgTest, SchnittUeberPopupUndAufAbKnopf)
 {
-    // The fixture with five section lines: its own, then four across the pit.
-    std::string text = LeseDatei(fs::path(DRN_TEST_DATA) / "dnp" / "alle_klassen_tiefbrunnen.dnp");
-    const std::string linie = "Name = TSlLine\r\n  ZeigeKpkte = 0\r\n  KPktAbst = 0\r\n  Anzahl = 0\r\n";
-    std::string weitere;
-    for (int x : {5, 15, 25, 35})
-        weitere += linie + "  P1x = " + std::to_string(x) +
-                   "\r\n  P1y = -10\r\n  P1z = 0\r\n  P2x = " + std::to_string(x) +
-                   "\r\n  P2y = 25\r\n  P2z = 0\r\n  Farbe = 16711680\r\n  Stift = 1\r\nend\r\n";
-    const auto sl = text.find("[SlLst]");
-    ASSERT_NE(sl, std::string::npos);
-    const auto anz = text.find("Anzahl = 1", sl);
-    text.replace(anz, 10, "Anzahl = 5");
-    const auto ende = text.find("end\r\n", anz) + 5;
-    text.insert(ende, weitere);
-    SchreibeText(Projekte + "fuenf_schnitte.dnp", text);
-    SchreibeIni();
-    Starte();
-    Runner.FileAnswers = {
-        TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Projekte + "fuenf_schnitte.dnp")}};
-    Main->actLaden->trigger();
-    ASSERT_EQ(SlLst->Count(), 5);
+    OeffneFuenfSchnitte();
 
     Grafik([](TGrfDlg& d) {
         EXPECT_TRUE(d.SBSchnitt->isEnabled());
@@ -272,4 +277,45 @@ TEST_F(TGrfDlgTest, SchnittUeberPopupUndAufAbKnopf)
     EXPECT_TRUE(GrfState.istAufsicht());
     EXPECT_EQ(SchnittHorLst->Count(), 0);
     EXPECT_EQ(SlLst->AktSlNr, 0);
+}
+
+TEST_F(TGrfDlgTest, NachrichtenDesModells)
+{
+    OeffneFuenfSchnitte();
+    Grafik([](TGrfDlg& d) {
+        // Recompute and refresh: flags of the argument, 7 for none or a negative one.
+        const std::pair<std::intptr_t, int> faelle[] = {{0, 7}, {-3, 7}, {12, 12}, {4, 4}};
+        for (const auto& [param, flags] : faelle) {
+            d.LetzteFlags = -1;
+            FensterNachricht(fcNeuBerechnen, param, true);
+            EXPECT_EQ(d.LetzteFlags, flags) << param;
+        }
+        // Posted: handled once the sender's handler returned.
+        d.LetzteFlags = -1;
+        FensterNachricht(fcNeuBerechnen, 12);
+        EXPECT_EQ(d.LetzteFlags, -1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.LetzteFlags, 12);
+
+        // The active section line from the drawdown dialog: an index past the end takes the last.
+        FensterNachricht(fcAktSchnitt, 99, true);
+        EXPECT_EQ(SlLst->AktSlNr, 4);
+        EXPECT_EQ(d.TBSlNr->text().toStdString(), SlLst->AktSl->GetLabelStr());
+        FensterNachricht(fcAktSchnitt, 1, true);
+        EXPECT_EQ(SlLst->AktSlNr, 1);
+
+        // The aquifer's short name in its status panel.
+        d.StBar->SetPanelText(9, QString());
+        FensterNachricht(fcStatusZeile, 9, true);
+        EXPECT_EQ(d.StBar->PanelText(9).toStdString(), " " + GwTKurzNameOf(Prj.GwL.GwT));
+        // Unknown codes do nothing more than the common steps.
+        FensterNachricht(static_cast<TFensterCode>(42), 0, true);
+        // A request posted just before the window closes goes nowhere.
+        FensterNachricht(fcNeuZeichnen);
+        return mrOk;
+    });
+    QCoreApplication::processEvents();
+    FensterNachricht(fcNeuBerechnen, 4);
+    FensterNachricht(fcNeuZeichnen, 0, true);
+    QCoreApplication::processEvents();
 }

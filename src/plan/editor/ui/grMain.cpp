@@ -18,6 +18,8 @@
 #include "plQtCanvas.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,6 +38,19 @@
 TGrfDlg* GrfDlg = nullptr;
 
 namespace {
+
+// A request of the model queued to the window.
+class TNachrichtEvent : public QEvent {
+  public:
+    static QEvent::Type Typ()
+    {
+        static const auto t = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return t;
+    }
+    TNachrichtEvent(int aCode, std::intptr_t aParam) : QEvent(Typ()), Code(aCode), Param(aParam) {}
+    int Code;
+    std::intptr_t Param;
+};
 
 constexpr int cRuler = 24; // thickness of the rulers in pixels
 
@@ -284,6 +299,9 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     Scene().Fenster.Breite = w;
     Scene().Fenster.Hoehe = h;
     Scene().Fenster.Refresh = [this] { PaintBoxPaint(); };
+    Scene().Fenster.Nachricht = [this](TFensterCode Code, std::intptr_t Param, bool Senden) {
+        Nachricht(Code, Param, Senden);
+    };
 }
 
 TGrfDlg::~TGrfDlg()
@@ -443,6 +461,7 @@ void TGrfDlg::SetzeWkGrenzen()
 
 void TGrfDlg::Aktualisiere(int Flags)
 {
+    LetzteFlags = Flags;
     if (Flags & 8) BerechneWkBereich();
     if ((Flags & 1) && !WkRLst.istBerechnet(3)) {
         WkRLst.wkAbsBem = DpLst->AbsBem;
@@ -855,4 +874,59 @@ void TGrfDlg::puGrfClick(QAction* Sender)
     else if (Sender == puZeigeWk)
         SetzeWKarte(!TBWk->isChecked());
     SetzeButtons();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Requests of the model
+// ---------------------------------------------------------------------------------------------
+
+void TGrfDlg::Nachricht(int Code, std::intptr_t Param, bool Senden)
+{
+    if (Senden)
+        WMUpdate(Code, Param);
+    else
+        QCoreApplication::postEvent(this, new TNachrichtEvent(Code, Param));
+}
+
+void TGrfDlg::customEvent(QEvent* e)
+{
+    if (e->type() == TNachrichtEvent::Typ()) {
+        const auto* n = static_cast<TNachrichtEvent*>(e);
+        WMUpdate(n->Code, n->Param);
+        return;
+    }
+    QDialog::customEvent(e);
+}
+
+void TGrfDlg::WMUpdate(int Code, std::intptr_t Param)
+{
+    SetzeButtons();
+    switch (Code) {
+    case fcNeuZeichnen:
+        PaintBoxPaint();
+        break;
+    case fcMausZumKreuz:
+        QCursor::setPos(PaintBox->mapToGlobal(QPoint(GrfState.MausPix.X, GrfState.MausPix.Y)));
+        break;
+    case fcZoomZurueck:
+        SetzeZoomBack();
+        break;
+    case fcAktSchnitt:
+        SlLst->SetAktSlNr(Param);
+        if (SlLst->AktSl) TBSlNr->setText(Q(SlLst->AktSl->GetLabelStr()));
+        TBSlNr->setChecked(true);
+        if (GrfState.istSchnitt()) ZeigeSchnittAnsicht();
+        break;
+    case fcStatusZeile:
+        if (Param == 3) StBar->SetPanelText(3, QString());
+        if (Param == 9) StBar->SetPanelText(9, QStringLiteral(" ") + Q(GwTKurzNameOf(Prj.GwL.GwT)));
+        break;
+    case fcNeuBerechnen:
+        Aktualisiere(Param > 0 ? static_cast<int>(Param) : 7);
+        if (GrfState.AbsBerechenbar && GrfState.WKarte) SetzeWKarte(true);
+        PaintBoxPaint();
+        break;
+    default:
+        break; // codes whose actions this window does not have yet
+    }
 }

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 class QLabel;
@@ -136,6 +137,13 @@ class TGrfDlg : public QDialog {
     // Enabled state of the buttons by the data and the view.
     void SetzeButtons();
 
+    // A request of the model (code and argument of TFensterCode); Senden handles it at once,
+    // otherwise it is queued to the window.
+    void Nachricht(int Code, std::intptr_t Param, bool Senden);
+    void WMUpdate(int Code, std::intptr_t Param);
+    // The flags of the last Aktualisiere.
+    int LetzteFlags = -1;
+
     // Refresh by flags: 1 the map's ranges, 2 the legend's width, 4 restart the map, 8 the map's
     // area and raster. Any flag marks the graphic changed.
     void Aktualisiere(int Flags);
@@ -155,6 +163,7 @@ class TGrfDlg : public QDialog {
   protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void customEvent(QEvent* e) override;
 
   private:
     bool FAktiviert = false;
