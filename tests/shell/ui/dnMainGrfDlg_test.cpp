@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -318,4 +319,42 @@ TEST_F(TGrfDlgTest, NachrichtenDesModells)
     FensterNachricht(fcNeuBerechnen, 4);
     FensterNachricht(fcNeuZeichnen, 0, true);
     QCoreApplication::processEvents();
+}
+
+TEST_F(TGrfDlgTest, WasserkarteEntstehtImLeerlauf)
+{
+    OeffneProjekt();
+    Grafik([](TGrfDlg& d) {
+        // The recalculation of the activation makes the drawdown computable for this project.
+        EXPECT_TRUE(GrfState.AbsBerechenbar);
+        EXPECT_GT(DpLst->QBem, 0);
+        EXPECT_TRUE(d.TBWk->isEnabled());
+        EXPECT_FALSE(d.TBAmpel->toolTip().isEmpty());
+        d.SBZoomOut->click();
+        const TPlBitmap ohne = d.PaintBox->Bild();
+        d.SBZoomBack->click();
+        d.TBWk->click();
+        EXPECT_TRUE(GrfState.WKarte);
+        // Zooming restarts the map: it is painted in idle time to its end.
+        d.SBZoomOut->click();
+        EXPECT_FALSE(GrfState.WKarte && !GrfState.AbsBerechenbar);
+        for (int i = 0; i < 100000 && !GrfState.WkFertig; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(GrfState.WkFertig);
+        EXPECT_EQ(d.TaskBar->value(), 0);
+        // The same window with the map: many pixels more (colour cells or isolines).
+        const TPlBitmap& mit = d.PaintBox->Bild();
+        int anders = 0;
+        for (int y = 0; y < mit.Height(); ++y)
+            for (int x = 0; x < mit.Width(); ++x)
+                anders += mit.Pixel(x, y) != ohne.Pixel(x, y);
+        EXPECT_GT(anders, 1000);
+        const QString bild = QDir(QString::fromUtf8(DRN_BUILD_DIR "/screenshots")).absolutePath();
+        EXPECT_TRUE(d.grab().save(bild + QStringLiteral("/grafik_karte.png")));
+        d.SBApply->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    // The map switched on is a change of the graphic.
+    EXPECT_TRUE(Prj.Changed);
+    EXPECT_TRUE(GrfState.WKarte);
 }

@@ -167,6 +167,10 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     if (ResDlg) TBWk->setIcon(ResDlg->grfImgLst->Icon(10));
     connect(TBWk, &QToolButton::clicked, this, [this] { TBWkClick(); });
     std->addWidget(TBWk);
+    TBAmpel = new QToolButton(StdPan);
+    TBAmpel->setObjectName(QStringLiteral("TBAmpel"));
+    TBAmpel->setAutoRaise(true);
+    std->addWidget(TBAmpel);
     std->addStretch(1);
     g->addWidget(StdPan, 0, 0, 2, 1);
 
@@ -223,6 +227,7 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     TaskBar->setObjectName(QStringLiteral("TaskBar"));
     TaskBar->setRange(0, 100);
     TaskBar->setMaximumWidth(150);
+    TaskBar->setValue(0);
     StBar->addPermanentWidget(TaskBar);
 
     puGrf = new QMenu(this);
@@ -293,7 +298,12 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     const int w = KooInfo.kooW > 0 ? KooInfo.kooW : 801, h = KooInfo.kooH > 0 ? KooInfo.kooH : 601;
     PaintBox->SetzeGroesse(w, h);
     GrfState.PaintBox = PaintBox;
-    GrfState.TBAmpel = nullptr;
+    GrfState.TBAmpel = TBAmpel;
+    Scene().AmpelKnopf = [this](int Bild, const std::string& Hinweis, int Tag) {
+        if (ResDlg) TBAmpel->setIcon(ResDlg->myImageLst->Icon(Bild));
+        TBAmpel->setToolTip(Q(Hinweis));
+        TBAmpel->setProperty("Tag", Tag);
+    };
     SBSave->setEnabled(false); // saving from the window is not wired yet
     Scene().Fenster.Canvas = &PaintBox->Canvas();
     Scene().Fenster.Breite = w;
@@ -308,6 +318,7 @@ TGrfDlg::~TGrfDlg()
 {
     FIdle->stop();
     Scene().Fenster = {};
+    Scene().AmpelKnopf = nullptr;
     if (AbsenkBitmap) {
         AbsenkBitmap->ReleaseCanvas();
         AbsenkBitmap->Fill(clWhite);
@@ -316,7 +327,12 @@ TGrfDlg::~TGrfDlg()
     GrfState.AktButton = nullptr;
     GrfState.ToolBtnAufsicht = nullptr;
     GrfState.ToolBtnSchnitt = nullptr;
-    GrfState.TBAmpel = nullptr;
+    GrfState.TBAmpel = TBAmpel;
+    Scene().AmpelKnopf = [this](int Bild, const std::string& Hinweis, int Tag) {
+        if (ResDlg) TBAmpel->setIcon(ResDlg->myImageLst->Icon(Bild));
+        TBAmpel->setToolTip(Q(Hinweis));
+        TBAmpel->setProperty("Tag", Tag);
+    };
     GrfState.EditSchritt = 0;
     GrfState.Werkzeug = 0;
     GrfState.FadenkreuzEin = true;
@@ -444,9 +460,12 @@ void TGrfDlg::FormActivate()
         DpLst->mitWeyrauch = Prj.BauGr.mitWeyrauch;
     }
     SetzeWkGrenzen();
+    GrafikNeuBerechnen(true);
+    AbsenkungBerechenbar();
     Aktualisiere(15);
     if (GrfState.WKarte && GrfState.AbsBerechenbar) SetzeWKarte(true);
     SetzeButtons();
+    AktualisiereAmpel();
     GrfState.Geaendert = geaendert;
     PaintBoxPaint();
     ZeigeStatus();
@@ -489,6 +508,7 @@ void TGrfDlg::SetzeWKarte(bool An)
 
 void TGrfDlg::TBWkClick()
 {
+    AbsenkungBerechenbar();
     if (!GrfState.AbsBerechenbar) TBWk->setChecked(false);
     GrfState.WKarte = TBWk->isChecked();
     PaintBoxPaint();
@@ -922,7 +942,11 @@ void TGrfDlg::WMUpdate(int Code, std::intptr_t Param)
         if (Param == 9) StBar->SetPanelText(9, QStringLiteral(" ") + Q(GwTKurzNameOf(Prj.GwL.GwT)));
         break;
     case fcNeuBerechnen:
+        GrafikNeuBerechnen(true);
         Aktualisiere(Param > 0 ? static_cast<int>(Param) : 7);
+        AbsenkungBerechenbar();
+        SetzeButtons();
+        AktualisiereAmpel();
         if (GrfState.AbsBerechenbar && GrfState.WKarte) SetzeWKarte(true);
         PaintBoxPaint();
         break;

@@ -81,6 +81,8 @@ class TGrfDlg : public QDialog {
     // Tool panel of the plan view.
     QWidget* StdPan;
     QToolButton* TBWk;
+    // Traffic light of the drawdown checks.
+    QToolButton* TBAmpel;
     // Tool panel of the section: the active line's label and the buttons to the next or previous
     // line (in TBSlUpDownBtn).
     QWidget* SlPan;
