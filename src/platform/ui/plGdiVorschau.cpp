@@ -89,6 +89,9 @@ TGdiVorschau::TGdiVorschau(const TGdiPages& doc, QWidget* parent) : QDialog(pare
     FScroll->setBackgroundRole(QPalette::Dark);
     FBild = new TGdiSeitenBild(doc, FScroll);
     FScroll->setWidget(FBild);
+    // The viewport gets its size from the layout only after the dialog's own resize: the page
+    // follows the viewport, else the preview opens with the page at its smallest size.
+    FScroll->viewport()->installEventFilter(this);
     split->setStretchFactor(1, 1);
     haupt->addWidget(split, 1);
     resize(900, 1000);
@@ -144,6 +147,12 @@ void TGdiVorschau::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
     Anpassen();
+}
+
+bool TGdiVorschau::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == FScroll->viewport() && e->type() == QEvent::Resize) Anpassen();
+    return QDialog::eventFilter(o, e);
 }
 
 void TGdiVorschau::keyPressEvent(QKeyEvent* e)

@@ -46,6 +46,7 @@ class TGdiVorschau : public QDialog {
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
   private:

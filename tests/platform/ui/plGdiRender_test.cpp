@@ -1,4 +1,5 @@
 #include "plGdiRender.h"
+#include "plGdiVorschau.h"
 
 #include "cmDatei.h"
 #include "plDialogs.h"
@@ -6,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QScrollArea>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -242,4 +244,25 @@ TEST_F(GdiRender, EveryFontNameDrawsInTheReportFont)
     b.Style = fsBold;
     EXPECT_GT(m.TextBreite("Grundwasser", b), m.TextBreite("Grundwasser", a));
     EXPECT_EQ(m.TextBreite("", a), 0);
+}
+
+// The preview opens with the whole first page filling its window, not as a postage stamp: the page
+// follows the size of the scroll area's viewport, which is laid out only after the dialog's resize.
+TEST_F(GdiRender, PreviewOpensWithThePageFillingTheWindow)
+{
+    double breite = 0, x0 = 0;
+    const TGdiPages d = TestDokument(breite, x0);
+    TGdiVorschau v(d);
+    v.show();
+    QCoreApplication::processEvents();
+    const QSize vp = v.findChild<QScrollArea*>()->viewport()->size();
+    ASSERT_GT(vp.height(), 400);
+    EXPECT_EQ(v.Zoom(), TGdiVorschau::zGanzeSeite);
+    EXPECT_EQ(v.BildGroesse().height(), vp.height() - 8);
+    EXPECT_NEAR(static_cast<double>(v.BildGroesse().height()) / v.BildGroesse().width(), 297.0 / 210, 0.02);
+    // Made wider: at page width the page follows the window.
+    v.SetZoom(TGdiVorschau::zSeitenbreite);
+    v.resize(1200, 1000);
+    QCoreApplication::processEvents();
+    EXPECT_GT(v.BildGroesse().width(), v.findChild<QScrollArea*>()->viewport()->width() - 30);
 }
