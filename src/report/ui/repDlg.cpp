@@ -304,6 +304,9 @@ void TPrintDlg::TBClick(QAction* Sender)
             return;
         }
         TitelFldExit();
+        // Every activation selects the stored choice, also the one on return from the preview:
+        // the choice is stored now, so that it stays the report just previewed or printed.
+        SchreibeReportWahl();
         RepVorschau = Sender == TBVorschau;
         if (RepVorschau) {
             TSanduhr s;

@@ -88,3 +88,32 @@ TEST_F(TMainDruck, ShippedPrintTextsArePutInPlaceButNeverOverTheUsers)
     Starte();
     EXPECT_EQ(LeseDatei(DatenOrdner + "Druck_de.txt"), "[tbGrundlagenVDim]\r\nEigener Text\r\n");
 }
+
+TEST_F(TMainDruck, ChoiceStaysAfterThePreviewSoPrintGivesThePreviewedReport)
+{
+    SchreibeIni();
+    const std::string fn = Projekte + "Tiefgarage Marktplatz.dnp";
+    std::filesystem::copy_file(std::string(DRN_TEST_DATA) + "/dnp/bericht_tiefbrunnen.dnp", fn);
+    TMain& m = Starte(fn);
+    int vorschauen = 0;
+    Runner.FormActions.push_back([&](QDialog& d) {
+        auto& p = dynamic_cast<TPrintDlg&>(d);
+        p.Aktivieren();
+        EXPECT_TRUE(p.RepItems[0]->isChecked()); // the stored choice, "1,0" at first
+        p.RepItems[1]->click();                  // "Vordimensionierung lang"
+        Runner.FormActions.push_front([&](QDialog&) {
+            ++vorschauen;
+            return mrOk;
+        });
+        p.TBVorschau->trigger();
+        // Back from the preview the dialog is activated again: the choice is the one previewed.
+        p.Aktivieren();
+        EXPECT_TRUE(p.RepItems[1]->isChecked());
+        EXPECT_FALSE(p.RepItems[0]->isChecked());
+        p.TBApply->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    m.actDruck->trigger();
+    EXPECT_EQ(vorschauen, 1);
+    EXPECT_EQ(CfgIni.ReadString("Druck", "Report", ""), "1,1");
+}
