@@ -763,7 +763,7 @@ void TtbVDimDlg::ZeigeWerte(int mode)
 void TtbVDimDlg::FeldVerlassen(TtbFeld id)
 {
     TFeld* f = Feld(id);
-    if (!f) return;
+    if (!f || FSchliesst) return;
     FLastFld = id;
     if (!f->Fld->Modified() && id != TtbFeld::cSohle) return;
     if (id == TtbFeld::QLuft || id == TtbFeld::ErsR || id == TtbFeld::Q || id == TtbFeld::Rw) {
@@ -1103,10 +1103,12 @@ void TtbVDimDlg::done(int r)
 {
     if (r == mrOk && Controller->ValidateEntryFields()) return;
     LeseWerte(2);
+    FSchliesst = true;
     M.VorSchliessen(FPrj);
     const int ergebnis = VDimSchliessErgebnis(r, M.FChanged);
     if (ergebnis < 0) {
         M.ZurueckZurAnzeige();
+        FSchliesst = false;
         ZeigeWerte(2);
         return;
     }
@@ -1199,7 +1201,8 @@ bool TtbVDimDlg::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     if (o == BrZSpin && e->type() == QEvent::FocusIn) FBrZBeimEintritt = BrZSpin->value();
-    if (o == BrZSpin && e->type() == QEvent::FocusOut && FBrZBeimEintritt >= 0 && isVisible()) {
+    if (o == BrZSpin && e->type() == QEvent::FocusOut && FBrZBeimEintritt >= 0 && isVisible() &&
+        !FSchliesst) {
         // Leaving the well count after a change: its exit rule (0 wells starts the search).
         const bool geaendert = FBrZBeimEintritt != BrZSpin->value();
         FBrZBeimEintritt = -1;

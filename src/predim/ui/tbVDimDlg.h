@@ -124,6 +124,9 @@ class TtbVDimDlg : public TDnDialog {
     QGridLayout* FRechts = nullptr;
     int FZeilenArt = -1; // aquifer and installation type the rows were placed for
     int FBrZBeimEintritt = -1;
+    // While OK or Cancel closes the window the records hold depths (and Q in m³/s): the exits of
+    // the field or spin box that loses the focus then must not compute on them.
+    bool FSchliesst = false;
     void Stil(QWidget* w, const QString& css);
     void SetzeKMasken();
 };

@@ -11,7 +11,10 @@
 #include "tbVDimDlg.h"
 
 #include <QAction>
+#include <QSpinBox>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -99,6 +102,67 @@ TEST_F(TMainVDimNeben, RadiusLeadTimeAndTotalWithTheNewK)
     EXPECT_DOUBLE_EQ(Prj.BauGr.tQGes, 1.5);
     EXPECT_TRUE(notBad(Prj.BauGr.VorlZeit));
     EXPECT_TRUE(notBad(Prj.BauGr.QGesamt));
+    Prj.Changed = false;
+    Schliesse();
+}
+
+// With heights shown, the deep-well window and its side calculations work on heights; what OK puts
+// back into the project are depths again, the same levels as before. The last round changes the
+// well count in the spin box and presses OK with the focus still in it: its exit comes while the
+// window closes and must not compute on the records already turned back into depths.
+TEST_F(TMainVDimNeben, HeightsShownTheLevelsComeBackAsDepths)
+{
+    SchreibeIni();
+    const std::string fn = SchreibeProjekt("nn.dnp", "18", 1, 1);
+    TMain& m = Starte(fn);
+    Beispiel(Prj);
+    Prj.Opt.mitNN = true;
+    m.UpdateActions();
+    for (const char* schritt : {"", "Gesamtwassermenge...", "Unvk. Brunnen: Forchheimer", "Brunnenzahl"}) {
+        const std::string s = schritt;
+        Runner.FormActions.push_back([s](QDialog& d) -> int {
+            auto* v = dynamic_cast<TtbVDimDlg*>(&d);
+            EXPECT_TRUE(v);
+            if (!v) return mrCancel;
+            EXPECT_EQ(v->Feld(TtbFeld::TSt)->Fld->text().toStdString(), "88,00") << s;
+            EXPECT_EQ(v->Feld(TtbFeld::hTa)->Fld->text().toStdString(), "88,00") << s;
+            if (s.empty()) return mrCancel;
+            if (s != "Brunnenzahl") {
+                v->FMenu[s]->trigger();
+                return mrOk;
+            }
+            v->show();
+            v->activateWindow();
+            QApplication::setActiveWindow(v);
+            v->BrZSpin->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(v->BrZSpin->hasFocus());
+            v->BrZSpin->stepUp();
+            v->TBApply->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(v->isVisible());
+            return TScriptedDialogRunner::cFormResult;
+        });
+        if (s == "Gesamtwassermenge...")
+            Runner.FormActions.push_back([](QDialog& d) -> int {
+                EXPECT_TRUE(dynamic_cast<TQGesDlg*>(&d));
+                return mrOk;
+            });
+        m.actVDim->trigger();
+        EXPECT_TRUE(Runner.FormActions.empty()) << s;
+        Runner.FormActions.clear();
+        EXPECT_DOUBLE_EQ(Prj.GwL.OkG, 100) << s;
+        EXPECT_DOUBLE_EQ(Prj.GwL.TSp, 2) << s;
+        EXPECT_DOUBLE_EQ(Prj.GwL.TSt, 10) << s;
+        EXPECT_DOUBLE_EQ(Prj.BauGr.tSohle, 3) << s;
+        EXPECT_DOUBLE_EQ(Prj.BauGr.hAbs, 3.5) << s;
+        EXPECT_DOUBLE_EQ(Prj.BrAnl.hTa, 10) << s;
+    }
+    EXPECT_EQ(Prj.BrAnl.BrZ, 7);
+    // Q as the project keeps it, in m³/s: Dupuit for H 10, h 6.5, R = 3000 s sqrt(k) = 105 and the
+    // ARe of the widened pit 22 m x 12 m.
+    const double ARe = std::sqrt(22.0 * 12 / M_PI);
+    EXPECT_NEAR(Prj.BauGr.Q, M_PI * 1e-4 * (100 - 6.5 * 6.5) / std::log(105 / ARe), 1e-9);
     Prj.Changed = false;
     Schliesse();
 }
