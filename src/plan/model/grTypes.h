@@ -366,9 +366,11 @@ struct TWk3DOpt {
     bool GrenzLinie = true;
     bool Baugrube = true;
     bool HilfsLinien = true;
-    std::array<TColor, 7> Farben{}; // colours of the 3D drawing, not saved
-    bool Zeichnet = false;          // the 3D window is drawing
-    bool Abbrechen = false;         // the drawing is to stop
+    // The seven colours of the 3D drawing (not saved), indexed by these names.
+    enum : int { FarbeOben, FarbeUnten, FlaecheOben, FlaecheUnten, FarbeAchsen, FarbeNass, FarbeGrenze };
+    std::array<TColor, 7> Farben{};
+    bool Zeichnet = false;  // the 3D window is drawing
+    bool Abbrechen = false; // the drawing is to stop
 
     void Init();
     // Vertical axis z and the stretch and raster that suit the visible plan window.
