@@ -358,3 +358,30 @@ TEST_F(TGrfDlgTest, WasserkarteEntstehtImLeerlauf)
     EXPECT_TRUE(Prj.Changed);
     EXPECT_TRUE(GrfState.WKarte);
 }
+
+TEST_F(TGrfDlgTest, UebergangNurBeiVollkommenenBrunnen)
+{
+    // The transition between free and confined with wells that end above the aquiclude.
+    std::string text = LeseDatei(fs::path(DRN_TEST_DATA) / "dnp" / "alle_klassen_tiefbrunnen.dnp");
+    const auto p = text.find("\r\nGwT = 1\r\n");
+    ASSERT_NE(p, std::string::npos);
+    text.replace(p, 11, "\r\nGwT = 3\r\n");
+    SchreibeText(Projekte + "uebergang.dnp", text);
+    SchreibeIni();
+    Starte();
+    Runner.FileAnswers = {
+        TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Projekte + "uebergang.dnp")}};
+    Main->actLaden->trigger();
+    ASSERT_EQ(Prj.GwL.GwT, 3);
+    const std::size_t vorher = Meldungen().size();
+    Grafik([](TGrfDlg& d) {
+        QCoreApplication::processEvents(); // the posted status request
+        EXPECT_EQ(Prj.GwL.GwT, 2);
+        EXPECT_EQ(d.StBar->PanelText(9).toStdString(), " " + GwTKurzNameOf(2));
+        return mrOk;
+    });
+    ASSERT_EQ(Meldungen().size(), vorher + 1);
+    EXPECT_EQ(Meldungen().back(),
+              "Der Übergang zwischen frei und gespannt ist nur bei vollkommenen Absenkanlagen möglich.");
+    EXPECT_EQ(Runner.Messages.back().Type, mtError);
+}
