@@ -68,6 +68,12 @@ void VerlaufBloeckeTauschen(TVerlauf& V)
     std::swap(V[2], V[4]);
 }
 
+std::string WkGrenzeBereichText(const std::string& Lo, const std::string& Hi, bool NN)
+{
+    const std::string a = NN ? "Brunnentiefe" : "Absenktiefe", b = NN ? "Absenktiefe" : "Brunnentiefe";
+    return "Der Wert muss zwischen " + a + " und " + b + " liegen.\r\n" + Lo + " < Gᵤ < " + Hi;
+}
+
 double WkTageZuStunden(double Tage)
 {
     return istBad(Tage) ? cUndef : Tage * 24;

@@ -52,6 +52,10 @@ struct TCfgWkFelder {
     double MaxTiefe = cUndef;      // maxTiefeFld (NN height in NN projects)
 };
 
+// The message of a lower limit outside the range Lo..Hi of its field (the texts of the field's
+// limits): the two names swapped in NN projects, a line break, then the range with the limit Gᵤ.
+std::string WkGrenzeBereichText(const std::string& Lo, const std::string& Hi, bool NN);
+
 // Days shown as hours and back (WkTagFld, WkStndFld); an undefined value stays undefined.
 double WkTageZuStunden(double Tage);
 double WkStundenZuTage(double Std);

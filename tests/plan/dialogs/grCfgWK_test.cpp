@@ -383,6 +383,10 @@ TEST_F(GrCfgWK, GradientButtonsAndStandard)
 
 TEST_F(GrCfgWK, DaysAndHours)
 {
+    EXPECT_EQ(WkGrenzeBereichText("4,05", "8,31", false),
+              "Der Wert muss zwischen Absenktiefe und Brunnentiefe liegen.\r\n4,05 < Gᵤ < 8,31");
+    EXPECT_EQ(WkGrenzeBereichText("89,6", "93,8", true),
+              "Der Wert muss zwischen Brunnentiefe und Absenktiefe liegen.\r\n89,6 < Gᵤ < 93,8");
     EXPECT_DOUBLE_EQ(WkTageZuStunden(2), 48);
     EXPECT_DOUBLE_EQ(WkStundenZuTage(12), 0.5);
     EXPECT_EQ(WkTageZuStunden(cUndef), cUndef);

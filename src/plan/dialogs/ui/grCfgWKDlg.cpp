@@ -9,6 +9,7 @@
 #include "grObj.h"
 #include "hgSchnittDlg.h"
 #include "ovcEntry.h"
+#include "plPrompt.h"
 #include "plQtCanvas.h"
 
 #include <QButtonGroup>
@@ -584,6 +585,18 @@ TcfgWkDlg::TcfgWkDlg(double MaxBrTiefe, bool PlanAnsicht)
         if (neu == 2) PruefeVerlaufKnoepfe();
         FuelleBereicheGrid();
     });
+    // A lower limit outside its range: its own message, and the field shows the well depth.
+    Controller->OnError = [this](TOvcBaseEntryField* f, int code, const QString&) {
+        if (f == maxTiefeFld && code == cOvcErrRange) {
+            ErrorMsg(
+                QString::fromStdString(WkGrenzeBereichText(maxTiefeFld->RangeLo().toStdString(),
+                                                           maxTiefeFld->RangeHi().toStdString(), D.L.IstNN)),
+                cHilfeBereiche);
+            maxTiefeFld->SetAsExtended(D.L.IstNN ? Prj.FilterNN(GrfOpt.BrTiefe) : GrfOpt.BrTiefe);
+            return;
+        }
+        if (f) Prompt().Error(f->ErrorMessage().toStdString());
+    };
     StdFormCreate(TGroesse::Frei);
     FBaue = false;
 }

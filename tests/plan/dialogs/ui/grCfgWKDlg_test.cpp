@@ -204,6 +204,27 @@ TEST_F(GrCfgWKDlg, EditingABoundThroughTheOneValueDialog)
     EXPECT_TRUE(WkRLst.UserIso);
 }
 
+TEST_F(GrCfgWKDlg, LowerLimitOutsideItsRange)
+{
+    GrfOpt.BrTiefe = 8;
+    TcfgWkDlg d(8.26);
+    d.SetzeSeite(1);
+    Form([](QDialog& f) {
+        auto& w = static_cast<TcfgWkDlg&>(f);
+        EXPECT_EQ(w.maxTiefeFld->AsExtended(), 8.31);
+        w.maxTiefeFld->SetAsExtended(50);
+        EXPECT_EQ(w.Controller->ValidateEntryFields(), w.maxTiefeFld);
+        EXPECT_EQ(w.maxTiefeFld->AsExtended(), 8);
+        return mrCancel;
+    });
+    EXPECT_EQ(Ausfuehren(d), mrCancel);
+    ASSERT_EQ(FRunner.Messages.size(), 1u);
+    EXPECT_EQ(FRunner.Messages[0].Text,
+              QStringLiteral("Der Wert muss zwischen Absenktiefe und Brunnentiefe liegen.\r\n"
+                             "4,05 < Gᵤ < 8,31"));
+    EXPECT_EQ(FRunner.Messages[0].HelpCtx, 724);
+}
+
 TEST_F(GrCfgWKDlg, Screenshots)
 {
     TcfgWkDlg d(8.26);
