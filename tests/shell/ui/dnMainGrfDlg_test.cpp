@@ -5,6 +5,7 @@
 
 #include "grBasis.h"
 #include "grKooSys.h"
+#include "cmConfirm.h"
 #include "grMain.h"
 #include "plControls.h"
 
@@ -214,7 +215,7 @@ TEST_F(TGrfDlgTest, SchnittUeberPopupUndAufAbKnopf)
 {
     OeffneFuenfSchnitte();
 
-    Grafik([](TGrfDlg& d) {
+    Grafik([this](TGrfDlg& d) {
         EXPECT_TRUE(d.SBSchnitt->isEnabled());
         auto texte = [](QMenu* m) {
             std::vector<std::string> t;
@@ -270,10 +271,31 @@ TEST_F(TGrfDlgTest, SchnittUeberPopupUndAufAbKnopf)
         EXPECT_TRUE(GrfState.istAufsicht());
         EXPECT_EQ(SchnittGrLst->Count(), 0);
         EXPECT_TRUE(d.StdPan->isVisible());
-        // Closing from the section returns to the plan view first.
+        // Closing from the section asks first: "Abbrechen" stays, "Aufsicht" switches to the plan
+        // view and stays, "Schließen" closes (the window returns to the plan view on its way).
+        auto antwort = [](const char* knopf) {
+            return [knopf](QDialog& f) {
+                auto& c = dynamic_cast<TConfirmDlg&>(f);
+                EXPECT_EQ(c.Text1->text().toStdString(), "Fenster schließen?");
+                EXPECT_EQ(c.Text2->text().toStdString(), "Oder möchten Sie in die Aufsicht umschalten?");
+                EXPECT_TRUE(ClickButton(&c, QString::fromUtf8(knopf)));
+                return TScriptedDialogRunner::cFormResult;
+            };
+        };
         d.puSl1->trigger();
+        Runner.FormActions.push_back(antwort("Abbrechen"));
+        d.SBApply->click();
+        EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(GrfState.istSchnitt());
-        return mrOk;
+        Runner.FormActions.push_back(antwort("Aufsicht"));
+        d.SBEsc->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(GrfState.istAufsicht());
+        d.puSl1->trigger();
+        Runner.FormActions.push_back(antwort("Schließen"));
+        d.SBApply->click();
+        EXPECT_FALSE(d.isVisible());
+        return TScriptedDialogRunner::cFormResult;
     });
     EXPECT_TRUE(GrfState.istAufsicht());
     EXPECT_EQ(SchnittHorLst->Count(), 0);

@@ -1,5 +1,6 @@
 #include "grMain.h"
 
+#include "cmConfirm.h"
 #include "cmFormPosQt.h"
 #include "dnFileDnv.h"
 #include "dnIniFile.h"
@@ -390,8 +391,8 @@ void TGrfDlg::ErzeugeKnoepfe(QWidget* Zeile)
     }
     SBApply->setEnabled(true);
     SBEsc->setEnabled(true);
-    connect(SBApply, &QToolButton::clicked, this, [this] { done(mrOk); });
-    connect(SBEsc, &QToolButton::clicked, this, [this] { done(mrCancel); });
+    connect(SBApply, &QToolButton::clicked, this, [this] { Schliessen(mrOk); });
+    connect(SBEsc, &QToolButton::clicked, this, [this] { Schliessen(mrCancel); });
     TrackBar->setEnabled(true);
     if (ResDlg) SBSchnitt->setIcon(ResDlg->grfImgLst->Icon(35));
 }
@@ -751,6 +752,27 @@ void TGrfDlg::ZeigeSchnittAnsicht()
     }
     GrfState.Ansicht = grSchnitt;
     PaintBoxPaint();
+}
+
+bool TGrfDlg::FrageSchliessen()
+{
+    switch (ConfirmDlgPos(
+        QStringLiteral("Fenster schließen?"), QStringLiteral("Oder möchten Sie in die Aufsicht umschalten?"),
+        QStringLiteral("Schließen"), QStringLiteral("Aufsicht"), QStringLiteral("Abbrechen"), true, -1)) {
+    case 1:
+        return true;
+    case 2:
+        puGrfClick(puAufsicht);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TGrfDlg::Schliessen(int Ergebnis)
+{
+    if (GrfState.istSchnitt() && !FrageSchliessen()) return;
+    done(Ergebnis);
 }
 
 void TGrfDlg::NaechsteSchnittlinie()

@@ -126,6 +126,10 @@ class TGrfDlg : public QDialog {
     void SBDarstellungClick();
     void ZeigeAufsicht();
     void ZeigeSchnittAnsicht();
+    // Closing from the section: "Schließen" true; "Aufsicht" switches to the plan view, false.
+    bool FrageSchliessen();
+    // SBApply / SBEsc: from the section only after FrageSchliessen.
+    void Schliessen(int Ergebnis);
     void NaechsteSchnittlinie();
     void VorigeSchnittlinie();
     // The up-down button: Hoch to the next line, else to the previous one (only with two lines
