@@ -10,6 +10,7 @@
 #include "grAbsenk.h"
 #include "grAbsenkBild.h"
 #include "grBasis.h"
+#include "benchKarteSzene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,61 +22,10 @@
 namespace {
 
 constexpr int cN = 1000;
-constexpr int cBrunnen = 200;
 
-// The reference's scene: free aquifer k 1e-4, H 20, AbsBem 5, Q 0.05, AReBem 25, smallest distance
-// 0.15; well i at perimeter distance 200 i / n from (-30, -20) along y = -20 towards +x, up x = 30,
-// back along y = 20, down x = -30. The window maps pixel 0 .. 999 onto -120 .. 120 and 80 .. -80.
 void BaueSzene(bool Tag10)
 {
-    ResetCfgGlobals();
-    ResetPrjGlobals();
-    ResetScene();
-    Prj.Opt.BrT = 1;
-    Prj.GwL.GwT = 1;
-    Prj.GwL.kd.k = 1e-4;
-    Prj.GwL.p = 0.1;
-    ErsetzeBrLst(1);
-    for (int i = 0; i < cBrunnen; ++i) {
-        const double pos = 200.0 * i / cBrunnen;
-        double x, y;
-        if (pos < 60) {
-            x = -30 + pos;
-            y = -20;
-        }
-        else if (pos < 100) {
-            x = 30;
-            y = -20 + (pos - 60);
-        }
-        else if (pos < 160) {
-            x = 30 - (pos - 100);
-            y = 20;
-        }
-        else {
-            x = -30;
-            y = 20 - (pos - 160);
-        }
-        auto b = std::make_unique<TBrPnt>();
-        b->Init(TVector3(x, y, 20), "");
-        BrLst->Insert(std::move(b));
-    }
-    GrfOpt.WkdMinAbst = 0.15;
-    DpLst->QBem = 0.05;
-    DpLst->AbsBem = 5;
-    DpLst->AReBem = 25;
-    DpLst->RandBed = RB_ARe_s;
-    WkRLst.Calculate(16);
-    Cfg.GrfAllg.RasterArr = {1, 2, 4};
-    Cfg.GrfAllg.KartenStil = msBlockGrf;
-    Wk2DOpt.RasterId = 1;
-    Wk2DOpt.WkStil = msBlockGrf;
-    Wk2DOpt.WkBeharr = !Tag10;
-    Wk2DOpt.WkTag = 10;
-    GrfState.AbsBerechenbar = true;
-    KooSysAufsicht->Init(cN - 1, cN - 1, TVector2(-120, -80), TVector2(120, 80));
-    KooSys = KooSysAufsicht;
-    WaehleAbsenkFunktionen();
-    BerechneWkBereich(cN - 1, cN - 1);
+    BaueKartenSzene(Tag10);
 }
 
 void MaleGanz()
