@@ -30,6 +30,8 @@ TScene& Scene()
 
 TScene::~TScene()
 {
+    UndoStack.Clear();
+    UndoRec.Init();
     // The lists go first: freeing their objects clears pointers held in the records below.
     FreigebenGrafikListen();
     AbsenkBitmap.reset();
@@ -77,6 +79,15 @@ TAbsenkBild& AbsenkBild = GScene.AbsenkBild;
 TobjArr& ObjArr = GScene.ObjArr;
 bool& FuerDruck = GScene.FuerDruck;
 TVector2& PixScale = GScene.PixScale;
+TUndoStack& UndoStack = GScene.UndoStack;
+TUndoRec& UndoRec = GScene.UndoRec;
+std::int32_t& UndoGrpNr = GScene.UndoGrpNr;
+
+void ObjFreigegeben(const TGraphicObj* Obj)
+{
+    VergissObj(Obj);
+    if (Obj != nullptr && GSceneLebt) GScene.UndoStack.VergissObj(Obj);
+}
 
 void VergissObj(const TGraphicObj* Obj)
 {
@@ -229,6 +240,9 @@ void LoescheGrafik()
 
 void ResetScene()
 {
+    GScene.UndoStack.Clear();
+    GScene.UndoRec.Init();
+    GScene.UndoGrpNr = -1;
     ResetGrfGlobals();
     ResetGrafikListen();
     TScene& S = GScene;

@@ -19,6 +19,7 @@
 #include "grKooSys.h"
 #include "grObj.h"
 #include "grTypes.h"
+#include "grUndo.h"
 #include "grWkRLst.h"
 
 #include <cstdint>
@@ -149,6 +150,11 @@ class TScene {
     // The traffic-light button of the plan-view window: image index, hint and tag. Empty while
     // the window is closed (no button).
     std::function<void(int ImageIndex, const std::string& Hint, int Tag)> AmpelKnopf;
+
+    // Undo: the stack, the record being built or undone, the group counter of user actions.
+    TUndoStack UndoStack;
+    TUndoRec UndoRec;
+    std::int32_t UndoGrpNr = -1;
 };
 
 // The one scene.
@@ -183,6 +189,12 @@ extern TAbsenkBild& AbsenkBild;
 extern TobjArr& ObjArr;
 extern bool& FuerDruck;
 extern TVector2& PixScale;
+extern TUndoStack& UndoStack;
+extern TUndoRec& UndoRec;
+extern std::int32_t& UndoGrpNr;
+
+// Obj is being freed: VergissObj, and the undo records that refer to it leave the stack.
+void ObjFreigegeben(const TGraphicObj* Obj);
 
 // Appends Rec to the hit list unless its object (not nil) is listed already.
 void ObjInfoHinzufuegen(const TobjInfoRec& Rec);
@@ -211,7 +223,7 @@ void ResetGrafikListen();
 // The whole scene to its start state from the current Cfg and Prj (tests start here): the
 // records and coordinate systems (ResetGrfGlobals), the lists (ResetGrafikListen), the
 // water-level functions unset, the slot constants undefined, no map bitmap, an empty painting
-// state and hit list, and no window.
+// state and hit list, an empty undo stack with the group counter at -1, and no window.
 void ResetScene();
 
 // ---------------------------------------------------------------------------------------------

@@ -255,7 +255,7 @@ namespace {
 
 TGraphicObj::~TGraphicObj()
 {
-    VergissObj(this);
+    ObjFreigegeben(this);
 }
 
 void TGraphicObj::CopyData(TGraphicObj* Obj) const

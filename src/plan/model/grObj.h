@@ -549,6 +549,9 @@ class TSiLine : public TLine {
     bool WStndOk() const;
     // Plan distance from Pnt to the slot axis.
     double AbstandVon(const TVector2& Pnt) const;
+    // Turns the slot about its midpoint into the slot list's direction SiVector (length and depths
+    // kept) and pushes the record that undoes it (group UndoGrpNr). Nothing outside a slot list.
+    void ParallelAusrichten();
 };
 
 // Bar of a slot in the vertical section: hatched above the slot's water level, solid below.
