@@ -22,6 +22,13 @@ class TPrompt {
     // pressed, 0 when the box was closed with Esc.
     virtual int Confirm(const std::string& caption, const std::string& text,
                         const std::vector<std::string>& buttons) = 0;
+    // A choice of one line out of several ("Wählen Sie ein Objekt aus ..."): the zero-based index
+    // of the chosen line, -1 when the choice was cancelled. Without a dialog: -1.
+    virtual int Choose(const std::vector<std::string>& lines)
+    {
+        (void)lines;
+        return -1;
+    }
 };
 
 // The prompt in force; without SetPrompt a silent one that answers Cancel/No/0.
@@ -31,7 +38,7 @@ void SetPrompt(TPrompt* p);
 
 // A prompt for tests: answers questions from a queue (Cancel / 0 when empty) and keeps
 // every text it was shown, in order, prefixed by its kind ("Info: ", "Error: ", "YesNo: ",
-// "YesNoCancel: ", "Confirm: ").
+// "YesNoCancel: ", "Confirm: ", "Choose: ").
 class TScriptedPrompt : public TPrompt {
   public:
     std::deque<int> Answers;
@@ -46,6 +53,14 @@ class TScriptedPrompt : public TPrompt {
     {
         (void)buttons;
         return Ask("Confirm: " + caption + ": " + text, 0);
+    }
+    // Shown as "Choose: " and the lines joined by " | "; the answer from the queue, else -1.
+    int Choose(const std::vector<std::string>& lines) override
+    {
+        std::string s = "Choose: ";
+        for (size_t i = 0; i < lines.size(); ++i)
+            s += (i > 0 ? " | " : "") + lines[i];
+        return Ask(s, -1);
     }
 
   private:
