@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -623,6 +624,26 @@ void TcfgWkDlg::showEvent(QShowEvent* e)
 {
     TDnDialog::showEvent(e);
     Aktivieren();
+}
+
+bool TcfgWkDlg::FormKeyDown(QKeyEvent* e)
+{
+    const bool Enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (Enter && !(e->modifiers() & Qt::ShiftModifier) && focusWidget() == BereicheGrid &&
+        BereicheGrid->currentRow() >= 0) {
+        EditiereGrenze(BereicheGrid->currentRow());
+        return true;
+    }
+    return TDnDialog::FormKeyDown(e);
+}
+
+bool TcfgWkDlg::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == RundenErrLab && e->type() == QEvent::MouseButtonRelease) {
+        ZeigeHilfe(cHilfeBereiche);
+        return true;
+    }
+    return TDnDialog::eventFilter(o, e);
 }
 
 void TcfgWkDlg::Aktivieren()

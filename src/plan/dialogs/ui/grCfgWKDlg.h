@@ -93,6 +93,10 @@ class TcfgWkDlg : public TDnDialog {
 
   protected:
     void showEvent(QShowEvent* e) override;
+    // Enter (without Shift) in the ranges grid edits the bound of the selected row.
+    bool FormKeyDown(QKeyEvent* e) override;
+    // A click on "Runden erzeugt Fehler" opens the help of the page.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     TCfgWkFelder FeldWerte() const;

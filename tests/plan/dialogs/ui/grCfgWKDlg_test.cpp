@@ -225,6 +225,29 @@ TEST_F(GrCfgWKDlg, LowerLimitOutsideItsRange)
     EXPECT_EQ(FRunner.Messages[0].HelpCtx, 724);
 }
 
+TEST_F(GrCfgWKDlg, EnterEditsTheBoundAndTheRoundingLabelOpensHelp)
+{
+    TcfgWkDlg d(cUndef);
+    d.SetzeSeite(1);
+    Form([this](QDialog& f) {
+        auto& w = static_cast<TcfgWkDlg&>(f);
+        w.BereicheGrid->setFocus();
+        w.BereicheGrid->selectRow(1);
+        Form([](QDialog& g) {
+            static_cast<TgetExtDlg&>(g).InputFld->SetAsExtended(1.5);
+            return mrOk;
+        });
+        QTest::keyClick(w.BereicheGrid, Qt::Key_Return);
+        EXPECT_EQ(w.BereicheGrid->item(1, 1)->text(), QStringLiteral("1,50"));
+        w.RundenErrLab->show();
+        QTest::mouseClick(w.RundenErrLab, Qt::LeftButton);
+        return mrCancel;
+    });
+    EXPECT_EQ(Ausfuehren(d), mrCancel);
+    ASSERT_EQ(FRunner.HelpRequests.size(), 1u);
+    EXPECT_EQ(FRunner.HelpRequests[0], 724);
+}
+
 TEST_F(GrCfgWKDlg, Screenshots)
 {
     TcfgWkDlg d(8.26);
