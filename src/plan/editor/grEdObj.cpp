@@ -5,10 +5,12 @@
 #include "dnResDlgTxt.h"
 #include "dnTypes.h"
 #include "grObj.h"
+#include "grRandNass.h"
 #include "plPrompt.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 TKlickInfo KlickInfo;
 
@@ -281,4 +283,653 @@ int WaehleTreffer()
     // The choice dialog is gone: the mouse goes back to the cross-hair.
     FensterNachricht(fcMausZumKreuz);
     return i >= 0 && i < static_cast<int>(ObjArr.size()) ? i : -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Distance between two picked objects
+// ---------------------------------------------------------------------------------------------
+
+TAbstandRec Abstand;
+
+namespace {
+
+TAbstandAnzeige GAbstandAnzeige;
+
+bool istPunktObj(const TGraphicObj* o)
+{
+    return dynamic_cast<const TAbsPnt*>(o) != nullptr || dynamic_cast<const TTextPnt*>(o) != nullptr;
+}
+
+bool istLinie(const TGraphicObj* o)
+{
+    return dynamic_cast<const TLine*>(o) != nullptr;
+}
+
+bool istKreis(const TGraphicObj* o)
+{
+    return dynamic_cast<const TCircle*>(o) != nullptr;
+}
+
+// Brings the pair into the order (a, b) of the kinds; false when it is not that pair.
+bool Paar(bool (*a)(const TGraphicObj*), bool (*b)(const TGraphicObj*))
+{
+    const TGraphicObj* o0 = Abstand.Objekte[0].Obj;
+    const TGraphicObj* o1 = Abstand.Objekte[1].Obj;
+    if (a(o0) && b(o1)) return true;
+    if (a(o1) && b(o0)) {
+        Abstand.Swap();
+        return true;
+    }
+    return false;
+}
+
+TVector2 P1von(int i)
+{
+    return static_cast<const TGraphicPnt*>(Abstand.Objekte[i].Obj)->GetPP1();
+}
+
+TVector2 P2von(int i)
+{
+    return static_cast<const TLine*>(Abstand.Objekte[i].Obj)->GetPP2();
+}
+
+double Rvon(int i)
+{
+    return static_cast<const TCircle*>(Abstand.Objekte[i].Obj)->R;
+}
+
+void LinieLinie(double& Wert, std::string& Txt)
+{
+    const TVector2 A = P1von(0), B = P2von(0), C = P1von(1), D = P2von(1);
+    if (!StreckenParallel(A, B, C, D)) {
+        Txt = "Die Linien sind nicht parallel.";
+        return;
+    }
+    if (NichtEnthalten(A, B, C, D) && NichtEnthalten(C, D, A, B)) {
+        Wert = AbstandPktGerade(A, C, D);
+        Txt = "Die Strecken sind versetzt.";
+        return;
+    }
+    Wert = AbstandLotStrecke(A, C, D);
+    if (Wert == cUndef) Wert = AbstandLotStrecke(C, A, B);
+    if (Wert != cUndef && !Abstand.Click.istBad()) {
+        const TVector2 F = LotFusspunkt(Abstand.Click, C, D);
+        if (!F.istBad()) ZeichneAbstandsLinie(NaechsterPktStrecke(TSegment2{A, B}, Abstand.Click), F);
+    }
+}
+
+void LinieKreis(double& Wert, std::string& Txt)
+{
+    const TVector2 A = P1von(0), B = P2von(0), M = P1von(1);
+    const double r = Rvon(1);
+    const double d = AbstandLotStrecke(M, A, B);
+    if (d == cUndef || r > d) {
+        Txt = "Der Abstand ist nicht definiert.";
+        return;
+    }
+    const TVector2 Q = PktZurStrecke(M, r, A, B);
+    if (Q.istBad()) {
+        Txt = "Der Abstand ist nicht definiert.";
+        return;
+    }
+    Wert = AbstandLotStrecke(Q, A, B);
+    if (Wert == cUndef) {
+        Txt = "Strecke und Kreis sind versetzt.";
+        return;
+    }
+    ZeichneAbstandsLinie(Q, LotFusspunkt(Q, A, B));
+}
+
+void KreisKreis(double& Wert)
+{
+    const TVector2 C1 = P1von(0), C2 = P1von(1);
+    const double r1 = Rvon(0), r2 = Rvon(1);
+    const double e = (C2 - C1).Betrag();
+    const bool zweiterGroesser = r1 <= r2;
+    const TVector2 Bm = zweiterGroesser ? C2 : C1, S = zweiterGroesser ? C1 : C2;
+    const double R = zweiterGroesser ? r2 : r1, r = zweiterGroesser ? r1 : r2;
+    switch (KreisLage(C1, C2, r1, r2)) {
+    case 2:
+    case 4:
+        Wert = 0;
+        break;
+    case 3: {
+        Wert = R - r - e;
+        const TVector2 u = (S - Bm) * (1.0 / e);
+        ZeichneAbstandsLinie(S + u * static_cast<float>(r), S + u * static_cast<float>(r + Wert));
+        break;
+    }
+    case 5:
+        Wert = R - r;
+        ZeichneAbstandsLinie(C1 + TVector2(r1, 0), C2 + TVector2(r2, 0));
+        break;
+    case 6:
+        Wert = e - (r1 + r2);
+        ZeichneAbstandsLinie(C1 + (C2 - C1) * static_cast<float>(r1 / e),
+                             C2 + (C1 - C2) * static_cast<float>(r2 / e));
+        break;
+    default: // cut in two points
+        break;
+    }
+}
+
+} // namespace
+
+void SetAbstandAnzeige(TAbstandAnzeige f)
+{
+    GAbstandAnzeige = std::move(f);
+}
+
+void ZeichneAbstandsLinie(const TVector2& A, const TVector2& B)
+{
+    TPlCanvas* Can = Scene().Fenster.Canvas;
+    if (Can == nullptr || KooSys == nullptr || A.istBad() || B.istBad()) return;
+    const TColor alt = Can->Pen.Color;
+    Can->Brush.Style = bsClear;
+    Can->Pen.Color = clRed;
+    Can->Pen.Width = 2;
+    Can->Pen.Style = psSolid;
+    Can->Pen.Mode = pmCopy;
+    const TPlPoint a = Vec2Pix(A), b = Vec2Pix(B);
+    Can->MoveTo(a.X, a.Y);
+    Can->LineTo(b.X, b.Y);
+    Can->Pen.Color = alt;
+}
+
+void BerechneAbstand(double& Wert, std::string& Txt)
+{
+    Wert = cUndef;
+    Txt.clear();
+    if (Abstand.Objekte[0].Obj == nullptr || Abstand.Objekte[1].Obj == nullptr) return;
+    if (Paar(istPunktObj, istPunktObj)) {
+        const TVector2 a = P1von(0), b = P1von(1);
+        Wert = (b - a).Betrag();
+        ZeichneAbstandsLinie(a, b);
+    }
+    else if (Paar(istPunktObj, istLinie)) {
+        const TVector2 p = P1von(0);
+        Wert = AbstandLotStrecke(p, P1von(1), P2von(1));
+        if (Wert != cUndef) ZeichneAbstandsLinie(p, LotFusspunkt(p, P1von(1), P2von(1)));
+    }
+    else if (Paar(istLinie, istLinie))
+        LinieLinie(Wert, Txt);
+    else if (Paar(istPunktObj, istKreis)) {
+        const TVector2 p = P1von(0), C = P1von(1);
+        const double r = Rvon(1);
+        const TVector2 Q = PktInRichtung(C, r, p);
+        Wert = std::fabs(p.x - C.x) <= 1e-12 && std::fabs(p.y - C.y) <= 1e-12 ? r : (Q - p).Betrag();
+        ZeichneAbstandsLinie(p, Q);
+    }
+    else if (Paar(istLinie, istKreis))
+        LinieKreis(Wert, Txt);
+    else if (Paar(istKreis, istKreis))
+        KreisKreis(Wert);
+}
+
+void ZeigeAbstand(double Wert, const std::string& Txt)
+{
+    if (GAbstandAnzeige) GAbstandAnzeige(Wert, Txt);
+    FensterNachricht(fcMausZumKreuz, 0);
+}
+
+void WaehleAbstandsObjekt(const TVector2& P)
+{
+    if (P.istBad() || KooSys == nullptr) return;
+    if (Abstand.Zaehler == 0) Abstand.Click = P;
+    ObjArr.clear();
+    KlickInfo.Init();
+    KlickInfo.Modus = kmErster;
+    KlickInfo.mitGruben = false;
+    KlickInfo.Pnt = Vec2Pix(P);
+    SammleTreffer();
+    NurAbsPntTreffer();
+    EntferneBrunnenTreffer();
+    BegrenzeLinienTreffer(0);
+    const int i = WaehleTreffer();
+    if (i < 0 || Abstand.Zaehler >= 2) return;
+    ++Abstand.Zaehler;
+    if (Abstand.Zaehler == 1)
+        PiepHoch();
+    else
+        Piep();
+    Abstand.Objekte[Abstand.Zaehler - 1] = ObjArr[static_cast<size_t>(i)];
+    if (TPlCanvas* Can = Scene().Fenster.Canvas) ObjArr[static_cast<size_t>(i)].Obj->DrawHighlighted(*Can);
+}
+
+void MesseAbstand(const TVector2& P)
+{
+    WaehleAbstandsObjekt(P);
+    if (Abstand.Zaehler != 2) return;
+    double Wert = cUndef;
+    std::string Txt;
+    BerechneAbstand(Wert, Txt);
+    ZeigeAbstand(Wert, Txt);
+    GrfState.KlickIdx = -1;
+    Abstand.Init();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Snapping and generating lines, rectangles, circles and pits
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+bool Frage(const TGraphicLst* L, TPlPoint Q, TGraphicObj*& Obj)
+{
+    if (L == nullptr) return false;
+    int Idx = -1;
+    Obj = L->GetClickedObj(Q, 0, Idx);
+    GrfState.KlickIdx = Idx;
+    return Obj != nullptr;
+}
+
+bool istGrubenListe(const TLineLst& Lst)
+{
+    return &Lst == GrLst.get();
+}
+
+std::unique_ptr<TLine> NeueLinie(const TLineLst& Lst)
+{
+    if (istGrubenListe(Lst)) return std::make_unique<TGrLine>();
+    return std::make_unique<THlLine>();
+}
+
+// A copy of a new curve for its undo record: same class, same points (and radius).
+std::unique_ptr<TGraphicPnt> UndoKopie(const TGraphicPnt& o)
+{
+    std::unique_ptr<TGraphicObj> k = FindeGrafikKlasse(o.ClassName())();
+    o.CopyData(k.get());
+    return std::unique_ptr<TGraphicPnt>(static_cast<TGraphicPnt*>(k.release()));
+}
+
+void PushIns(const TGraphicPnt& o, TLineLst& Lst, std::int32_t grp)
+{
+    TUndoRec r;
+    r.Action = udIns;
+    r.Lst = &Lst;
+    r.SetzeKopie(UndoKopie(o));
+    r.grpIdx = grp;
+    UndoStack.Push(r);
+}
+
+void StandardStift(const TLineLst& Lst, int& Stift, TColor& Farbe)
+{
+    if (&Lst == GrLst.get()) {
+        Stift = Cfg.Stift.GrLinie;
+        Farbe = Cfg.Farben.GrLinie;
+    }
+    else if (&Lst == HlLst.get()) {
+        Stift = Cfg.Stift.HlLinie;
+        Farbe = Cfg.Farben.HlLinie;
+    }
+    else {
+        Stift = 2;
+        Farbe = 0;
+    }
+}
+
+TLayer LayerVon(const TLineLst& Lst)
+{
+    return istGrubenListe(Lst) ? lyBauGr : lyHlLinie;
+}
+
+} // namespace
+
+bool FangeObjekt(TPlPoint Q, TGraphicObj*& Obj)
+{
+    Obj = nullptr;
+    if ((Prj.Opt.BrT == 3 || Prj.Opt.BrT == 4) && Frage(BrLst.get(), Q, Obj)) return true;
+    for (const TGraphicLst* L :
+         {static_cast<const TGraphicLst*>(GrLst.get()), static_cast<const TGraphicLst*>(HlLst.get()),
+          static_cast<const TGraphicLst*>(SlLst.get()), static_cast<const TGraphicLst*>(DistLst.get())})
+        if (Frage(L, Q, Obj)) return true;
+    return false;
+}
+
+bool FangePunktObjekt(TPlPoint Q, TGraphicObj*& Obj)
+{
+    Obj = nullptr;
+    if (Prj.istTiefBr() && Frage(BrLst.get(), Q, Obj)) return true;
+    for (const TGraphicLst* L :
+         {static_cast<const TGraphicLst*>(DpLst.get()), static_cast<const TGraphicLst*>(KpLst.get()),
+          static_cast<const TGraphicLst*>(ZpLst.get()), static_cast<const TGraphicLst*>(TxtLst.get())})
+        if (Frage(L, Q, Obj)) return true;
+    return false;
+}
+
+void LotAufLinie(const TLineArc& L, TGraphicPnt& O)
+{
+    const TVector2 F = LotFusspunkt(O.GetPP1(), L.GetPP1(), L.GetPP2());
+    if (!F.istBad()) O.SetPP1(F);
+}
+
+void SetzeAufKreis(const TCircle& C, TGraphicPnt& O)
+{
+    O.SetPP1(PktInRichtung(C.GetPP1(), C.R, O.GetPP1()));
+}
+
+void FangePunkt(TVector2& P, TPlPoint Q)
+{
+    if (P.istBad()) return;
+    TGraphicObj* obj = nullptr;
+    if (GrfState.Werkzeug == 3) {
+        if (!FangeObjekt(Q, obj)) FangePunktObjekt(Q, obj);
+    }
+    else
+        FangeObjekt(Q, obj);
+    if (obj == nullptr) return;
+    TGraphicPnt T;
+    T.SetPP1(P);
+    if (dynamic_cast<const TArc*>(obj) != nullptr) return; // an arc keeps the point
+    if (auto* l = dynamic_cast<const TLineArc*>(obj))
+        LotAufLinie(*l, T);
+    else if (auto* c = dynamic_cast<const TCircle*>(obj))
+        SetzeAufKreis(*c, T);
+    else if (auto* a = dynamic_cast<const TAbsPnt*>(obj))
+        T.P1 = a->P1;
+    P = T.GetPP1();
+}
+
+void ErzeugeLinie(const TVector2& A, const TVector2& B, TLineLst& Lst)
+{
+    if (A.istBad() || B.istBad()) return;
+    auto l = NeueLinie(Lst);
+    l->Init2D(A, B);
+    const TLine& ref = *l;
+    auto kopie = UndoKopie(ref);
+    Lst.Add(std::move(l));
+    InvalidateLayer(LayerVon(Lst));
+    TUndoRec r;
+    r.Action = udIns;
+    r.Lst = &Lst;
+    r.SetzeKopie(std::move(kopie));
+    UndoStack.Push(r);
+    GrfState.SetChanged();
+}
+
+bool ErzeugeRechteck(const TVector2& B, TLineLst& Lst, int Stift, TColor Farbe, bool mitUndo)
+{
+    const TVector2 A = GrfState.StartPkt;
+    if (A.istBad() || B.istBad() || std::fabs(B.x - A.x) < 0.01 || std::fabs(B.y - A.y) < 0.01) {
+        Piep();
+        return false;
+    }
+    const TUndoGruppe g;
+    const double L = std::min(A.x, B.x), R = std::max(A.x, B.x);
+    const double T = std::max(A.y, B.y), U = std::min(A.y, B.y);
+    const TVector2 Ecken[5] = {{L, T}, {R, T}, {R, U}, {L, U}, {L, T}};
+    for (int i = 0; i < 4; ++i) {
+        auto l = NeueLinie(Lst);
+        l->Init2D(Ecken[i], Ecken[i + 1]);
+        l->Stift = Stift;
+        l->Farbe = Farbe;
+        const TLine& ref = *l;
+        if (mitUndo) PushIns(ref, Lst, g.Nr());
+        Lst.Add(std::move(l));
+    }
+    InvalidateLayer(LayerVon(Lst));
+    if (istGrubenListe(Lst)) {
+        GrubenManager.SetModified();
+        if (DistLst != nullptr) DistLst->BuildLst();
+    }
+    else
+        Lst.FindeTeilgruben();
+    GrfState.SetChanged();
+    return true;
+}
+
+bool ErzeugeRechteckStd(const TVector2& B, TLineLst& Lst, bool mitUndo)
+{
+    int Stift = 0;
+    TColor Farbe = 0;
+    StandardStift(Lst, Stift, Farbe);
+    return ErzeugeRechteck(B, Lst, Stift, Farbe, mitUndo);
+}
+
+bool ErzeugeKreis(const TVector2& M, double Radius, TLineLst& Lst, int Stift, TColor Farbe, bool mitUndo)
+{
+    if (M.istBad() || !(Radius > 0) || Radius == cUndef || !std::isfinite(Radius)) {
+        Piep();
+        return false;
+    }
+    const TUndoGruppe g;
+    std::unique_ptr<TCircle> c;
+    if (istGrubenListe(Lst))
+        c = std::make_unique<TGrCircle>();
+    else
+        c = std::make_unique<THlCircle>();
+    c->Init2D(M, Radius);
+    c->Stift = Stift;
+    c->Farbe = Farbe;
+    const TCircle& ref = *c;
+    if (mitUndo) PushIns(ref, Lst, g.Nr());
+    Lst.Add(std::move(c));
+    InvalidateLayer(LayerVon(Lst));
+    if (istGrubenListe(Lst)) {
+        GrubenManager.Init(GrLst.get());
+        if (Prj.istTiefBr() && DistLst != nullptr) DistLst->BuildLst();
+        if (GrfState.ZeigeNass && DpLst != nullptr) GrubenRandNass(true, *GrLst, DpLst->AbsBem);
+    }
+    else
+        Lst.FindeTeilgruben();
+    GrfState.SetChanged();
+    return true;
+}
+
+bool ErzeugeKreisStd(const TVector2& M, double Radius, TLineLst& Lst, bool mitUndo)
+{
+    int Stift = 0;
+    TColor Farbe = 0;
+    StandardStift(Lst, Stift, Farbe);
+    return ErzeugeKreis(M, Radius, Lst, Stift, Farbe, mitUndo);
+}
+
+bool SchliesseLinienzug(const std::string& Klasse)
+{
+    TLineLst* Lst = Klasse == "TGrLine" ? GrLst.get() : Klasse == "THlLine" ? HlLst.get() : nullptr;
+    if (Lst == nullptr) return false;
+    Lst->Sort();
+    auto linie = [Lst](int k) { return dynamic_cast<const TLineArc*>(Lst->Get(k)); };
+    auto frei = [&](int k, bool Ende) {
+        const TLineArc* a = linie(k);
+        if (a == nullptr) return false;
+        if (istGrubenListe(*Lst) && GrubenManager.istKreisPrim(a->Id)) return false;
+        for (int m = 0; m < Lst->Count(); ++m) {
+            const TLineArc* b = linie(m);
+            if (m == k || b == nullptr) continue;
+            if (Ende ? istPktGleich3Tol(a->P2, b->P1, 0.01) : istPktGleich3Tol(a->P1, b->P2, 0.01))
+                return false;
+        }
+        return true;
+    };
+    int i = -1, j = -1;
+    for (int k = 0; k < Lst->Count() && i < 0; ++k)
+        if (frei(k, true)) i = k;
+    for (int k = 0; k < Lst->Count() && j < 0; ++k)
+        if (frei(k, false)) j = k;
+    if (i < 0 || j < 0) return false;
+    ErzeugeLinie(linie(i)->GetPP2(), linie(j)->GetPP1(), *Lst);
+    GrfState.SetChanged();
+    if (istGrubenListe(*Lst)) {
+        GrubenManager.SetModified();
+        if (DistLst != nullptr) DistLst->BuildLst();
+    }
+    FensterRefresh();
+    return true;
+}
+
+double RichteSchnittlinieAus(TVector2& P)
+{
+    const TVector2 S = GrfState.StartPkt;
+    const double dx = std::fabs(P.x - S.x);
+    if (dx == 0 || P.istBad() || S.istBad()) return 90;
+    const double a = std::atan(std::fabs(P.y - S.y) / dx) * 180 / std::numbers::pi;
+    if (a <= 2)
+        P.y = S.y;
+    else if (a >= 88)
+        P.x = S.x;
+    return a;
+}
+
+bool istSchnittlinienName(const std::string& Txt)
+{
+    if (SlLst == nullptr) return false;
+    for (int i = 0; i < SlLst->Count(); ++i)
+        if (SlLst->Get(i)->GetLabelStr() == Txt) return true;
+    return false;
+}
+
+void ErzeugeGrubeAusVordim()
+{
+    if (GrLst == nullptr) return;
+    const TBauGr& G = Prj.BauGr;
+    if ((istBad(G.GrB) || istBad(G.GrL)) && !istBad(G.ErsR)) {
+        ErzeugeKreisStd(TVector2(0, 0), G.ErsR, *GrLst, false);
+        return;
+    }
+    if (istBad(G.GrB) || istBad(G.GrL)) return;
+    GrfState.StartPkt = TVector2(0, 0);
+    ErzeugeRechteckStd(TVector2(std::max(G.GrB, G.GrL), std::min(G.GrB, G.GrL)), *GrLst, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Wells and wellpoint strings along lines
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+bool GueltigerAbstand(double a)
+{
+    return !istBad(a) && std::isfinite(a) && a > 0;
+}
+
+} // namespace
+
+void PostNeuBerechnen()
+{
+    FensterNachricht(fcNeuBerechnen, 4);
+}
+
+void SetzeBrunnenAufLinie(const TVector2& P)
+{
+    const double sp = GrfOpt.BrAbstAufLinie;
+    const TVector2 S = GrfState.StartPkt;
+    TBrPnt Probe;
+    if (BrLst == nullptr || !BrLst->Akzeptiert(Probe) || P.istBad() || S.istBad()) return;
+    const double len = (P - S).Betrag();
+    if (!GueltigerAbstand(sp) || len / sp > cMaxGenerierteBrunnen) {
+        Piep();
+        return;
+    }
+    const TUndoGruppe g;
+    for (int i = 0; i * sp <= len; ++i) {
+        const double t = len > 0 ? i * sp / len : 0;
+        auto b = std::make_unique<TBrPnt>();
+        b->Init2D(TVector2(S.x + (P.x - S.x) * t, S.y + (P.y - S.y) * t), std::to_string(BrLst->BrZ + 1));
+        auto k = std::make_unique<TBrPnt>();
+        b->CopyData(k.get());
+        BrLst->Add(std::move(b));
+        TUndoRec r;
+        r.Action = udIns;
+        r.Lst = BrLst.get();
+        r.SetzeKopie(std::move(k));
+        r.grpIdx = g.Nr();
+        UndoStack.Push(r);
+    }
+    InvalidateLayer(lyBrPnt);
+}
+
+void ErzeugeFilterstrang(const TVector2& P)
+{
+    auto* sp = dynamic_cast<TSpBrLst*>(BrLst.get());
+    const TVector2 S = GrfState.StartPkt;
+    if (sp == nullptr || P.istBad() || S.istBad()) return;
+    auto s = std::make_unique<TSpLine>();
+    s->Init(TVector3(S.x, S.y, s->P1.z), TVector3(P.x, P.y, s->P1.z));
+    if (!GueltigerAbstand(s->SpFDist) || s->getLength2() / s->SpFDist > cMaxGenerierteBrunnen) {
+        Piep();
+        return;
+    }
+    std::int32_t Nr = sp->BrZ + 1;
+    s->ErzeugeFilter(GrfState.FilterPos, Nr, sp->SpFZMax);
+    auto k = std::make_unique<TSpLine>();
+    k->Init(s->P1, s->P2);
+    sp->Add(std::move(s));
+    InvalidateLayer(lyBrPnt);
+    const TUndoGruppe g;
+    TUndoRec r;
+    r.Action = udIns;
+    r.Lst = sp;
+    r.SetzeKopie(std::move(k));
+    r.grpIdx = g.Nr();
+    UndoStack.Push(r);
+}
+
+void ErzeugeFilterstraenge()
+{
+    auto* sp = dynamic_cast<TSpBrLst*>(BrLst.get());
+    if (sp == nullptr || DistLst == nullptr) return;
+    sp->Clear();
+    double pos = 0;
+    for (int i = 0; i < DistLst->Count(); ++i) {
+        const auto* d = dynamic_cast<const TLineArc*>(DistLst->Get(i));
+        if (d == nullptr) continue;
+        auto s = std::make_unique<TSpLine>();
+        s->Init(TVector3(d->P1.x, d->P1.y, s->P1.z), TVector3(d->P2.x, d->P2.y, s->P2.z));
+        std::int32_t Nr = sp->BrZ + 1;
+        s->ErzeugeFilter(pos, Nr, sp->SpFZMax);
+        sp->Add(std::move(s));
+    }
+}
+
+void VerteileBrunnen(int n)
+{
+    if (BrLst == nullptr || n <= 0 || n > cMaxGenerierteBrunnen ||
+        (Prj.istTiefBr() && (DistLst == nullptr || DistLst->istLeer()))) {
+        Piep();
+        return;
+    }
+    const std::uint8_t BrT = Prj.Opt.BrT;
+    if (BrT == 1 || BrT == 2) {
+        BrLst->Clear();
+        BrLst->BrAbst = DistLst->getLength2() / n;
+        for (int i = 1; i <= n; ++i) {
+            const TVector3 p = DistLst->GetPos((i - 0.5) * BrLst->BrAbst);
+            auto b = std::make_unique<TBrPnt>();
+            b->Init2D(TVector2(p.x, p.y), std::to_string(i));
+            BrLst->Add(std::move(b));
+        }
+    }
+    else if (auto* sp = dynamic_cast<TSpBrLst*>(BrLst.get())) {
+        sp->SpFZMax = n;
+        ErzeugeFilterstraenge();
+        sp->SpFZMax = 2147483647;
+    }
+    else
+        BrLst->Clear();
+}
+
+void ErneuereSpuelfilter()
+{
+    auto* sp = dynamic_cast<TSpBrLst*>(BrLst.get());
+    const double a = GrfOpt.BrAbstAufLinie;
+    if (sp == nullptr || DistLst == nullptr) return;
+    const double n = DistLst->getLength2() / a;
+    if (!GueltigerAbstand(a) || n > cMaxGenerierteBrunnen) {
+        Piep();
+        return;
+    }
+    sp->SpFZMax = static_cast<std::int32_t>(Round(n));
+    sp->BrZ = 0;
+    double pos = 0;
+    for (int i = 0; i < sp->Count(); ++i) {
+        if (auto* s = dynamic_cast<TSpLine*>(sp->Get(i))) {
+            s->SpFDist = a;
+            std::int32_t Nr = sp->BrZ + 1;
+            s->ErzeugeFilter(pos, Nr, sp->SpFZMax);
+            sp->BrZ += s->FilterZahl();
+        }
+        else
+            sp->BrZ += 1;
+    }
 }

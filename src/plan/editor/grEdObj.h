@@ -7,7 +7,9 @@
 #include "grBasis.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 // Purpose of a hit search.
 enum TKlickModus : std::uint8_t {
@@ -54,3 +56,100 @@ void EntferneBrunnenTreffer();
 // The choice: no entry, a beep and -1; one entry, 0; more, the user's choice of the lines (their
 // InfoTxt), -1 when cancelled.
 int WaehleTreffer();
+
+// ---------------------------------------------------------------------------------------------
+// Distance between two picked objects
+// ---------------------------------------------------------------------------------------------
+
+// The measurement between its two clicks.
+struct TAbstandRec {
+    TobjInfoRec Objekte[2];
+    TVector2 Click{cUndef, cUndef}; // world point of the first click
+    std::int32_t Zaehler = 0;       // objects picked so far
+
+    void Init() { *this = TAbstandRec{}; }
+    void Swap() { std::swap(Objekte[0], Objekte[1]); }
+};
+extern TAbstandRec Abstand;
+
+// Shows a measured distance (undefined: none) and its text; the window installs the information
+// dialog on a distance. Without one nothing is shown.
+using TAbstandAnzeige = std::function<void(double Wert, const std::string& Txt)>;
+void SetAbstandAnzeige(TAbstandAnzeige f);
+
+// One click of the distance tool at the world point P: picks an object, and after the second one
+// measures, shows the result and starts over.
+void MesseAbstand(const TVector2& P);
+// Picks the object under P (point objects first, one line at most, the user's choice among
+// several) into Abstand.
+void WaehleAbstandsObjekt(const TVector2& P);
+// The distance of the two picked objects (undefined when none) and its text; draws the red
+// connector on the plan window when there is one.
+void BerechneAbstand(double& Wert, std::string& Txt);
+// The red connector from A to B on the plan window's canvas.
+void ZeichneAbstandsLinie(const TVector2& A, const TVector2& B);
+void ZeigeAbstand(double Wert, const std::string& Txt);
+
+// ---------------------------------------------------------------------------------------------
+// Snapping and generating lines, rectangles, circles and pits
+// ---------------------------------------------------------------------------------------------
+
+// Pulls the new world point P (at the pixel point Q) onto the object under the cursor: onto a line
+// at the foot of the perpendicular, onto a circle towards its centre, onto a point object's point.
+// The ruler (tool 3) also snaps onto point objects when no curve lies under the cursor.
+void FangePunkt(TVector2& P, TPlPoint Q);
+// The first curve under Q (slots or wellpoints, pit lines, auxiliary lines, section lines,
+// distance lines) / the first point object under Q; false when none.
+bool FangeObjekt(TPlPoint Q, TGraphicObj*& Obj);
+bool FangePunktObjekt(TPlPoint Q, TGraphicObj*& Obj);
+// O moves to the foot of its perpendicular on the line through L's ends (z kept; nothing for a
+// line of no length) / onto the circle towards itself.
+void LotAufLinie(const TLineArc& L, TGraphicPnt& O);
+void SetzeAufKreis(const TCircle& C, TGraphicPnt& O);
+
+// One line of a chain from A to B in Lst (a pit line in the pit list, else an auxiliary line),
+// recorded for undo on its own.
+void ErzeugeLinie(const TVector2& A, const TVector2& B, TLineLst& Lst);
+// The axis-parallel rectangle from GrfState.StartPkt to B as four lines, clockwise from the top
+// left corner, as one undo group. A rectangle without width or height is refused with a beep
+// (false).
+bool ErzeugeRechteck(const TVector2& B, TLineLst& Lst, int Stift, TColor Farbe, bool mitUndo);
+bool ErzeugeRechteckStd(const TVector2& B, TLineLst& Lst, bool mitUndo);
+// A circle at M; a radius that is not positive is refused with a beep (false).
+bool ErzeugeKreis(const TVector2& M, double Radius, TLineLst& Lst, int Stift, TColor Farbe, bool mitUndo);
+bool ErzeugeKreisStd(const TVector2& M, double Radius, TLineLst& Lst, bool mitUndo);
+// Closes the open chain of the pit lines ("TGrLine") or the auxiliary lines ("THlLine") with one
+// line from its free end to its free start; false when there is none.
+bool SchliesseLinienzug(const std::string& Klasse);
+// A new section line from StartPkt to P: within 2 degrees of horizontal it becomes horizontal,
+// from 88 degrees vertical. The angle in degrees.
+double RichteSchnittlinieAus(TVector2& P);
+bool istSchnittlinienName(const std::string& Txt);
+// The pit outline of the pre-dimensioning: the rectangle (0, 0)-(long side, short side), or the
+// circle of the equivalent radius when a side is undefined.
+void ErzeugeGrubeAusVordim();
+
+// ---------------------------------------------------------------------------------------------
+// Wells and wellpoint strings along lines
+// ---------------------------------------------------------------------------------------------
+
+// Largest number of wells or filters one generation makes; more is refused with a beep.
+inline constexpr int cMaxGenerierteBrunnen = 100000;
+
+// Wells every GrfOpt.BrAbstAufLinie metres from StartPkt towards P (the first on StartPkt), as one
+// undo group. A spacing that is undefined or not positive: a beep, nothing made.
+void SetzeBrunnenAufLinie(const TVector2& P);
+// One wellpoint string from StartPkt to P with its filters from GrfState.FilterPos on, as one
+// undo group; FilterPos keeps the remainder for the next string of the chain.
+void ErzeugeFilterstrang(const TVector2& P);
+// Requests the global recalculation from the plan-view window.
+void PostNeuBerechnen();
+// n wells spread evenly along the distance lines (the list made anew, no undo): deep wells at
+// (i - 0.5) spacings, wellpoints as strings with at most n filters. n <= 0, no distance lines:
+// a beep, nothing changes.
+void VerteileBrunnen(int n);
+// One wellpoint string per distance line, the filter spacing carried from string to string.
+void ErzeugeFilterstraenge();
+// Every string's filters anew at the spacing BrAbstAufLinie, at most the distance lines' length
+// divided by it; single filters count one each. A spacing that is not positive: a beep.
+void ErneuereSpuelfilter();
