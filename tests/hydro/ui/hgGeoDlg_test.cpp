@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "tsFeld.h"
 
 namespace {
 
@@ -55,19 +56,6 @@ class HgGeoDlg : public ::testing::Test {
     TQtPrompt FPrompt;
     TPromptGuard FPGuard{FPrompt};
 };
-
-// Typed into a field as the user types, then left.
-void Eingabe(TOvcBaseEntryField* f, const QString& text)
-{
-    f->setFocus();
-    emit f->Entered();
-    f->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(f, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(f, text);
-    emit f->Exited();
-}
 
 // A click of the left mouse button at p of the widget.
 void Klick(QWidget* w, QPoint p)

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "tsFeld.h"
 
 namespace {
 
@@ -62,18 +63,6 @@ class HgKompDlg : public ::testing::Test {
     TQtPrompt FPrompt;
     TPromptGuard FPGuard{FPrompt};
 };
-
-void Eingabe(TOvcBaseEntryField* f, const QString& text)
-{
-    f->setFocus();
-    emit f->Entered();
-    f->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(f, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(f, text);
-    emit f->Exited();
-}
 
 std::string Text(const QLineEdit* f)
 {

@@ -1,5 +1,5 @@
-// Helpers of the side-calculation form tests: typing into an entry field with and without its exit,
-// the text a field shows, the scripted dialog runner with the decimal comma.
+// Helpers of the side-calculation form tests (typing into a field comes from tsFeld.h): the text a
+// field shows, the scripted dialog runner with the decimal comma.
 #pragma once
 
 #include "../../app/ui/dnDlgTestHilfe.h"
@@ -7,6 +7,7 @@
 #include "cmString.h"
 #include "ovcEntry.h"
 #include "plDialogs.h"
+#include "tsFeld.h"
 
 #include <QTest>
 
@@ -14,25 +15,6 @@
 
 #include <functional>
 #include <string>
-
-// Typed into the field (replacing its text), the field not left.
-inline void Tippe(TOvcBaseEntryField* f, const QString& text)
-{
-    f->setFocus();
-    emit f->Entered();
-    f->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(f, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(f, text);
-}
-
-// Typed and left.
-inline void Eingabe(TOvcBaseEntryField* f, const QString& text)
-{
-    Tippe(f, text);
-    emit f->Exited();
-}
 
 inline std::string Txt(const TOvcBaseEntryField* f)
 {

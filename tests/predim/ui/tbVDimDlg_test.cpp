@@ -21,20 +21,9 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include "tsFeld.h"
 
 namespace {
-
-void Eingabe(TOvcBaseEntryField* f, const QString& text)
-{
-    f->setFocus();
-    emit f->Entered();
-    f->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(f, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(f, text);
-    emit f->Exited();
-}
 
 std::string Text(TtbVDimDlg& d, const char* name)
 {

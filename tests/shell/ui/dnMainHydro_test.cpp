@@ -7,17 +7,9 @@
 #include "ovcEntry.h"
 
 #include <QTest>
+#include "tsFeld.h"
 
 namespace {
-
-void Eingabe(TOvcBaseEntryField* f, const QString& text)
-{
-    f->setFocus();
-    emit f->Entered();
-    f->selectAll();
-    QTest::keyClicks(f, text);
-    emit f->Exited();
-}
 
 } // namespace
 

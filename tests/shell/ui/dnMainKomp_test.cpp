@@ -9,17 +9,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include "tsFeld.h"
 
 namespace {
-
-void Eingabe(TOvcBaseEntryField* f, const QString& text)
-{
-    f->setFocus();
-    emit f->Entered();
-    f->selectAll();
-    QTest::keyClicks(f, text);
-    emit f->Exited();
-}
 
 void Weiter(TKompDlg& k)
 {
