@@ -3,6 +3,7 @@
 #include "cmMathe.h"
 #include "grTypes.h"
 #include "tsGlobale.h"
+#include "tsPixel.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,7 @@ class GrWk3dNetz : public ::testing::Test {
     }
     void TearDown() override { ResetAlleGlobale(); }
 
-    static int Zaehle(const TPlBitmap& b, TColor c)
-    {
-        int n = 0;
-        for (int y = 0; y < b.Height(); ++y)
-            for (int x = 0; x < b.Width(); ++x)
-                n += b.Pixel(x, y) == c;
-        return n;
-    }
+    static int Zaehle(const TPlBitmap& b, TColor c) { return ZaehlePixel(b, c); }
     static TColor Oben() { return Wk3DOpt.Farben[TWk3DOpt::FarbeOben]; }
     static TColor Unten() { return Wk3DOpt.Farben[TWk3DOpt::FarbeUnten]; }
 };
