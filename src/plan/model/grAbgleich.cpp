@@ -58,3 +58,81 @@ bool PruefeDatenabgleich(bool& FTiefen, bool& FBrMasse, bool& FRwArt)
     FRwArt = g.RwArt != DpLst->RwBemArt || g.mitWeber != DpLst->mitWeber;
     return FTiefen || FBrMasse || FRwArt;
 }
+
+void UebernehmeVordim(const TAbgleichWahl& Wahl, const std::function<void()>& Verteilen)
+{
+    const TBauGr& g = Prj.BauGr;
+    const TBrAnl& a = Prj.BrAnl;
+    const int t = Prj.Opt.BrT;
+    if (Wahl.tSohle) {
+        GrLst->SetzeTiefe(g.tSohle);
+        GrfOpt.GrTiefe = g.tSohle;
+        GrfState.SetChanged();
+    }
+    if (Wahl.hAbs) {
+        DpLst->cSohle = g.cSohle;
+        DpLst->SetzeTiefe(g.hAbs);
+        DpLst->AbsBem = g.hAbs;
+        GrfOpt.DpTiefe = g.hAbs;
+        GrfState.SetChanged();
+    }
+    if (Wahl.Br) {
+        auto setzeBrunnen = [&a](TBrPnt& b) {
+            b.dBr = a.dBr;
+            b.dFil = a.dFil;
+            b.P1.z = a.hTa;
+        };
+        for (int i = 0; i < BrLst->Count(); ++i) {
+            TGraphicObj* o = BrLst->Get(i);
+            if (t == 4) {
+                if (auto* s = dynamic_cast<TSiLine*>(o)) {
+                    s->BrS = Prj.SiAnl.BrS;
+                    s->P1.z = Prj.SiAnl.hTa;
+                    s->P2.z = Prj.SiAnl.hTa;
+                }
+            }
+            else if (t == 3) {
+                if (auto* s = dynamic_cast<TSpLine*>(o)) {
+                    s->P1.z = a.hTa;
+                    s->P2.z = a.hTa;
+                    for (int j = 0; j < s->FilterZahl(); ++j)
+                        if (TSpPnt* f = s->GetFilter(j)) {
+                            setzeBrunnen(*f);
+                            f->FilLen = a.FilLen;
+                        }
+                }
+                else if (auto* f = dynamic_cast<TSpPnt*>(o)) {
+                    setzeBrunnen(*f);
+                    f->FilLen = a.FilLen;
+                }
+            }
+            else if (auto* b = dynamic_cast<TBrPnt*>(o))
+                setzeBrunnen(*b);
+        }
+        GrfOpt.BrTiefe = t == 4 ? Prj.SiAnl.hTa : a.hTa;
+        BrLst->mEff = Prj.GwL.get_mEff(a.hTa);
+        GrfState.SetChanged();
+    }
+    if (Wahl.Rw) {
+        DpLst->RwBemArt = g.RwArt;
+        DpLst->mitWeber = g.mitWeber;
+        if (g.RwArt == 4) {
+            DpLst->RwBem = g.RwEing;
+            DpLst->RwEing = g.RwEing;
+        }
+        GrfState.SetChanged();
+    }
+    if (Wahl.AbstBrGr && t >= 1 && t <= 3) {
+        GrfOpt.dBrGrGrf = RoundToDec(a.dBrGr, 2);
+        DistLst->BuildLst();
+        if (t == 3) {
+            if (BrLst->BrZ > 0) {
+                GrfOpt.BrAbstAufLinie = DistLst->getLength2() / BrLst->BrZ;
+                if (Verteilen) Verteilen();
+            }
+        }
+        else
+            DistLst->BrunnenMitNehmen();
+        GrfState.SetChanged();
+    }
+}

@@ -8,6 +8,12 @@
 #include "dnResDlgTxt.h"
 #include "dnTypes.h"
 #include "grAbsenk.h"
+#include "grCfgWKDlg.h"
+#include "grEdObj.h"
+#include "grRandNass.h"
+#include "dnMathe.h"
+#include "hgSchnittDlg.h"
+#include "grAbgleich.h"
 #include "grAbsenkBild.h"
 #include "grBasis.h"
 #include "grKooSys.h"
@@ -134,6 +140,7 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     grfMen = new QMenuBar(this);
     grfMen->setObjectName(QStringLiteral("grfMen"));
     haupt->setMenuBar(grfMen);
+    ErzeugeMenue();
 
     auto* mousePan = new QWidget(this);
     mousePan->setObjectName(QStringLiteral("MousePan"));
@@ -156,48 +163,8 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     ScrollBox->setFrameShape(QFrame::NoFrame);
     PaintBox = new TGrfPaintBox();
     ScrollBox->setWidget(PaintBox);
-    StdPan = new QWidget(mainPan);
-    StdPan->setObjectName(QStringLiteral("StdPan"));
-    auto* std = new QVBoxLayout(StdPan);
-    std->setContentsMargins(2, 2, 2, 2);
-    TBWk = new QToolButton(StdPan);
-    TBWk->setObjectName(QStringLiteral("TBWk"));
-    TBWk->setToolTip(QStringLiteral("Wasserkarte umschalten"));
-    TBWk->setText(QStringLiteral("WK"));
-    TBWk->setCheckable(true);
-    if (ResDlg) TBWk->setIcon(ResDlg->grfImgLst->Icon(10));
-    connect(TBWk, &QToolButton::clicked, this, [this] { TBWkClick(); });
-    std->addWidget(TBWk);
-    TBAmpel = new QToolButton(StdPan);
-    TBAmpel->setObjectName(QStringLiteral("TBAmpel"));
-    TBAmpel->setAutoRaise(true);
-    std->addWidget(TBAmpel);
-    std->addStretch(1);
+    ErzeugeWerkzeuge(mainPan);
     g->addWidget(StdPan, 0, 0, 2, 1);
-
-    SlPan = new QWidget(mainPan);
-    SlPan->setObjectName(QStringLiteral("SlPan"));
-    auto* sl = new QVBoxLayout(SlPan);
-    sl->setContentsMargins(2, 2, 2, 2);
-    TBSlNr = new QToolButton(SlPan);
-    TBSlNr->setObjectName(QStringLiteral("TBSlNr"));
-    TBSlNr->setCheckable(true);
-    sl->addWidget(TBSlNr);
-    TBSlUpDownBtn = new QWidget(SlPan);
-    TBSlUpDownBtn->setObjectName(QStringLiteral("TBSlUpDownBtn"));
-    auto* ud = new QHBoxLayout(TBSlUpDownBtn);
-    ud->setContentsMargins(0, 0, 0, 0);
-    TBSlVor = new QToolButton(TBSlUpDownBtn);
-    TBSlVor->setText(QStringLiteral("▲"));
-    TBSlZurueck = new QToolButton(TBSlUpDownBtn);
-    TBSlZurueck->setText(QStringLiteral("▼"));
-    ud->addWidget(TBSlZurueck);
-    ud->addWidget(TBSlVor);
-    connect(TBSlVor, &QToolButton::clicked, this, [this] { TBSlUpDownBtnChanging(true); });
-    connect(TBSlZurueck, &QToolButton::clicked, this, [this] { TBSlUpDownBtnChanging(false); });
-    sl->addWidget(TBSlUpDownBtn);
-    sl->addStretch(1);
-    SlPan->hide();
     g->addWidget(SlPan, 0, 0, 2, 1);
     g->addWidget(fillPan, 0, 1);
     g->addWidget(xAchsePB, 0, 2);
@@ -220,6 +187,9 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
         yAchsePB->update();
     });
 
+    WkFarbeGrid = new TWkLegende(this);
+    haupt->addWidget(WkFarbeGrid);
+    connect(WkFarbeGrid, &TWkLegende::Geklickt, this, [this] { ZeigeCfgWkDlg(2); });
     StBar = new TPlStatusBar(this);
     StBar->setObjectName(QStringLiteral("StBar"));
     StBar->SetPanelWidths({90, 90, 90, 120, 80, 80, 80, 80, 60, 80, 120, 200});
@@ -264,10 +234,12 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     puSLMehr->setObjectName(QStringLiteral("puSLMehr"));
     puGrf->addSeparator();
     puCfgKooSys = eintrag("puCfgKooSys", "Koordinatensystem einstellen", 0);
-    // Entries whose dialogs or editing steps this window does not have yet.
-    for (QAction* a : {puLayer, puCfgWk, puWkFarbGrid, puBrBinden, puBrHier, puSiSchlHier, puBrLineHier,
-                       puDPktHier, puKPktHier, puTextHier, puSlLineHier, puCfgKooSys})
+    // Entries whose dialogs or editing steps are wired later.
+    for (QAction* a : {puLayer, puBrBinden, puBrHier, puSiSchlHier, puBrLineHier, puDPktHier, puKPktHier,
+                       puTextHier, puSlLineHier, puCfgKooSys}) {
+        FOffen.insert(a);
         a->setEnabled(false);
+    }
     PaintBox->installEventFilter(this);
     connect(SBSchnitt, &QToolButton::clicked, this, [this] { SBDarstellungClick(); });
     SBSchnitt->setCheckable(true);
@@ -305,7 +277,52 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
         TBAmpel->setToolTip(Q(Hinweis));
         TBAmpel->setProperty("Tag", Tag);
     };
-    SBSave->setEnabled(false); // saving from the window is not wired yet
+    // The commands of this window; the others are wired by their own units (Verdrahte).
+    const auto speichern = [this] {
+        SpeichereProjekt();
+        NachBefehl(false, false);
+    };
+    Verdrahte(SBSave, speichern);
+    Verdrahte(miSavePrj, speichern);
+    const bool mitName = !Prj.FN.empty();
+    if (!mitName) {
+        FOffen.insert(SBSave);
+        FOffen.insert(miSavePrj);
+        SBSave->setEnabled(false);
+        miSavePrj->setEnabled(false);
+    }
+    Verdrahte(miApply, [this] { Schliessen(mrOk); });
+    Verdrahte(miEsc, [this] { Schliessen(mrCancel); });
+    Verdrahte(miRepaint, [this] { NachBefehl(false, true); });
+    Verdrahte(miDelAll, [this] {
+        LoescheAlles();
+        NachBefehl(false, false);
+    });
+    Verdrahte(SBUndo, [this] {
+        UndoSchritt();
+        NachBefehl(false, true);
+    });
+    Verdrahte(SBNotizen, [this] {
+        NotizenClick();
+        NachBefehl(false, false);
+    });
+    Verdrahte(miBrBlink, [this] { BrBlinkenUmschalten(); });
+    Verdrahte(TBSchnitt, [this] {
+        ZeigeBodenschnitt();
+        NachBefehl(false, false);
+    });
+    const auto wasserkarte = [this] {
+        ZeigeCfgWkDlg(-1);
+        StBar->update();
+        NachBefehl(false, false);
+    };
+    Verdrahte(miCfgWK, wasserkarte);
+    Verdrahte(puCfgWk, wasserkarte);
+    Verdrahte(puWkFarbGrid, [this] { LegendeUmschalten(); });
+    BlinkTimer = new QTimer(this);
+    BlinkTimer->setObjectName(QStringLiteral("BlinkTimer"));
+    BlinkTimer->setInterval(500);
+    connect(BlinkTimer, &QTimer::timeout, this, [this] { BlinkTimerTimer(); });
     Scene().Fenster.Canvas = &PaintBox->Canvas();
     Scene().Fenster.Breite = w;
     Scene().Fenster.Hoehe = h;
@@ -328,12 +345,7 @@ TGrfDlg::~TGrfDlg()
     GrfState.AktButton = nullptr;
     GrfState.ToolBtnAufsicht = nullptr;
     GrfState.ToolBtnSchnitt = nullptr;
-    GrfState.TBAmpel = TBAmpel;
-    Scene().AmpelKnopf = [this](int Bild, const std::string& Hinweis, int Tag) {
-        if (ResDlg) TBAmpel->setIcon(ResDlg->myImageLst->Icon(Bild));
-        TBAmpel->setToolTip(Q(Hinweis));
-        TBAmpel->setProperty("Tag", Tag);
-    };
+    GrfState.TBAmpel = nullptr;
     GrfState.EditSchritt = 0;
     GrfState.Werkzeug = 0;
     GrfState.FadenkreuzEin = true;
@@ -375,6 +387,7 @@ void TGrfDlg::ErzeugeKnoepfe(QWidget* Zeile)
     l->addWidget(UndoLab);
     SBNotizen = knopf("SBNotizen", "Notizblock", "Notizen");
     SBKonst = knopf("SBKonst", "Optionen & Konstanten", "Optionen");
+    TBSchnitt = knopf("TBSchnitt", "vertikalen Schnittt zeigen", "Boden");
     l->addStretch(1);
     TrackBar = new QSlider(Qt::Horizontal, Zeile);
     TrackBar->setObjectName(QStringLiteral("TrackBar"));
@@ -394,7 +407,28 @@ void TGrfDlg::ErzeugeKnoepfe(QWidget* Zeile)
     connect(SBApply, &QToolButton::clicked, this, [this] { Schliessen(mrOk); });
     connect(SBEsc, &QToolButton::clicked, this, [this] { Schliessen(mrCancel); });
     TrackBar->setEnabled(true);
-    if (ResDlg) SBSchnitt->setIcon(ResDlg->grfImgLst->Icon(35));
+    // Commands built in their own units.
+    for (QToolButton* b : {SBExpGrf, SBDruck, SBZoomRect, SBMoveView, SBZentrieren, SBZeigeAlles, SBPktGitter,
+                           SBLinGitter, SBHelp, SBKonst})
+        FOffen.insert(b);
+    SBPktGitter->setCheckable(true);
+    SBLinGitter->setCheckable(true);
+    if (ResDlg) {
+        const std::pair<QToolButton*, int> grf[] = {{SBSchnitt, 35},    {SBZoomIn, 36},   {SBZoomOut, 37},
+                                                    {SBZoomRect, 38},   {SBZoomBack, 39}, {SBUndo, 47},
+                                                    {SBZentrieren, 41}, {SBMoveView, 42}, {SBPktGitter, 43},
+                                                    {SBLinGitter, 44},  {SBHelp, 51},     {SBZeigeAlles, 66}};
+        for (const auto& [b, i] : grf)
+            b->setIcon(ResDlg->grfImgLst->Icon(i));
+        const std::pair<QToolButton*, int> my[] = {{SBApply, 15},   {SBEsc, 9},     {SBSave, 8},
+                                                   {SBExpGrf, 53},  {SBDruck, 4},   {SBKonst, 22},
+                                                   {SBNotizen, 10}, {TBSchnitt, 30}};
+        for (const auto& [b, i] : my)
+            b->setIcon(ResDlg->myImageLst->Icon(i));
+        for (QToolButton* b : Zeile->findChildren<QToolButton*>())
+            if (!b->icon().isNull() && b != SBApply && b != SBEsc)
+                b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
 }
 
 void TGrfDlg::showEvent(QShowEvent* e)
@@ -431,8 +465,38 @@ void TGrfDlg::FormActivate()
         GrfState.Geaendert = false;
     }
     // The refreshes below mark the graphic changed; only real changes of the checks count.
-    const bool geaendert = GrfState.Geaendert;
-    TrackBar->setValue(Prj.Opt.grfTrans);
+    bool geaendert = GrfState.Geaendert;
+    PasseToolsAn();
+    const bool brunnen = Prj.istTiefBr();
+    const int hilfe = brunnen ? 731 : 732;
+    setProperty("HelpCtx", hilfe);
+    PaintBox->setProperty("HelpCtx", hilfe);
+    miDimDlg->setData(brunnen ? 721 : 727);
+    miVorschlag->setData(brunnen ? 716 : 717);
+    if (brunnen && TBBrLine->isVisibleTo(StdPan)) {
+        if (Prj.Opt.BrT != 3) TBBrLine->setToolTip(QStringLiteral("Linie mit Tiefbrunnen"));
+        TBBrLine->setProperty("HelpCtx", 1038);
+    }
+    SetzeNotizenBild();
+    // The automatic graphic from the pre-dimensioning is wired with its command.
+    if (ResDlg) SBSchnitt->setIcon(ResDlg->grfImgLst->Icon(35));
+
+    // The well list of another installation type is replaced by an empty one of this type.
+    bool hatteObjekte = false;
+    if (PruefeBrLstKlasse(hatteObjekte)) {
+        if (GrfState.WKarte) SetzeWKarte(false);
+        ErrorMsg(QStringLiteral("Der Brunnentyp wurde geändert!"), 1112);
+        SetzeStartwerte();
+        geaendert = true;
+    }
+    if (brunnen) {
+        miBrBlink->setChecked(GrfState.BrBlinken);
+        if (GrfState.BrBlinken)
+            BlinkTimer->start();
+        else
+            BlinkTimer->stop();
+    }
+    SetzeWkGrenzen();
 
     // Pit data.
     if (GrLst->Count() > 0 && GrLst->Count() < 75) {
@@ -444,6 +508,11 @@ void TGrfDlg::FormActivate()
         }
     }
     if (!GrubenManager.PolygonFehler) GrubenManager.PolygonFehler = GrLst->Count() > 74;
+    // Distance lines of the wells.
+    if (brunnen) {
+        if (istBad(GrfOpt.dBrGrGrf) || std::abs(GrfOpt.dBrGrGrf) <= 0.01) GrfOpt.Layer[lyDistLine] = false;
+        if (DistLst->Count() == 0) DistLst->BuildLst();
+    }
 
     // The transition between free and confined needs fully penetrating wells.
     if (grafikDa && BrLst->Count() > 0 && BrLst->istUnvollK() && Prj.GwL.GwT == 3) {
@@ -460,16 +529,58 @@ void TGrfDlg::FormActivate()
         DpLst->mitWeber = Prj.BauGr.mitWeber;
         DpLst->mitWeyrauch = Prj.BauGr.mitWeyrauch;
     }
-    SetzeWkGrenzen();
+    else {
+        bool tiefen = false, masse = false, rwArt = false;
+        if (PruefeDatenabgleich(tiefen, masse, rwArt)) {
+            GrfState.WKarte = false;
+            GrfState.ZeigeNass = false;
+            GrfState.SiWkGrenze = false;
+            const bool vorher = GrfState.Geaendert;
+            GrfState.Geaendert = false;
+            // Applied values, and the switch that turns the comparison off, are changes.
+            if (Datenabgleich(tiefen, masse, rwArt) || GrfState.Geaendert) geaendert = true;
+            GrfState.Geaendert = vorher;
+        }
+        AbsenkungBerechenbar();
+        if (GrfState.AbsBerechenbar) {
+            GrfState.WKarte = tmpZeigeWk;
+            GrfState.ZeigeNass = tmpZeigeNass;
+            GrfState.SiWkGrenze = tmpZeigeGrenze;
+        }
+        else {
+            GrfState.WKarte = GrfState.ZeigeNass = GrfState.SiWkGrenze = false;
+            tmpZeigeWk = tmpZeigeNass = tmpZeigeGrenze = false;
+        }
+    }
+    WkFarbeGrid->ColCount = WkRLst.Count();
     GrafikNeuBerechnen(true);
     AbsenkungBerechenbar();
-    Aktualisiere(15);
+    if (!FuerDruck) Aktualisiere(15);
     if (GrfState.WKarte && GrfState.AbsBerechenbar) SetzeWKarte(true);
+    TBKpntStd->setChecked(KontrollpunkteSichtbar());
+    if (GrfState.WkLegende) {
+        TBWkFarbGrid->setChecked(true);
+        SetzeLegende(false);
+        ZeigeStatusleiste(false);
+    }
+    if (UnvollkSchlitzeMitGrube())
+        GrfState.ZeigeNass = false;
+    else
+        GrfState.SiWkGrenze = false;
+    if (GrfState.SiWkGrenze) {
+        TBWkGrenzeStd->setChecked(true);
+        TBWkGrenzeClick(TBWkGrenzeStd);
+    }
+    if (GrfState.ZeigeNass) {
+        TBRandNass->setChecked(true);
+        TBRandNassClick();
+    }
+    ZeigeStatus();
     SetzeButtons();
     AktualisiereAmpel();
     GrfState.Geaendert = geaendert;
+    if (!GrfState.FadenkreuzEin && !GrfState.AbsBerechenbar) GrfState.FadenkreuzEin = true;
     PaintBoxPaint();
-    ZeigeStatus();
     SetzeZoomBack();
 }
 
@@ -712,7 +823,11 @@ void TGrfDlg::ZeigeAufsicht()
                            SchnittHlLst.get()})
         if (l) l->Clear();
     SetAufsichtKoo();
+    TBZeige_ku->hide();
+    TBWkGrenzeSl->setVisible(TBWkGrenzeStd->isVisibleTo(StdPan));
+    TBWkGrenzeSl->setChecked(TBWkGrenzeStd->isChecked());
     GrfState.Ansicht = grAufsicht;
+    ZeigeStatus();
     if (BrLst->Count() > 0 && BrLst->istUnvollK() && Prj.GwL.GwT == 3) {
         ErrorMsg(QStringLiteral(
             "Der Übergang zwischen frei und gespannt ist nur bei vollkommenen Absenkanlagen möglich."));
@@ -722,12 +837,15 @@ void TGrfDlg::ZeigeAufsicht()
         if (GrfState.WKarte) Aktualisiere(4);
     }
     PaintBoxPaint();
+    if (GrfState.WkLegende) ZeigeStatusleiste(false);
 }
 
 void TGrfDlg::ZeigeSchnittAnsicht()
 {
     GrfState.FadenkreuzEin = true;
     GrfState.AktButton = nullptr;
+    TBZeige_ku->setVisible(Prj.GwL.istGesp());
+    TBZeige_ku->setChecked(GrfState.ZeigeUndurchl);
     TSlLine* sl = SlLst->AktSl;
     if (!sl) {
         SlLst->SetSL(0);
@@ -750,7 +868,17 @@ void TGrfDlg::ZeigeSchnittAnsicht()
                       TVector2(sl->getLength2(), Prj.FilterNN(KooInfo.Sl_oben)));
         TBSlNr->setText(Q(sl->GetLabelStr()));
     }
+    if (Wk2DOpt.istWkZeit() && !TBSlZeit->isChecked()) {
+        // The section follows the map's point in time; no change of the graphic.
+        const bool geaendert = GrfState.Geaendert;
+        TBSlZeit->setChecked(true);
+        TBSlZeitClick();
+        GrfState.Geaendert = geaendert;
+    }
     GrfState.Ansicht = grSchnitt;
+    ZeigeStatus();
+    if (Prj.istSiSchl())
+        if (auto* si = dynamic_cast<TSiBrLst*>(BrLst.get())) si->ErstelleWkGrenzeSiGesp_Schnitt();
     PaintBoxPaint();
 }
 
@@ -800,30 +928,47 @@ void TGrfDlg::TBSlUpDownBtnChanging(bool Hoch)
     GrfState.SetChanged();
 }
 
-void TGrfDlg::SetzeButtons()
-{
-    const bool a = GrfState.istAufsicht();
-    SBSchnitt->setEnabled(SlLst->Count() > 0);
-    SBZoomIn->setEnabled(a);
-    SBZoomOut->setEnabled(a);
-    SBZoomBack->setEnabled(a && KooSys && KooSys->CanZoomBack());
-    SBZoomBack->setVisible(a);
-    TBWk->setEnabled(GrfState.AbsBerechenbar);
-    if (!TBWk->isEnabled()) TBWk->setChecked(false);
-    if (GrfState.WKarte && !GrfState.AbsBerechenbar) {
-        GrfState.WKarte = false;
-        tmpZeigeWk = false;
-    }
-    if (!a) TBSlNr->setChecked(true);
-}
-
 bool TGrfDlg::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == PaintBox && e->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QPoint q = m->position().toPoint();
+        // Picking the partial area of the water map: two corners, then the settings again.
+        const auto es = GrfState.EditSchritt;
+        if ((es == 9 || es == 10) && m->button() == Qt::LeftButton) {
+            const TVector2 p = Pix2Vec(TPlPoint{q.x(), q.y()});
+            if (es == 9) {
+                GrfState.StartPkt = p;
+                GrfState.EditSchritt = 10;
+                return true;
+            }
+            GrfState.EditSchritt = 0;
+            if (FCfgWkDlg) FCfgWkDlg->WkSetAreaRect(GrfState.StartPkt, p);
+            GrfState.WkDlgOeffnen = true;
+        }
+        if (GrfState.WkDlgOeffnen) {
+            ZeigeCfgWkDlg(1);
+            return true;
+        }
+    }
     if (o == PaintBox && e->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::RightButton && GrfState.EditSchritt == 0) {
-            ZeigePopup(m->position().toPoint());
-            return true;
+        if (m->button() == Qt::RightButton) {
+            if (GrfState.EditSchritt == 9 || GrfState.EditSchritt == 10) {
+                // Picking ended without a rectangle: the settings come back as they were.
+                GrfState.EditSchritt = 0;
+                if (FCfgWkDlg) {
+                    FCfgWkDlg->EscSetArea = true;
+                    GrfState.WkDlgOeffnen = true;
+                    ZeigeCfgWkDlg(1);
+                }
+                return true;
+            }
+            if (GrfState.EditSchritt == 0) {
+                FKlickStelle = Pix2Vec(TPlPoint{m->position().toPoint().x(), m->position().toPoint().y()});
+                ZeigePopup(m->position().toPoint());
+                return true;
+            }
         }
     }
     return QDialog::eventFilter(o, e);
@@ -963,16 +1108,178 @@ void TGrfDlg::WMUpdate(int Code, std::intptr_t Param)
         if (Param == 3) StBar->SetPanelText(3, QString());
         if (Param == 9) StBar->SetPanelText(9, QStringLiteral(" ") + Q(GwTKurzNameOf(Prj.GwL.GwT)));
         break;
+    case 3:
+        TBRandNass->setChecked(!TBRandNass->isChecked());
+        GrfState.ZeigeNass = TBRandNass->isChecked();
+        PaintBoxPaint();
+        break;
+    case fcZentrieren:
+        Zentrieren(true);
+        break;
     case fcNeuBerechnen:
         GrafikNeuBerechnen(true);
         Aktualisiere(Param > 0 ? static_cast<int>(Param) : 7);
+        PasseToolsAn();
+        if (GrfState.ZeigeNass) GrubenRandNass(true, *GrLst, DpLst->AbsBem);
         AbsenkungBerechenbar();
         SetzeButtons();
         AktualisiereAmpel();
         if (GrfState.AbsBerechenbar && GrfState.WKarte) SetzeWKarte(true);
         PaintBoxPaint();
         break;
+    case fcSchlitzParallel:
+        // The slot, still a member of the slot list (a slot leaving the list leaves no request).
+        if (auto* si = dynamic_cast<TSiBrLst*>(BrLst.get()))
+            for (int i = 0; i < si->Count(); ++i)
+                if (reinterpret_cast<std::intptr_t>(si->Get(i)) == Param)
+                    si->GetSiSchl(i)->ParallelAusrichten();
+        break;
+    case fcKPntKnopf:
+        TBKpntStd->setChecked(KontrollpunkteSichtbar());
+        break;
+    case fcVerteileBr:
+        VerteileBrunnen(BrLst->Count());
+        break;
+    case fcSpuelfilter:
+        ErneuereSpuelfilter();
+        break;
     default:
-        break; // codes whose actions this window does not have yet
+        // 2 and unknown codes: the common steps only. Code 5 continues the well line of the object
+        // inspector's well line; it comes with the inspector.
+        break;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands of the window
+// ---------------------------------------------------------------------------------------------
+
+void TGrfDlg::Zentrieren(bool Aktualisieren)
+{
+    TRealRect r;
+    if (GrLst->Count() > 0)
+        r = GrLst->GetAreaRect();
+    else if (BrLst->Count() > 0)
+        r = BrLst->GetAreaRect();
+    else
+        return;
+    const TVector2 mitteFenster = 0.5 * (KooSys->FA + KooSys->FB);
+    const TVector2 mitteDaten(0.5 * (r.Left + r.Right), 0.5 * (r.Top + r.Bottom));
+    const TVector2 d = mitteDaten - mitteFenster;
+    if (std::abs(d.x) > 0.01 || std::abs(d.y) > 0.01) {
+        MoveKoo(d);
+        KooInfo.GetValues(grAufsicht);
+        if (Aktualisieren) Aktualisiere(4);
+        if (WkFarbeGrid->isVisibleTo(this)) ZeigeStatusleiste(true);
+    }
+    GrfState.Werkzeug = 0;
+    SBZentrieren->setChecked(false);
+    GrfState.FadenkreuzEin = true;
+    PaintBoxPaint();
+}
+
+bool TGrfDlg::SpeichereProjekt()
+{
+    // Name, snapshot and change flag only after the file was written.
+    if (Prj.FN.empty() || !SchreibePrjDatei(Prj.FN)) return false;
+    SchreibeGrafikInListe(tmpGrfStrLst);
+    GrfState.Geaendert = false;
+    FPrjChangedVorher = Prj.Changed;
+    tmpZeigeWk = GrfState.WKarte;
+    tmpZeigeNass = GrfState.ZeigeNass;
+    tmpZeigeGrenze = GrfState.SiWkGrenze;
+    return true;
+}
+
+void TGrfDlg::FuelleBodenschnittPrj(TPrj& P)
+{
+    P = TPrj{};
+    P.FN = Prj.FN;
+    P.Opt = Prj.Opt;
+    P.GwL = Prj.GwL;
+    P.BauGr = Prj.BauGr;
+    P.BrAnl = Prj.BrAnl;
+    P.SiAnl = Prj.SiAnl;
+    P.BauGr.hAbs = DpLst->AbsBem;
+    P.BauGr.tSohle = GrfOpt.GrTiefe;
+    if (BrLst->Count() == 0) {
+        P.BrAnl.hTa = cUndef;
+        P.BrAnl.seb = cUndef;
+        P.SiAnl.hTa = cUndef;
+        P.SiAnl.hStrVhd = cUndef;
+        return;
+    }
+    const int t = Prj.Opt.BrT;
+    if (t != 4) {
+        P.BrAnl.hTa = GrfOpt.BrTiefe;
+        const TBrPnt* erster = nullptr;
+        if (const auto* tb = dynamic_cast<const TTBrLst*>(BrLst.get())) {
+            P.BrAnl.seb = t == 7 ? 0 : tb->BrAbstsEB;
+            erster = tb->GetBrPnt(0);
+        }
+        else if (const auto* sp = dynamic_cast<const TSpBrLst*>(BrLst.get())) {
+            P.BrAnl.seb = sp->sEB;
+            erster = sp->FindeErstenFilter();
+        }
+        P.BrAnl.hStrErf = hStrErfSichardt(DpLst->QBem / BrLst->Count(), Prj.BrAnl.dBrWi, Prj.GwL.get_kd());
+        const double abs = erster ? erster->Absenk : cUndef;
+        P.BrAnl.hStrVhd = istBad(abs) || istBad(P.BrAnl.hTa) ? cUndef : P.BrAnl.hTa - abs;
+        P.BrAnl.hStrRes =
+            istBad(P.BrAnl.hStrVhd) || istBad(P.BrAnl.hStrErf) ? cUndef : P.BrAnl.hStrVhd - P.BrAnl.hStrErf;
+    }
+    else if (const auto* s = dynamic_cast<const TSiLine*>(BrLst->Get(0))) {
+        P.SiAnl.t0 = s->t0;
+        P.SiAnl.hTa = s->P1.z;
+        P.SiAnl.hStrVhd = istBad(s->Absenk) ? cUndef : P.SiAnl.hTa - s->Absenk;
+    }
+}
+
+void TGrfDlg::ZeigeBodenschnitt()
+{
+    TPrj p;
+    FuelleBodenschnittPrj(p);
+    ExecSchnittDlg(p, true);
+}
+
+bool TGrfDlg::ZeigeCfgWkDlg(int Seite)
+{
+    if (!GrfState.WkDlgOeffnen || !FCfgWkDlg)
+        FCfgWkDlg = std::make_unique<TcfgWkDlg>(BrLst->getMaxTiefe(), GrfState.istAufsicht());
+    GrfState.WkDlgOeffnen = false;
+    if (Seite == 1) FCfgWkDlg->SetzeSeite(0);
+    if (Seite == 2) FCfgWkDlg->SetzeSeite(1);
+    const int r = ExecKind(*FCfgWkDlg);
+    if (r == mrOk) {
+        if (FCfgWkDlg->wkChanged()) {
+            SetzeLegende(WkFarbeGrid->isVisibleTo(this));
+            if (WkFarbeGrid->isVisibleTo(this) && !GrfState.WkFertig) ZeigeStatusleiste(true);
+            StBar->update();
+            GrfState.FadenkreuzEin = true;
+            AbsenkFunc = Wk2DOpt.WkBeharr ? AbsenkFuncStat : TWkFunc(AbsKarteZeit);
+            GrafikNeuBerechnen(true);
+            Aktualisiere(12);
+            if (GrfState.ZeigeNass) GrubenRandNass(true, *GrLst, DpLst->AbsBem);
+            if (Wk2DOpt.WkBeharr)
+                SlLst->SlZeitlich = false;
+            else {
+                SlLst->SlZeitlich = true;
+                SlLst->StartTag = SlLst->EndTag = Wk2DOpt.WkTag;
+                SlLst->DeltaTag = 0;
+            }
+            PaintBoxPaint();
+            GrfState.SetChanged();
+        }
+        FCfgWkDlg.reset();
+    }
+    else if (r == cWkBereichWaehlen) {
+        // The area is picked in the plan view; the next click after it shows the dialog again.
+        GrfState.EditSchritt = 9;
+        GrfState.FadenkreuzEin = true;
+        PaintBox->setCursor(Qt::ArrowCursor);
+    }
+    else {
+        GrfState.FadenkreuzEin = true;
+        FCfgWkDlg.reset();
+    }
+    return true;
 }

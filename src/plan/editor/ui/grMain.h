@@ -7,6 +7,7 @@
 // only copies it to the screen. Tests read its pixels.
 #pragma once
 
+#include "cmGeo.h"
 #include "dnFile0.h"
 #include "plCanvas.h"
 
@@ -14,7 +15,9 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 
 class QLabel;
 class QProgressBar;
@@ -27,6 +30,8 @@ class QAction;
 class QMenuBar;
 class TPlStatusBar;
 class TQtCanvas;
+class TcfgWkDlg;
+struct TPrj;
 
 // The drawing area of the window with its backbuffer.
 class TGrfPaintBox : public QWidget {
@@ -67,6 +72,25 @@ class TGrfAchse : public QWidget {
     bool FHorizontal;
 };
 
+// The legend of the drawdown map: one cell per range with its colour and bound. It shares the
+// place of the status bar.
+class TWkLegende : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TWkLegende(QWidget* parent);
+    // Column count and default column width (SetzeLegende).
+    int ColCount = 0;
+    int DefaultColWidth = 0;
+    // The value shown in column ACol (NN heights unless the labels are drawdowns).
+    static double Wert(int ACol);
+  signals:
+    void Geklickt();
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
 class TGrfDlg : public QDialog {
     Q_OBJECT
   public:
@@ -76,19 +100,33 @@ class TGrfDlg : public QDialog {
     // General buttons of the top row.
     QToolButton *SBSave, *SBExpGrf, *SBDruck, *SBZoomIn, *SBZoomOut, *SBZoomRect, *SBZoomBack, *SBMoveView,
         *SBSchnitt, *SBZentrieren, *SBZeigeAlles, *SBPktGitter, *SBLinGitter, *SBHelp, *SBUndo, *SBNotizen,
-        *SBKonst, *SBApply, *SBEsc;
+        *SBKonst, *SBApply, *SBEsc, *TBSchnitt;
     QLabel* UndoLab;
-    // Tool panel of the plan view.
+    // Tool panel of the plan view: the tools, then the switches.
     QWidget* StdPan;
-    QToolButton* TBWk;
-    // Traffic light of the drawdown checks.
-    QToolButton* TBAmpel;
+    QToolButton *TBLinealStd, *TBAbstStnd, *TBHlLine, *TBHlRect, *TBHlCircle, *TBBrPnt, *TBBrLine, *TBSpPnt,
+        *TBDimPnt, *TBKPnt, *TBZPnt, *TBSiAdd, *TBSiLen, *TBSiParallel, *TBSiCopy, *TBDel, *TBDrag, *TBGrLine,
+        *TBGrRect, *TBGrCircle, *TBText, *TBSlLine;
+    QToolButton *TBWk, *TBRandNass, *TBAmpel, *TBWkGrenzeStd, *TBWkFarbGrid, *TBSiNurPara, *TBVorschlag,
+        *TBBrAufAbstL, *TBHlClose, *TBGrClose, *TBUngDP, *TBKpntStd;
     // Tool panel of the section: the active line's label and the buttons to the next or previous
-    // line (in TBSlUpDownBtn).
+    // line (in TBSlUpDownBtn), the switches and the section tools.
     QWidget* SlPan;
-    QToolButton* TBSlNr;
+    QToolButton *TBSlNr, *TBSlZeit, *TBKPntsSl, *TBZeige_ku, *TBWkGrenzeSl;
+    QToolButton *TBLinealSL, *TBAbstSl, *TBSiCopyCut, *TBSiDelCut, *TBSiDragOneCut, *TBSiDragAllCut;
     QWidget* TBSlUpDownBtn;
     QToolButton *TBSlVor, *TBSlZurueck;
+    // Main menu: "&Grafik", "&Dimensionierung", "&Absenkung", "A&nsicht", "&Einstellungen", "&Hilfe".
+    QMenuBar* grfMen;
+    QMenu *mnGrafik, *mnDimensio, *mnAbsenk, *mnAnsicht, *mnCfg;
+    QAction *miSavePrj, *miSpeichernAls, *miExpGrf, *miDruck, *miErstGrafik, *miImpKooLst, *miVorschlag,
+        *miRepaint, *miNeuberechnen, *miDelObj, *miDelAll, *miApply, *miEsc;
+    QAction *miDimDlg, *miVorLZ, *miRwT, *misEB, *miQGes, *miBerBrExtra;
+    QAction *miWStnd, *miWStndZp, *miWStndSl, *miWk3D;
+    QAction *miLayer, *miZeigeAlles, *miGrafikVersch, *miBrBlink;
+    QAction *miCfgWK, *miCfgBrAnl, *miKonst, *micfgTiefen, *miCfgSlZeit, *miEckPunktEd, *miKooLst,
+        *miCfgKooSys;
+    QAction* miHilfe;
     // Popup of the paint box.
     QMenu* puGrf;
     QAction *puAufsicht, *puLayer, *puCfgWk, *puZeigeWk, *puWkFarbGrid, *puBrBinden, *puBrHier, *puSiSchlHier,
@@ -98,13 +136,15 @@ class TGrfDlg : public QDialog {
     // Progress of the drawdown map (in place of the taskbar button).
     QProgressBar* TaskBar;
     QSlider* TrackBar;
-    QMenuBar* grfMen;
     TGrfAchse *xAchsePB, *yAchsePB;
     QScrollArea* ScrollBox;
     TGrfPaintBox* PaintBox;
     TPlStatusBar* StBar;
+    TWkLegende* WkFarbeGrid;
+    // Blinking wells, every 500 ms while BrBlinken.
+    QTimer* BlinkTimer;
 
-    // The snapshot of the graphic taken at the first activation.
+    // The snapshot of the graphic taken at the first activation (and after a save).
     TLineList tmpGrfStrLst;
 
     // Runs the checks of an activation: after the first show and after each modal child window.
@@ -113,6 +153,11 @@ class TGrfDlg : public QDialog {
     bool Aktiviert() const { return FAktiviert; }
     // Runs a modal child window of this one, then the activation.
     int ExecKind(QDialog& Kind);
+
+    // Visibility, places and states of the tools and menu entries by the installation type.
+    void PasseToolsAn();
+    // Button Nr of the two-column grid of the tool panels (odd left, even right).
+    void PlatziereButton(QToolButton* Btn, int Nr);
 
     // The whole picture onto the backbuffer, then onto the screen.
     void PaintBoxPaint();
@@ -140,6 +185,10 @@ class TGrfDlg : public QDialog {
     void ErstelleSlMenu();
     void puGrfClick(QAction* Sender);
     void ZeigePopup(QPoint P);
+    // The vertical soil section of a project copy with the graphic's values.
+    void ZeigeBodenschnitt();
+    // Fills the copy that ZeigeBodenschnitt shows.
+    static void FuelleBodenschnittPrj(TPrj& P);
     // Enabled state of the buttons by the data and the view.
     void SetzeButtons();
 
@@ -157,11 +206,61 @@ class TGrfDlg : public QDialog {
     void SetzeWkGrenzen();
     // The map's area and raster for the paint box.
     void BerechneWkBereich();
-    // Water map on or off by the state of TBWk.
-    void TBWkClick();
-    void SetzeWKarte(bool An);
+    // Columns and visibility of the legend.
+    void SetzeLegende(bool Sichtbar);
+    // The status bar, or the legend in its place.
+    void ZeigeStatusleiste(bool StatusSichtbar);
+    // The water-map settings on page Seite (1 "Allgemein", 2 "Bereiche", else the last one).
+    bool ZeigeCfgWkDlg(int Seite);
+    // "Alles löschen": asks, then deletes the whole drawing; true when deleted.
+    bool LoescheAlles();
     // One slice of the map while the application is idle; true while more remain.
     bool AppIdle();
+
+    // Switches of the tool panels.
+    void TBAmpelClick();
+    void TBWkClick();
+    void SetzeWKarte(bool An);
+    void TBRandNassClick();
+    void TBWkGrenzeClick(QToolButton* Sender);
+    void TBKPntsSlStndClick();
+    void TBKPntsSlSchnittClick();
+    void TBSlZeitClick();
+    void TBSlNrClick();
+    void TBZeige_kuClick();
+    void TBSiNurParaClick();
+    void TBCloseClick(QToolButton* Sender);
+    void TBBrAufAbstLClick();
+    void BlinkTimerTimer();
+    bool hatKontrollpunkte() const;
+    bool KontrollpunkteSichtbar() const;
+    // One undo step with the window's refresh.
+    void UndoSchritt();
+    void SetzeUndoButton();
+    // The well list's class fits the installation type; else a new empty list (true).
+    bool PruefeBrLstKlasse(bool& HatteObjekte);
+    void SetzeStartwerte();
+    // The comparison dialog with the pre-dimensioning; true after OK.
+    bool Datenabgleich(bool Tiefen, bool Durchmesser, bool RwArt);
+    void SetzeNotizenBild();
+    // The drawing in the middle of the window (pit lines, else wells); nothing without either.
+    void Zentrieren(bool Aktualisieren);
+    // "Projekt speichern": the project file; on success a new snapshot.
+    bool SpeichereProjekt();
+    // "Brunnen blinken".
+    void BrBlinkenUmschalten();
+    // SBClick: the notes.
+    void NotizenClick();
+
+    // The legend in place of the status bar, or back (the Space key of the plan view).
+    void LegendeUmschalten();
+
+    // Connects a menu entry or button with its command and enables it; a handler it had before is
+    // replaced. Entries and tools whose commands are built elsewhere stay disabled until wired.
+    void Verdrahte(QObject* Ctl, std::function<void()> Handler);
+    // Enabled := An, but never for an entry still waiting for its command.
+    void Schalte(QObject* Ctl, bool An);
+    bool Verdrahtet(QObject* Ctl) const { return !FOffen.count(Ctl); }
 
     // The close request: the save question on Cancel, kept open on its "Abbrechen".
     void done(int r) override;
@@ -179,9 +278,23 @@ class TGrfDlg : public QDialog {
     bool FOptMitNN = false, FOptQStd = false, FOptTInStd = false;
     int FOptDlgTrans = 0, FOptGrfTrans = 0;
     bool tmpZeigeWk = false, tmpZeigeNass = false, tmpZeigeGrenze = false;
+    // GrfState.SiWkGrenze when the tools were arranged (slot mode).
+    bool SiWkGrenze = false;
+    // Segment of the distance line of the last well put onto it; -1 none.
+    int FActDistLineId = -1;
+    // World point of the last right click.
+    TVector2 FKlickStelle;
+    // Entries and buttons whose commands are not wired yet.
+    std::set<QObject*> FOffen;
+    // The water-map settings from its opening until OK or Cancel (hidden while an area is picked).
+    std::unique_ptr<TcfgWkDlg> FCfgWkDlg;
 
     void ErzeugeKnoepfe(QWidget* Zeile);
+    void ErzeugeMenue();
+    void ErzeugeWerkzeuge(QWidget* Eltern);
     void ZeigeStatus();
+    // Follow-up of a menu command: undo button, buttons, repaint with the wet-border check.
+    void NachBefehl(bool Knoepfe, bool Neuzeichnen);
 };
 
 // The window while it exists.

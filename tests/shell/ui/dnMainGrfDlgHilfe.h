@@ -1,0 +1,97 @@
+// Test fixture of the plan-view window: the main window started by the program, a project opened
+// through "Öffnen...", the window opened by its menu command and handed to the test.
+#pragma once
+
+#include "dnMainTestHilfe.h"
+
+#include "grBasis.h"
+#include "grMain.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace grfdlg_test {
+
+// Some pixel of the 5 x 5 square around P differs from the background.
+inline bool GezeichnetUm(const TPlBitmap& bmp, TPlPoint P)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int x = P.X + dx, y = P.Y + dy;
+            if (x >= 0 && y >= 0 && x < bmp.Width() && y < bmp.Height() &&
+                bmp.Pixel(x, y) != static_cast<TColor>(Cfg.Farben.Hintergrund))
+                return true;
+        }
+    return false;
+}
+
+} // namespace grfdlg_test
+using grfdlg_test::GezeichnetUm;
+
+class TGrfDlgTest : public TMainTest {
+  protected:
+    // The main window with the fixture opened through "Öffnen...".
+    void OeffneProjekt(const char* name = "alle_klassen_tiefbrunnen.dnp")
+    {
+        SchreibeIni();
+        Starte();
+        Datei = Projekte + name;
+        fs::copy_file(fs::path(DRN_TEST_DATA) / "dnp" / name, Datei);
+        Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
+        Main->actLaden->trigger();
+        ASSERT_EQ(Prj.FN, Datei);
+    }
+
+    // "Graphische Dimensionierung..." from the menu; Aktion gets the shown, activated window and
+    // returns the modal result (or cFormResult when it closed the window itself).
+    void Grafik(std::function<int(TGrfDlg&)> Aktion)
+    {
+        ASSERT_TRUE(Main->actGrafik->isEnabled());
+        Runner.FormActions.push_back([Aktion](QDialog& f) -> int {
+            auto* d = dynamic_cast<TGrfDlg*>(&f);
+            EXPECT_TRUE(d);
+            if (!d) return mrCancel;
+            for (int i = 0; i < 50 && !d->Aktiviert(); ++i)
+                QCoreApplication::processEvents();
+            EXPECT_TRUE(d->Aktiviert());
+            EXPECT_EQ(GrfDlg, d);
+            return Aktion(*d);
+        });
+        Main->actGrafik->trigger();
+        EXPECT_EQ(GrfDlg, nullptr);
+        EXPECT_EQ(Scene().Fenster.Canvas, nullptr);
+    }
+
+    // The fixture with five section lines: its own, then four across the pit.
+    void OeffneFuenfSchnitte()
+    {
+        std::string text = LeseDatei(fs::path(DRN_TEST_DATA) / "dnp" / "alle_klassen_tiefbrunnen.dnp");
+        const std::string linie = "Name = TSlLine\r\n  ZeigeKpkte = 0\r\n  KPktAbst = 0\r\n  Anzahl = 0\r\n";
+        std::string weitere;
+        for (int x : {5, 15, 25, 35})
+            weitere += linie + "  P1x = " + std::to_string(x) +
+                       "\r\n  P1y = -10\r\n  P1z = 0\r\n  P2x = " + std::to_string(x) +
+                       "\r\n  P2y = 25\r\n  P2z = 0\r\n  Farbe = 16711680\r\n  Stift = 1\r\nend\r\n";
+        const auto sl = text.find("[SlLst]");
+        ASSERT_NE(sl, std::string::npos);
+        const auto anz = text.find("Anzahl = 1", sl);
+        text.replace(anz, 10, "Anzahl = 5");
+        const auto ende = text.find("end\r\n", anz) + 5;
+        text.insert(ende, weitere);
+        SchreibeText(Projekte + "fuenf_schnitte.dnp", text);
+        SchreibeIni();
+        Starte();
+        Runner.FileAnswers = {
+            TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Projekte + "fuenf_schnitte.dnp")}};
+        Main->actLaden->trigger();
+        ASSERT_EQ(SlLst->Count(), 5);
+    }
+
+    std::string Datei;
+};
