@@ -114,21 +114,31 @@ double ErsteBrunnenTiefe()
     return cUndef;
 }
 
-TRwRec DimTBRwRec(double FhTa)
+namespace {
+// The radius record of the aquifer and the design list; hAbs undefined.
+TRwRec RwRecAusListe(double hTa, double cRwSi)
 {
     TRwRec r;
     r.Init();
-    r.hTa = FhTa;
+    r.hTa = hTa;
     r.kd = Prj.GwL.kd.k;
-    r.cRwSi = Prj.BrAnl.cRwSi;
+    r.cRwSi = cRwSi;
     r.tMinRw = Prj.GwL.tMinRw;
     r.p = Prj.GwL.p;
+    // Depths and heights alike take the layer's own thickness: the radius does not depend on how
+    // the levels are shown.
     r.mu = Prj.GwL.ku.m;
     r.RwEing = DpLst->RwEing;
     r.GwT = Prj.GwL.GwT;
     r.BrT = Prj.Opt.BrT;
     r.RwArt = DpLst->RwBemArt;
     return r;
+}
+} // namespace
+
+TRwRec DimTBRwRec(double FhTa)
+{
+    return RwRecAusListe(FhTa, Prj.BrAnl.cRwSi);
 }
 
 double DimTBRBem()
@@ -279,21 +289,8 @@ double SiAbsGrenze(double FhTaMittel)
 
 TRwRec DimSiRwRec(double hAbs, double FhTaMittel)
 {
-    TRwRec r;
-    r.Init();
+    TRwRec r = RwRecAusListe(FhTaMittel, Prj.SiAnl.cRwSi);
     r.hAbs = hAbs;
-    r.hTa = FhTaMittel;
-    r.kd = Prj.GwL.kd.k;
-    r.cRwSi = Prj.SiAnl.cRwSi;
-    r.tMinRw = Prj.GwL.tMinRw;
-    r.p = Prj.GwL.p;
-    // The recalculation and the radius dialog use the same thickness: the layer's own, depths
-    // and heights alike (the value does not depend on how the levels are shown).
-    r.mu = Prj.GwL.ku.m;
-    r.RwEing = DpLst->RwEing;
-    r.GwT = Prj.GwL.GwT;
-    r.BrT = Prj.Opt.BrT;
-    r.RwArt = DpLst->RwBemArt;
     r.Rw = DpLst->RwBem;
     return r;
 }
