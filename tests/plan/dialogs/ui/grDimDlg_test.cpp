@@ -7,6 +7,7 @@
 
 #include "dnIniFile.h"
 #include "dnQtPrompt.h"
+#include "grDimDlgSi.h"
 #include "grDimDlgTB.h"
 #include "grKonstDlg.h"
 #include "grSebDlg.h"
@@ -346,6 +347,110 @@ TEST_F(GrDimDlg, TiefbrunnenLeereListe)
         return mrCancel;
     });
     EXPECT_FALSE(ExecDimDlgTB());
+}
+
+class GrDimDlgSi : public GrDimDlg {
+  protected:
+    void SetUp() override
+    {
+        GrDimDlg::SetUp();
+        SchlitzProjekt(); // free aquifer, aquiclude at 20, drawdown 3
+        Prj.GwL.kd.m = cUndef;
+        Prj.GwL.ku.m = cUndef;
+        Prj.GwL.p = 0.2;
+        Prj.GwL.tMinRw = 86400;
+        Prj.SiAnl.cRwSi = 3000;
+        GrfOpt.BrTiefe = 8;
+        GrfOpt.GrTiefe = 2.5;
+        DpLst->RwBemArt = 1;
+        DpLst->AbsBemArt = absBemEing;
+        DpLst->AbsEing = 3;
+        Prj.BauGr.zuUnvk = 10;
+    }
+    static void Schlitz(double y, double tiefe)
+    {
+        auto s = std::make_unique<TSiLine>();
+        s->Init(TVector3(0, y, tiefe), TVector3(30, y, tiefe));
+        s->BrS = 1;
+        BrLst->Insert(std::move(s));
+    }
+    static TSiBrLst& Si() { return dynamic_cast<TSiBrLst&>(*BrLst); }
+};
+
+TEST_F(GrDimDlgSi, VollkommeneSchlitzeOhneZuschlag)
+{
+    Schlitz(0, 20);
+    Schlitz(10, 20);
+    Form([](QDialog& f) {
+        auto& d = static_cast<TDimDlgSi&>(f);
+        EXPECT_FALSE(d.zuUnvkFld->isEnabled());
+        EXPECT_FALSE(d.t0Fld->isEnabled());
+        EXPECT_TRUE(istBad(Prj.BauGr.zuUnvk));
+        EXPECT_FALSE(d.QPlusFld->isVisibleTo(&d)) << "Q+ hidden";
+        EXPECT_FALSE(d.QFld->text().trimmed().isEmpty());
+        return mrCancel;
+    });
+    EXPECT_FALSE(ExecDimDlgSi());
+    EXPECT_EQ(Prj.BauGr.zuUnvk, 10) << "Cancel restores the surcharge";
+}
+
+TEST_F(GrDimDlgSi, FaktorZweiSchaltetAufZweiseitig)
+{
+    Schlitz(0, 8);
+    Schlitz(10, 8);
+    Si().Zustr = 1;
+    Si().FaktZustr = 1;
+    Form([](QDialog& f) {
+        auto& d = static_cast<TDimDlgSi&>(f);
+        EXPECT_TRUE(d.zustr1RB->isChecked());
+        EXPECT_TRUE(d.QPlusFld->isVisibleTo(&d));
+        Eingabe(d.FaktZustrFld, QStringLiteral("2"));
+        EXPECT_TRUE(d.zustr2RB->isChecked());
+        EXPECT_EQ(Si().Zustr, 2);
+        EXPECT_EQ(Si().FaktZustr, 2);
+        Eingabe(d.FaktZustrFld, QString());
+        EXPECT_EQ(d.FaktZustrFld->text().trimmed(), QStringLiteral("2,00")) << "refilled with the factor";
+        return mrOk;
+    });
+    EXPECT_TRUE(ExecDimDlgSi());
+}
+
+TEST_F(GrDimDlgSi, AbsenkungAusserhalbUndOkOhneReichweite)
+{
+    Schlitz(0, 8);
+    Schlitz(10, 8);
+    Form([this](QDialog& f) {
+        auto& d = static_cast<TDimDlgSi&>(f);
+        for (const QString& t : {QStringLiteral("0"), QStringLiteral("8")}) {
+            Eingabe(d.AbsBemFld, t);
+            EXPECT_EQ(FRunner.Messages.back().Text, QStringLiteral("Fehler: Zulässig ist 0,00 < s < 8,00"))
+                << t.toStdString();
+            EXPECT_EQ(d.AbsBemFld->text().trimmed(), QStringLiteral("2,50")) << "the pit depth";
+            EXPECT_EQ(DpLst->AbsEing, 2.5);
+        }
+        Eingabe(d.AbsBemFld, QStringLiteral("4"));
+        EXPECT_EQ(DpLst->AbsBem, 4);
+        d.EinheitUmschalten();
+        return mrCancel;
+    });
+    EXPECT_FALSE(ExecDimDlgSi());
+    EXPECT_EQ(DpLst->AbsEing, 3) << "Cancel restores the entry a later recalculation would take";
+    EXPECT_EQ(DpLst->AbsBem, 3);
+    EXPECT_FALSE(Prj.Opt.qStd) << "and the unit";
+
+    DpLst->RwBemArt = 4;
+    DpLst->RwEing = cUndef;
+    FRunner.Messages.clear();
+    Form([](QDialog& f) {
+        auto& d = static_cast<TDimDlgSi&>(f);
+        d.done(mrOk);
+        EXPECT_TRUE(d.isVisible()) << "stays open";
+        return mrCancel;
+    });
+    EXPECT_FALSE(ExecDimDlgSi());
+    ASSERT_EQ(FRunner.Messages.size(), 1u);
+    EXPECT_EQ(FRunner.Messages[0].Text, QStringLiteral("Die Eingaben sind nicht vollständig oder nicht konsistent!\n"
+                                                       "Bitte überprüfen Sie die Werte in diesem Dialog."));
 }
 
 } // namespace
