@@ -1,5 +1,7 @@
 #include "grDimDlgSi.h"
 
+#include "grFeld.h"
+
 #include "cmString.h"
 #include "dnMathe.h"
 #include "dnMatheZeit.h"
@@ -38,8 +40,8 @@ QToolButton* Knopf(QWidget* parent, const char* name, const QString& hint, int b
 TDimDlgSi::TDimDlgSi(QWidget* parent) : TNebenDlg(parent)
 {
     Aufbau(QStringLiteral("Einstellungen für die Berechnung der Absenkung"), "DimDlgSi", cDimSiHelpCtx);
-    AbsBemFld = Zeile(0, "AbsBemFld", QStringLiteral("Bemessungsabsenkung"), "####.##", QStringLiteral("m"), false,
-                      &AbsBemLab);
+    AbsBemFld = Zeile(0, "AbsBemFld", QStringLiteral("Bemessungsabsenkung"), "####.##", QStringLiteral("m"),
+                      false, &AbsBemLab);
     FaktZustrFld = Zeile(1, "FaktZustrFld", QStringLiteral("Zuströmung"), "#.##");
     auto* zustr = new QWidget(this);
     auto* zl = new QHBoxLayout(zustr);
@@ -56,10 +58,12 @@ TDimDlgSi::TDimDlgSi(QWidget* parent) : TNebenDlg(parent)
     Gitter->addWidget(TBSelRw, 2, 3);
     zuUnvkFld = Zeile(3, "zuUnvkFld", QStringLiteral("Zuschlag für unvollkommene Schlitze"), "###.#",
                       QStringLiteral("%"), false, &zuUnvkLab);
-    LaengeFld = Zeile(4, "LaengeFld", QStringLiteral("Gesamtlänge der Schlitze"), "#####.##", QStringLiteral("m"),
-                      true);
-    AbstFld = Zeile(5, "AbstFld", QStringLiteral("Mittlerer Schlitzabstand"), "####.##", QStringLiteral("m"), true);
-    hTaFld = Zeile(6, "hTaFld", QStringLiteral("Eintauchtiefe"), "####.##", QStringLiteral("m"), true, &hTaLab);
+    LaengeFld = Zeile(4, "LaengeFld", QStringLiteral("Gesamtlänge der Schlitze"), "#####.##",
+                      QStringLiteral("m"), true);
+    AbstFld =
+        Zeile(5, "AbstFld", QStringLiteral("Mittlerer Schlitzabstand"), "####.##", QStringLiteral("m"), true);
+    hTaFld =
+        Zeile(6, "hTaFld", QStringLiteral("Eintauchtiefe"), "####.##", QStringLiteral("m"), true, &hTaLab);
     mEffFld = Zeile(7, "mEffFld", QStringLiteral("mEff"), "####.##", QStringLiteral("m"), true);
     t0Fld = Zeile(8, "t0Fld", QStringLiteral("t₀"), "####.##", QStringLiteral("m"), true, &t0Lab);
     SiStrFld = Zeile(9, "SiStrFld", QStringLiteral("Sickerstrecke"), "####.##", QStringLiteral("m"), true);
@@ -145,8 +149,10 @@ void TDimDlgSi::FormActivate()
     QString abs = gesp ? QStringLiteral("Entspannungstiefe") : QStringLiteral("Bemessungsabsenkung");
     if (FmitNN) {
         abs += QStringLiteral(" (NN)");
-        hTaLab->setText(gesp ? QStringLiteral("Schlitztiefe (NN) / mEff") : QStringLiteral("Schlitztiefe (NN)"));
-    } else {
+        hTaLab->setText(gesp ? QStringLiteral("Schlitztiefe (NN) / mEff")
+                             : QStringLiteral("Schlitztiefe (NN)"));
+    }
+    else {
         hTaLab->setText(gesp ? QStringLiteral("Eintauchtiefe / mEff") : QStringLiteral("Eintauchtiefe"));
     }
     AbsBemLab->setText(abs);
@@ -177,14 +183,12 @@ void TDimDlgSi::Zeige()
     for (QLabel* l : {QEinhLab, QPlusEinhLab})
         l->setText(std ? QStringLiteral("m³/h") : QStringLiteral("m³/s"));
     if (!AbsBemFld->hasFocus() || !AbsBemFld->Modified()) {
-        const double a = DpLst->AbsBemArt == absBemEing && !istBad(DpLst->AbsEing) ? DpLst->AbsEing : DpLst->AbsBem;
-        AbsBemFld->setText(istBad(a) ? QString() : Q(FloatToStrFix(Hoehe(a), 2, false)));
-        AbsBemFld->SetModified(false);
+        const double a =
+            DpLst->AbsBemArt == absBemEing && !istBad(DpLst->AbsEing) ? DpLst->AbsEing : DpLst->AbsBem;
+        SetzeFeld(AbsBemFld, Hoehe(a));
     }
-    if (!zuUnvkFld->Modified())
-        zuUnvkFld->setText(istBad(Prj.BauGr.zuUnvk) ? QString() : Q(FloatToStrFix(Prj.BauGr.zuUnvk, 1, false)));
-    if (!FaktZustrFld->Modified() && Si())
-        FaktZustrFld->setText(istBad(Si()->FaktZustr) ? QString() : Q(FloatToStrFix(Si()->FaktZustr, 2, false)));
+    if (!zuUnvkFld->Modified()) SetzeFeld(zuUnvkFld, Prj.BauGr.zuUnvk);
+    if (!FaktZustrFld->Modified() && Si()) SetzeFeld(FaktZustrFld, Si()->FaktZustr);
     if (Si()) {
         const QSignalBlocker b1(zustr1RB), b2(zustr2RB);
         (Si()->Zustr == 1 ? zustr1RB : zustr2RB)->setChecked(true);
@@ -198,7 +202,8 @@ void TDimDlgSi::Zeige()
     Faerbe(mEffFld, rot ? cNebenRot : cNebenGrau);
     const TSiLine* s = BrLst->GetSiSchl(0);
     if (s && BrLst->istUnvollK())
-        Faerbe(t0Fld, !istBad2(WkSiT0, Prj.GwL.TSt) && WkSiT0 > Prj.GwL.TSt - s->P1.z ? cNebenGrau : cNebenRot);
+        Faerbe(t0Fld,
+               !istBad2(WkSiT0, Prj.GwL.TSt) && WkSiT0 > Prj.GwL.TSt - s->P1.z ? cNebenGrau : cNebenRot);
     TBChapmanInfo->setVisible(Prj.GwL.GwT == 1 && BrLst->Count() > 0 && BrLst->istUnvollK() &&
                               !ChapmanRTOk(DpLst->RwBem, Prj.GwL.TSt));
     adjustSize();
@@ -217,12 +222,11 @@ void TDimDlgSi::AbsBemExit(double v)
     }
     const double lo = FmitNN ? Hoehe(grenze) : 0.0;
     const double hi = FmitNN ? Hoehe(0) : grenze;
-    ErrorMsg(QStringLiteral("Fehler: Zulässig ist ") + Q(FloatToStrFix(lo, 2, false)) + QStringLiteral(" < s < ") +
-             Q(FloatToStrFix(hi, 2, false)));
+    ErrorMsg(QStringLiteral("Fehler: Zulässig ist ") + Q(FloatToStrFix(lo, 2, false)) +
+             QStringLiteral(" < s < ") + Q(FloatToStrFix(hi, 2, false)));
     DpLst->AbsEing = GrfOpt.GrTiefe;
     DpLst->AbsBemArt = absBemEing;
-    AbsBemFld->setText(istBad(GrfOpt.GrTiefe) ? QString() : Q(FloatToStrFix(Hoehe(GrfOpt.GrTiefe), 2, false)));
-    AbsBemFld->SetModified(false);
+    SetzeFeld(AbsBemFld, Hoehe(GrfOpt.GrTiefe));
 }
 
 void TDimDlgSi::ZustrClick(int Zustr)

@@ -1,5 +1,7 @@
 #include "grDimDlgTB.h"
 
+#include "grFeld.h"
+
 #include "cmMathe.h"
 #include "cmString.h"
 #include "dnMathe.h"
@@ -57,14 +59,15 @@ QSpinBox* Spin(QWidget* parent, const char* name)
     return s;
 }
 
-void Zeige(TOvcPictureField* f, double v, int stellen = 2)
+// The value with the field's decimals (the picture decides them); 0 shows empty.
+void Zeige(TOvcPictureField* f, double v, int = 2)
 {
-    f->setText(istBad(v) || v == 0 ? QString() : Q(FloatToStrFix(v, stellen, false)));
+    SetzeFeld(f, v, true);
 }
 
 double Wert(const TOvcPictureField* f)
 {
-    return f->text().trimmed().isEmpty() ? cUndef : f->AsExtended();
+    return FeldZahl(f);
 }
 
 QString Farbe(int rgb)
@@ -431,7 +434,7 @@ void TDimDlgTB::ZeigeWerte()
     }
     else {
         for (TOvcPictureField* f : {QMaxFld, QMittelFld, QBemFld})
-            f->clear();
+            SetzeFeld(f, cUndef);
     }
     const int qp = QPktNrSpin->value() - 1;
     const TDimPnt* pq = qp >= 0 && qp < d.Count() ? d.GetDimPnt(qp) : nullptr;
@@ -608,7 +611,7 @@ void TDimDlgTB::AReEingFldExit()
     TDpLst& d = *DpLst;
     const double v = Wert(AReEingFld);
     if (istBad(v) || v == 0) {
-        AReEingFld->clear();
+        SetzeFeld(AReEingFld, cUndef);
         const int alt = ActiveRB > 0 ? ActiveRB - 1 : areBemMax;
         d.AReBemArt = static_cast<TAReBemArt>(alt == areBemEing ? areBemMax : alt);
         if (d.AReBemArt != areBemPkt) d.AReBem = d.getAReBem(d.AReBemArt);

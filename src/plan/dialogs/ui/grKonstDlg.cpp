@@ -1,5 +1,7 @@
 #include "grKonstDlg.h"
 
+#include "grFeld.h"
+
 #include "cmFormPos.h"
 #include "cmString.h"
 #include "dnMathe.h"
@@ -43,7 +45,7 @@ TOvcPictureField* Feld(QWidget* parent, const char* name, const QString& mask, i
 
 double Wert(const TOvcPictureField* f)
 {
-    return f->text().trimmed().isEmpty() ? cUndef : f->AsExtended();
+    return FeldZahl(f);
 }
 
 const char* const cZuName[5] = {"LePChk", "unvkChk", "VakChk", "OGewChk", "SpWChk"};
@@ -243,9 +245,8 @@ void TgrKonstDlg::FormActivate()
     if (Prj.GwL.istGesp()) AbsBemRB->setText(QStringLiteral("Entspannungstiefe"));
     (GrfOpt.BemTiefe == Tiefe_AbsBem ? AbsBemRB : LinienTiefeRB)->setChecked(true);
     const double abs = DpLst->AbsBem;
-    AbsBemFld->setText(istBad(abs) || !AbsBemRB->isEnabled()
-                           ? QString()
-                           : Q(FloatToStrFix(Prj.Opt.mitNN ? Prj.FilterNN(abs) : abs, 2, false)));
+    SetzeFeld(AbsBemFld,
+              istBad(abs) || !AbsBemRB->isEnabled() ? cUndef : (Prj.Opt.mitNN ? Prj.FilterNN(abs) : abs));
     AbsBemEinhLab->setText(Prj.Opt.mitNN ? QStringLiteral("m NN") : QStringLiteral("m"));
     cSohleFld->SetAsExtended(DpLst->cSohle);
 
@@ -254,7 +255,7 @@ void TgrKonstDlg::FormActivate()
     const bool mitUnvk = BrLst->Count() > 0 && BrLst->istUnvollK();
     for (int i = 0; i < 5; ++i) {
         const bool def = !istBad(proz[i]) && (i != 1 || mitUnvk);
-        ZuFld[i]->setText(def ? Q(FloatToStrFix(proz[i], 1, false)) : QString());
+        SetzeFeld(ZuFld[i], def ? proz[i] : cUndef);
         ZuChk[i]->setChecked(def && (DpLst->ZuschlagInfo & (1u << i)) != 0);
         ZuChk[i]->setEnabled(def);
     }

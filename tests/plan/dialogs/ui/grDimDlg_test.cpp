@@ -449,8 +449,9 @@ TEST_F(GrDimDlgSi, AbsenkungAusserhalbUndOkOhneReichweite)
     });
     EXPECT_FALSE(ExecDimDlgSi());
     ASSERT_EQ(FRunner.Messages.size(), 1u);
-    EXPECT_EQ(FRunner.Messages[0].Text, QStringLiteral("Die Eingaben sind nicht vollständig oder nicht konsistent!\n"
-                                                       "Bitte überprüfen Sie die Werte in diesem Dialog."));
+    EXPECT_EQ(FRunner.Messages[0].Text,
+              QStringLiteral("Die Eingaben sind nicht vollständig oder nicht konsistent!\n"
+                             "Bitte überprüfen Sie die Werte in diesem Dialog."));
 }
 
 } // namespace

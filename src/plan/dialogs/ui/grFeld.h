@@ -1,0 +1,22 @@
+// grFeld: a number into an entry field and back, for the plan view's dialogs: the undefined value
+// shows as an empty field (the field's uninitialised state), so that the field keeps its value
+// when it takes and loses the focus.
+#pragma once
+
+#include "cmMathe.h"
+#include "ovcEntry.h"
+
+// v into the field; undefined (and 0 when NullLeer) empties it. The field counts as unmodified.
+inline void SetzeFeld(TOvcBaseEntryField* f, double v, bool NullLeer = false)
+{
+    const bool leer = istBad(v) || (NullLeer && v == 0);
+    f->SetValueAndState(leer ? 0.0 : v, leer);
+    f->SetModified(false);
+}
+
+// The field's value; undefined when it is empty.
+inline double FeldZahl(const TOvcBaseEntryField* f)
+{
+    if (f->Uninitialized() || f->text().trimmed().isEmpty()) return cUndef;
+    return f->AsExtended();
+}

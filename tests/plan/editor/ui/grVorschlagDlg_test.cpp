@@ -1,0 +1,100 @@
+// "Brunnen: Vorschlag" through the dialog runner: the spacing for a count and the count for a
+// spacing, apply along a distance line, Close after an apply is OK, Close without one Cancel.
+#include "../../model/grRechenTestHilfe.h"
+
+#include "../../../app/ui/dnDlgTestHilfe.h"
+
+#include "dnQtPrompt.h"
+#include "grVorschlagDlg.h"
+#include "ovcEntry.h"
+#include "tsFeld.h"
+
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class GrVorschlagDlg : public GrRechenTest {
+  protected:
+    void SetUp() override
+    {
+        GrRechenTest::SetUp();
+        EnsureDlgApp();
+        Prj.Opt.BrT = 1;
+        Prj.GwL.GwT = 1;
+        Prj.BrAnl.BrZ = 6;
+        GrfOpt.BrTiefe = 10;
+        GrfOpt.BrAbstAufLinie = cUndef;
+        auto d = std::make_unique<TDistLine>();
+        d->Init2D({0, 0}, {25, 0});
+        DistLst->Insert(std::move(d));
+    }
+    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
+
+    TScriptedDialogRunner FRunner;
+    TDialogRunnerGuard FGuard{FRunner};
+    TQtPrompt FPrompt;
+    TPromptGuard FPGuard{FPrompt};
+};
+
+TEST_F(GrVorschlagDlg, AbstandAnzahlUndAnwenden)
+{
+    Form([](QDialog& f) {
+        auto& d = static_cast<TgrVorschlagDlg&>(f);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Tiefbrunnen:  Vorschlag"));
+        EXPECT_FALSE(d.Seiten->isTabVisible(1)) << "no slot page for wells";
+        EXPECT_EQ(d.BrzVDimFld->text().trimmed(), QStringLiteral("6"));
+        EXPECT_EQ(d.BrzNeuFld->text().trimmed(), QStringLiteral("6")) << "no wells yet: the pre-dimensioning";
+        EXPECT_EQ(d.BrAbstFld->text().trimmed(), QStringLiteral("4,17"));
+        Eingabe(d.BrzNeuFld, QStringLiteral("1"));
+        EXPECT_TRUE(d.BrAbstFld->text().trimmed().isEmpty()) << "one well has no spacing";
+        Eingabe(d.BrzNeuFld, QStringLiteral("0"));
+        EXPECT_EQ(d.BrzNeuFld->text().trimmed(), QStringLiteral("1")) << "raised to 1";
+        Eingabe(d.BrAbstFld, QStringLiteral("10"));
+        EXPECT_EQ(d.BrzNeuFld->text().trimmed(), QStringLiteral("2")) << "25 / 10 rounded half to even";
+        EXPECT_TRUE(d.TBAnwenden->isEnabled());
+        d.TBAnwenden->trigger();
+        EXPECT_EQ(BrLst->Count(), 2);
+        EXPECT_EQ(d.BrZAktFld->text().trimmed(), QStringLiteral("2"));
+        EXPECT_TRUE(GrfState.Geaendert);
+        d.TBExit->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_TRUE(ZeigeVorschlagDlg()) << "Close after an apply is OK";
+    ASSERT_EQ(BrLst->Count(), 2);
+    EXPECT_NEAR(BrLst->GetBrPnt(0)->P1.x, 6.25, 1e-9);
+    EXPECT_NEAR(BrLst->GetBrPnt(1)->P1.x, 18.75, 1e-9);
+    EXPECT_EQ(BrLst->GetBrPnt(0)->P1.z, 10);
+    EXPECT_DOUBLE_EQ(GrfOpt.BrAbstAufLinie, 12.5) << "the spacing shown after the apply";
+
+    Form([](QDialog& f) {
+        auto& d = static_cast<TgrVorschlagDlg&>(f);
+        EXPECT_EQ(d.BrzNeuFld->text().trimmed(), QStringLiteral("2"));
+        d.TBExit->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_FALSE(ZeigeVorschlagDlg()) << "Close without an apply is Cancel";
+}
+
+TEST_F(GrVorschlagDlg, OhneAbstandslinienNichts)
+{
+    DistLst->Clear();
+    Brunnen(3, 3, 10);
+    Form([](QDialog& f) {
+        auto& d = static_cast<TgrVorschlagDlg&>(f);
+        EXPECT_TRUE(d.BrAbstFld->text().trimmed().isEmpty());
+        Eingabe(d.BrAbstFld, QStringLiteral("0"));
+        EXPECT_FALSE(d.TBAnwenden->isEnabled()) << "no count from a spacing of 0";
+        Eingabe(d.BrzNeuFld, QStringLiteral("3"));
+        d.TBAnwenden->trigger();
+        return mrCancel;
+    });
+    ZeigeVorschlagDlg();
+    ASSERT_EQ(BrLst->Count(), 1) << "without distance lines nothing changes";
+    EXPECT_EQ(BrLst->GetBrPnt(0)->P1.x, 3);
+}
+
+} // namespace
