@@ -153,3 +153,53 @@ void ErzeugeFilterstraenge();
 // Every string's filters anew at the spacing BrAbstAufLinie, at most the distance lines' length
 // divided by it; single filters count one each. A spacing that is not positive: a beep.
 void ErneuereSpuelfilter();
+
+// ---------------------------------------------------------------------------------------------
+// Rubber band and the objects in a rectangle
+// ---------------------------------------------------------------------------------------------
+
+// The rubber-band figure of GrfState.EditSchritt from StartPkt to MausPix, in not-xor mode (a
+// second call with the same state gives the picture back; only the centre mark of a circle is
+// drawn in copy mode). The window calls it before and after each mouse move.
+void ZeichneGummiLinie(TPlCanvas& Can);
+
+// Replaces the hit list by the objects whose point (a line's start, a circle's centre) lies in R
+// (closed, bounds in either order): pit lines, auxiliary lines, control, dimensioning and time
+// points, texts and wells. With Id not -1, circles of a pit containing pit Id and pit lines of
+// other pits (unless inside pit Id) are left out; with Nb not -1, points and texts inside pit
+// Nb's outline.
+void SammleObjekteImRechteck(const TRealRect& R, std::int32_t Id, std::int32_t Nb);
+
+// ---------------------------------------------------------------------------------------------
+// Dragging, deleting, moving pits and slots in the section
+// ---------------------------------------------------------------------------------------------
+
+// First click of the drag tool: the point object or number label under P becomes
+// GrfState.AktObj (the user's choice among several), EditSchritt 7 (object) or 8 (label),
+// StartPkt its point. Nothing found: a beep.
+void WaehleZiehObjekt(const TVector2& P);
+// A mouse move while an object is dragged (step 7): the object follows the mouse to P.
+void ZieheObjekt(const TVector2& P);
+// Second click of the drag tool: a point object snaps onto a pit, auxiliary, section or distance
+// line (foot of the perpendicular) or circle under P, a label takes the mouse's shift; one undo
+// record; wells and dimensioning points ask for the recalculation.
+void BeendeZiehen(const TVector2& P);
+// A drag given up (Esc, right click): the object goes back to StartPkt, nothing is recorded.
+void BrecheZiehenAb();
+
+// The delete tool at P: the object under P, or a whole pit or group of auxiliary lines (its
+// "Grube" entry), is taken out as one undo group. Nothing found: a beep; a cancelled choice
+// changes nothing.
+void LoescheObjektAnPunkt(const TVector2& P);
+
+// Moves (Drehen false: by (V.x, V.y)) or turns (about (V.x, V.y) by V.z degrees) pit or group Id
+// of Lst (the pit or the auxiliary list) with every object standing on it, as one undo group.
+bool VerschiebeGrube(bool Drehen, TLineLst& Lst, const TVector3& V, std::int32_t Id);
+
+// Second click of the section's slot tools (GrfState.Werkzeug 29 one slot, 30 all slots) on the
+// cut slot GrfState.AktObj: sideways along the active section line or, with TiefeVerschieben, in
+// depth, one undo record.
+void VerschiebeSchlitzImSchnitt(const TVector2& P);
+// A slot depth z kept between the design drawdown and the aquiclude (0 at least), rounded to a
+// multiple of 0.05.
+void BegrenzeSchlitzTiefe(double& z);

@@ -114,6 +114,11 @@ void FensterNachricht(TFensterCode Code, std::intptr_t Param, bool Senden)
     if (GScene.Fenster.Nachricht) GScene.Fenster.Nachricht(Code, Param, Senden);
 }
 
+void FensterCursor(int Cursor)
+{
+    if (GScene.PaintBoxCursor) GScene.PaintBoxCursor(Cursor);
+}
+
 std::unique_ptr<TBrLst> ErzeugeBrLst(std::uint8_t BrT)
 {
     switch (BrT) {
@@ -236,6 +241,9 @@ void LoescheGrafik()
     GrfRwT.Init();
     GrfVrlZ.Init();
     GrfBerBrAusw.Init();
+    // What the records refer to or would bring back belongs to the drawing that is gone.
+    GScene.UndoStack.Clear();
+    GScene.UndoRec.Init();
 }
 
 void ResetScene()
@@ -259,6 +267,7 @@ void ResetScene()
     S.ObjArr.clear();
     S.Fenster = TPlanFenster{};
     S.AmpelKnopf = nullptr;
+    S.PaintBoxCursor = nullptr;
 }
 
 void ResetGrafikListen()

@@ -150,6 +150,9 @@ class TScene {
     // The traffic-light button of the plan-view window: image index, hint and tag. Empty while
     // the window is closed (no button).
     std::function<void(int ImageIndex, const std::string& Hint, int Tag)> AmpelKnopf;
+    // The cursor of the paint box: -1 hides it (while a rectangle is drawn), 0 the normal one.
+    // Empty while the window is closed.
+    std::function<void(int Cursor)> PaintBoxCursor;
 
     // Undo: the stack, the record being built or undone, the group counter of user actions.
     TUndoStack UndoStack;
@@ -202,6 +205,7 @@ void ObjInfoHinzufuegen(const TobjInfoRec& Rec);
 // Requests to the plan-view window; nothing while it is closed.
 void FensterRefresh();
 void FensterNachricht(TFensterCode Code, std::intptr_t Param = 0, bool Senden = false);
+void FensterCursor(int Cursor);
 
 // A new, empty well list of the class the installation type asks for: TSpBrLst for 3 (wellpoints),
 // TSiBrLst for 4 (slots), TTBrLst for deep wells (1, 2, 7) and for any other code.
@@ -215,7 +219,8 @@ void ErzeugeGrafikListen();
 // Frees every list of the scene (program end); the globals become nullptr.
 void FreigebenGrafikListen();
 // Empties every list (the well list keeps its class), resets the list values and the pit data
-// and the graphic records that belong to the drawing. Called before a new project and before a
+// and the graphic records that belong to the drawing, and empties the undo stack (its records
+// belong to the drawing that is gone). Called before a new project and before a
 // sibling file is read.
 void LoescheGrafik();
 // The lists to their start state: freed and created anew, FuerDruck false, PixScale 1.
