@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -50,7 +51,8 @@ class TGrfDlgTest : public TMainTest {
 
     // "Graphische Dimensionierung..." from the menu; Aktion gets the shown, activated window and
     // returns the modal result (or cFormResult when it closed the window itself).
-    void Grafik(std::function<int(TGrfDlg&)> Aktion)
+    // Weitere answer the forms the window runs while it opens (the comparison dialog).
+    void Grafik(std::function<int(TGrfDlg&)> Aktion, std::vector<std::function<int(QDialog&)>> Weitere = {})
     {
         ASSERT_TRUE(Main->actGrafik->isEnabled());
         Runner.FormActions.push_back([Aktion](QDialog& f) -> int {
@@ -63,6 +65,8 @@ class TGrfDlgTest : public TMainTest {
             EXPECT_EQ(GrfDlg, d);
             return Aktion(*d);
         });
+        for (auto& w : Weitere)
+            Runner.FormActions.push_back(std::move(w));
         Main->actGrafik->trigger();
         EXPECT_EQ(GrfDlg, nullptr);
         EXPECT_EQ(Scene().Fenster.Canvas, nullptr);

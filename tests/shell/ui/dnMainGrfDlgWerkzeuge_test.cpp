@@ -3,10 +3,16 @@
 #include "dnMainGrfDlgHilfe.h"
 
 #include "grUndo.h"
+#include "grAbsenk.h"
+#include "grKooSys.h"
+#include "grVwDlg.h"
+#include "plQStr.h"
 #include "grZeichne.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -192,4 +198,254 @@ TEST_F(TGrfDlgTest, UndoEinerGeloeschtenGrubeInEinemSchritt)
         d.SBEsc->click();
         return TScriptedDialogRunner::cFormResult;
     });
+}
+
+namespace {
+
+bool Rot(const QLineEdit* e)
+{
+    return e->palette().color(QPalette::Text) == QColor(255, 111, 111);
+}
+
+} // namespace
+
+TEST_F(TGrfDlgTest, DatenabgleichUebernimmtDenDurchmesserUndKannAbgeschaltetWerden)
+{
+    OeffneProjekt();
+    ASSERT_GE(BrLst->Count(), 2);
+    // The pre-dimensioning changed after the plan was drawn: 0.35 m wells against 0.3 m.
+    Prj.BrAnl.dBr = 0.35;
+    for (int i = 0; i < BrLst->Count(); ++i)
+        dynamic_cast<TBrPnt*>(BrLst->Get(i))->dBr = 0.3;
+    auto vergleich = [](QDialog& f) -> int {
+        auto* v = dynamic_cast<TVwDlg*>(&f);
+        EXPECT_TRUE(v);
+        if (!v) return mrCancel;
+        EXPECT_EQ(v->windowTitle().toStdString(), "Datenabgleich");
+        EXPECT_EQ(v->dBr.Vdim->text(), Q(FloatToStrDec(0.35, 3)));
+        EXPECT_EQ(v->dBr.Grf->text(), Q(FloatToStrDec(0.3, 3)));
+        EXPECT_TRUE(Rot(v->dBr.Vdim));
+        EXPECT_TRUE(Rot(v->dBr.Grf));
+        EXPECT_TRUE(v->dBr.Vdim->isEnabled());
+        // Equal values are disabled even in a ticked group.
+        EXPECT_FALSE(v->hTa.Vdim->isEnabled());
+        EXPECT_TRUE(v->BrChk->isChecked());
+        EXPECT_TRUE(v->BrChk->isEnabled());
+        v->TBApply->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    };
+    Grafik(
+        [&](TGrfDlg& d) {
+            for (int i = 0; i < BrLst->Count(); ++i)
+                EXPECT_DOUBLE_EQ(dynamic_cast<TBrPnt*>(BrLst->Get(i))->dBr, 0.35);
+            EXPECT_TRUE(GrfState.Geaendert);
+            d.SBApply->click();
+            return TScriptedDialogRunner::cFormResult;
+        },
+        {vergleich});
+    EXPECT_TRUE(Prj.Changed);
+
+    // "Unterschiede bei diesem Projekt ignorieren": no value taken, the switch saved with the
+    // project, the next opening shows no comparison.
+    Prj.BrAnl.dBr = 0.4;
+    auto ignorieren = [](QDialog& f) -> int {
+        auto* v = dynamic_cast<TVwDlg*>(&f);
+        EXPECT_TRUE(v);
+        if (!v) return mrCancel;
+        v->ohneAbglChk->setChecked(true);
+        v->TBApply->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    };
+    Grafik(
+        [](TGrfDlg& d) {
+            EXPECT_DOUBLE_EQ(dynamic_cast<TBrPnt*>(BrLst->Get(0))->dBr, 0.35);
+            EXPECT_FALSE(GrfOpt.mitAbgleich);
+            d.SBApply->click();
+            return TScriptedDialogRunner::cFormResult;
+        },
+        {ignorieren});
+    Main->actSpeichern->trigger();
+    EXPECT_FALSE(Prj.Changed);
+    Main.reset();
+    ResetAlleGlobale();
+    Starte();
+    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
+    Main->actLaden->trigger();
+    EXPECT_FALSE(GrfOpt.mitAbgleich);
+    EXPECT_DOUBLE_EQ(Prj.BrAnl.dBr, 0.4);
+    const auto formen = Runner.Forms.size();
+    Grafik([](TGrfDlg& d) {
+        d.SBEsc->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_EQ(Runner.Forms.size(), formen + 1); // the window alone
+}
+
+TEST_F(TGrfDlgTest, VerschobenerBrunnenBleibtNachSpeichernUndOeffnen)
+{
+    OeffneProjekt();
+    const std::string original = Projekte + "original.dnp";
+    fs::copy_file(Datei, original);
+    const TVector2 weg(3, -2);
+    TVector2 neu;
+    Grafik([&](TGrfDlg& d) {
+        // Pixels of the picture that are not background, inside the pit.
+        auto gemalt = [&d] {
+            const TRealRect r = GrLst->GetAreaRect();
+            const TPlPoint a = Vec2Pix(TVector2(r.Left, r.Top)), b = Vec2Pix(TVector2(r.Right, r.Bottom));
+            int n = 0;
+            for (int y = std::min(a.Y, b.Y); y <= std::max(a.Y, b.Y); ++y)
+                for (int x = std::min(a.X, b.X); x <= std::max(a.X, b.X); ++x)
+                    n += d.PaintBox->Bild().Pixel(x, y) != static_cast<TColor>(Cfg.Farben.Hintergrund);
+            return n;
+        };
+        const int ohneKarte = gemalt();
+        d.TBWk->click();
+        EXPECT_TRUE(GrfState.WKarte);
+        // The well moved as the drag tool moves it, the recalculation requested.
+        TBrPnt* b = dynamic_cast<TBrPnt*>(BrLst->Get(0));
+        b->Verschiebe(weg);
+        neu = b->GetPP1();
+        GrfState.SetChanged();
+        FensterNachricht(fcNeuBerechnen, 4);
+        QCoreApplication::processEvents(); // the request reaches the window
+        for (int i = 0; i < 100000 && !GrfState.WkFertig; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(GrfState.WkFertig);
+        // The map is painted over the pit: inside it the picture is not the background.
+        EXPECT_GT(gemalt(), ohneKarte + 100);
+        d.SBApply->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    ASSERT_TRUE(Prj.Changed);
+    Main->actSpeichern->trigger();
+    ASSERT_FALSE(Prj.Changed);
+    const std::string gespeichert = LeseDatei(Datei);
+
+    // Reopened: the well stands where it was left.
+    Main.reset();
+    ResetAlleGlobale();
+    Starte();
+    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
+    Main->actLaden->trigger();
+    ASSERT_GE(BrLst->Count(), 1);
+    EXPECT_NEAR(BrLst->GetBrPnt(0)->GetPP1().x, neu.x, 1e-9);
+    EXPECT_NEAR(BrLst->GetBrPnt(0)->GetPP1().y, neu.y, 1e-9);
+
+    // The same move replayed without the window writes the same wells.
+    Main.reset();
+    ResetAlleGlobale();
+    ASSERT_TRUE(LesePrjDatei(original).Ok());
+    BrLst->Get(0)->Verschiebe(weg);
+    WaehleAbsenkFunktionen();
+    GrafikNeuBerechnen(true);
+    auto text = [](const TLineList& l) {
+        std::string t;
+        for (int i = 0; i < l.Count(); ++i)
+            t += l[i] + "\n";
+        return t;
+    };
+    TLineList a, b;
+    SchreibeObjListe(a, "BrLst", BrLst.get());
+    ASSERT_TRUE(LesePrjDatei(Datei).Ok());
+    SchreibeObjListe(b, "BrLst", BrLst.get());
+    EXPECT_EQ(text(a), text(b));
+    EXPECT_FALSE(gespeichert.empty());
+}
+
+TEST_F(TGrfDlgTest, WeitereNachrichtenLegendeAmpelUndBodenschnitt)
+{
+    OeffneProjekt();
+    Grafik([this](TGrfDlg& d) {
+        // Code 3 from the hydrogeology's info dialog toggles the wet-border check.
+        const bool nass = GrfState.ZeigeNass;
+        FensterNachricht(static_cast<TFensterCode>(3), 0, true);
+        EXPECT_EQ(GrfState.ZeigeNass, !nass);
+        EXPECT_EQ(d.TBRandNass->isChecked(), GrfState.ZeigeNass);
+        FensterNachricht(static_cast<TFensterCode>(3), 0, true);
+        EXPECT_EQ(GrfState.ZeigeNass, nass);
+
+        // Code 6 centres the drawing: the pit in the middle of the view.
+        MoveKoo(TVector2(37, -21));
+        FensterNachricht(fcZentrieren, 0, true);
+        const TRealRect r = GrLst->GetAreaRect();
+        EXPECT_NEAR(0.5 * (KooSys->FA.x + KooSys->FB.x), 0.5 * (r.Left + r.Right), 0.01);
+        EXPECT_NEAR(0.5 * (KooSys->FA.y + KooSys->FB.y), 0.5 * (r.Top + r.Bottom), 0.01);
+
+        // Code 11: the control-point button follows the section lines.
+        d.TBKpntStd->setChecked(true);
+        FensterNachricht(fcKPntKnopf, 0, true);
+        EXPECT_EQ(d.TBKpntStd->isChecked(), d.KontrollpunkteSichtbar());
+
+        // Code 12: as many wells as before, spread along the distance lines.
+        const int n = BrLst->Count();
+        EXPECT_GT(DistLst->Count(), 0);
+        FensterNachricht(fcVerteileBr, 0, true);
+        EXPECT_EQ(BrLst->Count(), n);
+        for (int i = 0; i < BrLst->Count(); ++i) {
+            const TVector2 p = BrLst->GetBrPnt(i)->GetPP1();
+            const auto* l = dynamic_cast<const TLineArc*>(DistLst->Get(DistLst->FindeSegment(p)));
+            if (!l) continue;
+            EXPECT_LT((NaechsterPktStrecke(TSegment2{l->GetPP1(), l->GetPP2()}, p) - p).Betrag(), 1e-6) << i;
+        }
+
+        // Legend: six ranges in 600 pixels give columns of 97, four of 75 (half the width).
+        d.WkFarbeGrid->setFixedWidth(600);
+        WkRLst.InitLst(6);
+        d.SetzeLegende(true);
+        EXPECT_EQ(d.WkFarbeGrid->DefaultColWidth, 97);
+        WkRLst.InitLst(4);
+        d.SetzeLegende(true);
+        EXPECT_EQ(d.WkFarbeGrid->DefaultColWidth, 75);
+        EXPECT_EQ(d.WkFarbeGrid->ColCount, 4);
+        // The status bar and the legend never show together.
+        GrfState.WkLegende = true;
+        d.ZeigeStatusleiste(false);
+        EXPECT_TRUE(d.WkFarbeGrid->isVisible());
+        EXPECT_FALSE(d.StBar->isVisible());
+        EXPECT_TRUE(d.TBWkFarbGrid->isChecked());
+        d.ZeigeStatusleiste(true);
+        EXPECT_FALSE(d.WkFarbeGrid->isVisible());
+        GrfState.WkLegende = false;
+
+        // The traffic light's information and the soil section with the graphic's values.
+        const auto formen = Runner.Forms.size();
+        d.TBAmpel->click();
+        EXPECT_EQ(Runner.Forms.size(), formen + 1);
+        TPrj p;
+        TGrfDlg::FuelleBodenschnittPrj(p);
+        EXPECT_EQ(p.BrAnl.hTa, GrfOpt.BrTiefe);
+        EXPECT_EQ(p.BauGr.hAbs, DpLst->AbsBem);
+        const TBrPnt* b = BrLst->GetBrPnt(0);
+        EXPECT_NEAR(p.BrAnl.hStrVhd, GrfOpt.BrTiefe - b->Absenk, 1e-12);
+        EXPECT_NEAR(p.BrAnl.hStrRes, p.BrAnl.hStrVhd - p.BrAnl.hStrErf, 1e-12);
+        EXPECT_EQ(p.BrAnl.seb, dynamic_cast<TTBrLst&>(*BrLst).BrAbstsEB);
+        d.TBSchnitt->click();
+        EXPECT_EQ(Runner.Forms.size(), formen + 2);
+        d.SBApply->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+}
+
+TEST_F(TGrfDlgTest, BrunnenlisteEinesAnderenTypsWirdErsetzt)
+{
+    OeffneProjekt();
+    ASSERT_GT(BrLst->Count(), 0);
+    // The installation type changed to wellpoints while the list still holds deep wells.
+    Prj.Opt.BrT = 3;
+    Runner.FormActions.push_back([](QDialog& w) -> int {
+        auto* d = dynamic_cast<TGrfDlg*>(&w);
+        for (int i = 0; i < 50 && d && !d->Aktiviert(); ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(dynamic_cast<TSpBrLst*>(BrLst.get()));
+        EXPECT_EQ(BrLst->Count(), 0);
+        EXPECT_EQ(GrfOpt.BrTiefe, Prj.BrAnl.hTa);
+        EXPECT_FALSE(GrfState.WKarte);
+        EXPECT_TRUE(GrfState.Geaendert);
+        return mrOk;
+    });
+    EXPECT_TRUE(ExecGrfDlg());
+    EXPECT_NE(std::find(Meldungen().begin(), Meldungen().end(), "Der Brunnentyp wurde geändert!"),
+              Meldungen().end());
+    EXPECT_EQ(Prj.Opt.BrT, 3);
 }
