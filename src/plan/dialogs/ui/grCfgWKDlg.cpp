@@ -808,6 +808,21 @@ void TcfgWkDlg::ZeigeImSchnitt()
     TPrj P = Prj;
     P.BauGr.hAbs = D.AbsBem;
     P.BauGr.tSohle = GrfOpt.GrTiefe;
+    // The installation depth of the first well or slot (undefined without one), for wells with the
+    // list's additional drawdown at the single well.
+    const auto* erstes =
+        BrLst && BrLst->NichtLeer() ? dynamic_cast<const TGraphicPnt*>(BrLst->Get(0)) : nullptr;
+    const double hTa = erstes ? erstes->P1.z : cUndef;
+    if (P.istSiSchl())
+        P.SiAnl.hTa = hTa;
+    else if (P.istTiefBr()) {
+        P.BrAnl.hTa = hTa;
+        P.BrAnl.seb = cUndef;
+        if (const auto* t = dynamic_cast<const TTBrLst*>(BrLst.get()); t && erstes)
+            P.BrAnl.seb = t->sEB;
+        else if (const auto* sp = dynamic_cast<const TSpBrLst*>(BrLst.get()); sp && erstes)
+            P.BrAnl.seb = sp->sEB;
+    }
     TWkRLst L = D.L;
     if (L.IstNN) L.SetToStnd();
     std::vector<TSchnittBereich> b;

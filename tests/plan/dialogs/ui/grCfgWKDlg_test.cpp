@@ -9,6 +9,7 @@
 #include "dnQtPrompt.h"
 #include "grBasis.h"
 #include "grGetExtDlg.h"
+#include "grObj.h"
 #include "ovcEntry.h"
 #include "tsBild.h"
 
@@ -246,6 +247,57 @@ TEST_F(GrCfgWKDlg, EnterEditsTheBoundAndTheRoundingLabelOpensHelp)
     EXPECT_EQ(Ausfuehren(d), mrCancel);
     ASSERT_EQ(FRunner.HelpRequests.size(), 1u);
     EXPECT_EQ(FRunner.HelpRequests[0], 724);
+}
+
+TEST_F(GrCfgWKDlg, SectionTakesTheDepthOfTheFirstWellOrSlot)
+{
+    GrfOpt.GrTiefe = 6;
+    struct Fall {
+        std::uint8_t BrT;
+        bool mitElement;
+        double hTa, seb;
+    };
+    const Fall Faelle[] = {
+        {1, true, 12, 0.7}, {3, true, 12, 0.7}, {4, true, 12, cUndef}, {1, false, cUndef, cUndef}};
+    for (const Fall& f : Faelle) {
+        Prj.Opt.BrT = f.BrT;
+        Prj.BrAnl.hTa = Prj.SiAnl.hTa = 99;
+        Prj.BrAnl.seb = 99;
+        ErsetzeBrLst(f.BrT);
+        if (auto* t = dynamic_cast<TTBrLst*>(BrLst.get())) t->sEB = 0.7;
+        if (auto* sp = dynamic_cast<TSpBrLst*>(BrLst.get())) sp->sEB = 0.7;
+        if (f.mitElement && f.BrT == 4) {
+            auto s = std::make_unique<TSiLine>();
+            s->Init(TVector3(0, 0, 12), TVector3(10, 0, 12));
+            BrLst->Insert(std::move(s));
+        }
+        else if (f.mitElement) {
+            // A deeper second element does not count.
+            for (double z : {12.0, 15.0}) {
+                std::unique_ptr<TBrPnt> b(f.BrT == 3 ? new TSpPnt : new TBrPnt);
+                b->Init(TVector3(z, 0, z), "");
+                BrLst->Insert(std::move(b));
+            }
+        }
+        TcfgWkDlg d(cUndef);
+        d.SetzeSeite(1);
+        Form([](QDialog& w) {
+            static_cast<TcfgWkDlg&>(w).ZeigeSchnittBtn->click();
+            return mrCancel;
+        });
+        Form([&f](QDialog&) {
+            const double hTa = f.BrT == 4 ? PrjTmp.SiAnl.hTa : PrjTmp.BrAnl.hTa;
+            EXPECT_EQ(hTa, f.hTa) << int(f.BrT);
+            if (f.BrT != 4) {
+                EXPECT_EQ(PrjTmp.BrAnl.seb, f.seb) << int(f.BrT);
+            }
+            EXPECT_EQ(PrjTmp.BauGr.tSohle, 6);
+            EXPECT_EQ(PrjTmp.BauGr.hAbs, 4);
+            return mrCancel;
+        });
+        EXPECT_EQ(Ausfuehren(d), mrCancel);
+        EXPECT_TRUE(FRunner.FormActions.empty()); // the section was shown
+    }
 }
 
 TEST_F(GrCfgWKDlg, Screenshots)
