@@ -253,11 +253,15 @@ bool Wk3dImBereich(const TVector2& P, const TVector2& A, const TVector2& B)
            P.y <= std::max(A.y, B.y);
 }
 
-void ZeichneWk3d(TPlBitmap& Bmp, const TWkFunc& Func, const TVector2& A, const TVector2& B, double Raster,
+void ZeichneWk3d(TPlBitmap& Bmp, const TWkFunc& Func, const TVector2& A0, const TVector2& B0, double Raster,
                  double Streckung, double zUnten, double zOben, double Abstand, double Rotation,
                  double Neigung, const std::function<void()>& Ereignisse)
 {
     if (!(Neigung >= -90 && Neigung <= 90) || Bmp.Empty()) return;
+    // The order of the net and the corners of the box take the lower-left corner as A: a plan
+    // window whose corners come the other way round (y growing downwards) is drawn alike.
+    const TVector2 A{std::min(A0.x, B0.x), std::min(A0.y, B0.y)},
+        B{std::max(A0.x, B0.x), std::max(A0.y, B0.y)};
     TWk3dNetz N(Bmp);
     N.Ereignisse = Ereignisse;
     if (!N.Init(A, B, (zUnten + zOben) / 2, Streckung, Abstand, Rotation, Neigung)) return;

@@ -251,6 +251,32 @@ TEST_F(GrWk3d, PitOnlyDrawsTheObjectsWithoutNet)
     EXPECT_EQ(h[1]->Pts[1], Pix(b, 50 - c, 25 + s, 0));
 }
 
+TEST_F(GrWk3d, CornersInAnyOrderDrawTheSamePicture)
+{
+    // A plan window whose y grows downwards hands its corners over the other way round; the net
+    // must still run from the side nearest to the eye (else it is all seen from below).
+    Linie(*GrLst, {20, 10, 5}, {80, 10, 5});
+    const auto Trichter = [](const TVector2& p) {
+        return -2 - 3 / (1 + ((p.x - 50) * (p.x - 50) + (p.y - 25) * (p.y - 25)) / 100);
+    };
+    TPlBitmap Ref(600, 400);
+    Ref.Fill(clWhite);
+    ZeichneWk3d(Ref, Trichter, {0, 0}, {100, 50}, 5, 2, -12, 2, 3, 30, 20);
+    const TColor Unten = Wk3DOpt.Farben[TWk3DOpt::FarbeUnten];
+    EXPECT_LT(Zaehle(Ref, Unten), Zaehle(Ref, Wk3DOpt.Farben[TWk3DOpt::FarbeOben]) / 10);
+    for (const auto& [A, B] :
+         {std::pair<TVector2, TVector2>{{0, 50}, {100, 0}}, {{100, 50}, {0, 0}}, {{100, 0}, {0, 50}}}) {
+        TPlBitmap b(600, 400);
+        b.Fill(clWhite);
+        ZeichneWk3d(b, Trichter, A, B, 5, 2, -12, 2, 3, 30, 20);
+        bool gleich = true;
+        for (int y = 0; y < b.Height() && gleich; ++y)
+            for (int x = 0; x < b.Width() && gleich; ++x)
+                gleich = b.Pixel(x, y) == Ref.Pixel(x, y);
+        EXPECT_TRUE(gleich) << A.ToString() << B.ToString();
+    }
+}
+
 TEST_F(GrWk3d, TiltRangeAndBadInputNeverCrash)
 {
     const auto Nichts = [](TPlBitmap& b) { return Zaehle(b, clWhite) == b.Width() * b.Height(); };
