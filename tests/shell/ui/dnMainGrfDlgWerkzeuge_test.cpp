@@ -114,17 +114,17 @@ TEST_F(TGrfDlgTest, MenueUndAllesLoeschen)
         EXPECT_EQ(d.miRepaint->shortcut(), QKeySequence(QStringLiteral("F5")));
         EXPECT_EQ(d.miApply->text().toStdString(), "Speichern && Schließen");
         // Commands whose forms are not there stay disabled, whatever the data say.
-        for (QAction* a : {d.miDruck, d.miWk3D, d.miLayer, d.miErstGrafik, d.miKooLst})
+        for (QAction* a : {d.miDruck, d.miLayer, d.miErstGrafik, d.miKooLst})
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
         EXPECT_FALSE(d.TBDrag->isEnabled());
         EXPECT_TRUE(d.miDelAll->isEnabled());
         EXPECT_TRUE(d.miSavePrj->isEnabled());
         // A command wired later takes the entry over and enables it.
         int gerufen = 0;
-        d.Verdrahte(d.miWk3D, [&] { ++gerufen; });
+        d.Verdrahte(d.miKooLst, [&] { ++gerufen; });
         d.SetzeButtons();
-        EXPECT_TRUE(d.miWk3D->isEnabled());
-        d.miWk3D->trigger();
+        EXPECT_TRUE(d.miKooLst->isEnabled());
+        d.miKooLst->trigger();
         EXPECT_EQ(gerufen, 1);
 
         // Empty undo stack: the button is off and counts 0.

@@ -9,6 +9,7 @@
 #include "dnTypes.h"
 #include "grAbsenk.h"
 #include "grCfgWKDlg.h"
+#include "grWk3dDlg.h"
 #include "grEdObj.h"
 #include "grRandNass.h"
 #include "dnMathe.h"
@@ -319,6 +320,10 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     Verdrahte(miCfgWK, wasserkarte);
     Verdrahte(puCfgWk, wasserkarte);
     Verdrahte(puWkFarbGrid, [this] { LegendeUmschalten(); });
+    Verdrahte(miWk3D, [this] {
+        if (ZeigeWk3dDlg(Prj.GwL.TSp, Prj.BauGr.tSohle, Prj.GwL.TSt, Prj.FN)) GrfState.SetChanged();
+        NachBefehl(false, false);
+    });
     BlinkTimer = new QTimer(this);
     BlinkTimer->setObjectName(QStringLiteral("BlinkTimer"));
     BlinkTimer->setInterval(500);
