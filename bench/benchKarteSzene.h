@@ -54,6 +54,10 @@ inline void BaueKartenSzene(bool Tag10)
     DpLst->AbsBem = 5;
     DpLst->AReBem = 25;
     DpLst->RandBed = RB_ARe_s;
+    // 16 ranges evenly from 8 m down to 0 (the drawdown reaches about 5.7 m inside the pit).
+    WkRLst.GleichVert = true;
+    WkRLst.wkMaxTiefe = 8;
+    WkRLst.wkAbsBem = 5;
     WkRLst.Calculate(16);
     Cfg.GrfAllg.RasterArr = {1, 2, 4};
     Cfg.GrfAllg.KartenStil = msBlockGrf;

@@ -2,7 +2,8 @@
 // of 200 wells on the outline of a 60 m x 40 m pit, painted to completion as a colour raster, and
 // the same map at day 10 (Theis). Targets on 16 cores: steady at most 0.1 s and at least 15 times
 // faster than the NumPy reference (bench/bench_karte.sh runs both), day 10 at most 0.5 s.
-// Also: one slice of the measured budget, and our sum at the reference's points.
+// Also: one slice of the measured budget, our sum at the reference's points, and the scene as
+// isolines with the raster computed ahead in parallel blocks against point by point.
 // Single core: taskset -c 0 drn_bench --benchmark_filter=Karte
 #include "cmWorker.h"
 #include "dnIniFile.h"
@@ -11,6 +12,7 @@
 #include "grAbsenkBild.h"
 #include "grBasis.h"
 #include "benchKarteSzene.h"
+#include "plRecCanvas.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +74,34 @@ void BM_KarteTag10(benchmark::State& state)
     Karte(state, true);
 }
 BENCHMARK(BM_KarteTag10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+// The same scene as isolines (16 ranges, 200 start points): the tracer reading the raster computed
+// ahead in parallel blocks (Voraus 1) against evaluating every point itself (Voraus 0).
+void BM_KarteIsolinien(benchmark::State& state)
+{
+    BaueSzene(false);
+    Cfg.GrfAllg.KartenStil = msIsoGrf;
+    Wk2DOpt.WkStil = msIsoGrf;
+    WaehleAbsenkFunktionen();
+    BerechneWkBereich(cKarteN - 1, cKarteN - 1);
+    Scene().AbsenkVoraus = state.range(0) != 0;
+    Scene().AbsenkBudgetFest = std::numeric_limits<std::int32_t>::max();
+    state.counters["Threads"] = TWorkerPool::Instance().Threads();
+    for (auto _ : state) {
+        // The recording canvas of a headless run would keep every line of every repetition.
+        if (auto* c = dynamic_cast<TPlRecCanvas*>(&AbsenkBitmap->Canvas())) c->Ops.clear();
+        MaleGanz();
+    }
+    int n = 0;
+    for (const auto& l : AbsenkBild.IsoListen)
+        n += l ? static_cast<int>(l->size()) : 0;
+    state.counters["Konturen"] = n;
+    int da = 0;
+    for (auto d : Scene().AbsenkRaster.Da)
+        da += d;
+    state.counters["Bloecke"] = da;
+}
+BENCHMARK(BM_KarteIsolinien)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One slice as the window paints it: the budget measured by StarteAbsenkBild.
 void BM_KarteScheibe(benchmark::State& state)

@@ -59,6 +59,89 @@ void FuelleZelle(TPlBitmap& Bmp, int x, int y, std::uint32_t Pixel)
         std::fill(Bmp.ScanLine(yy) + l, Bmp.ScanLine(yy) + std::max(l, r), Pixel);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The isolines' raster, computed ahead
+// ---------------------------------------------------------------------------------------------
+
+TAbsenkRaster& R()
+{
+    return Scene().AbsenkRaster;
+}
+
+// A fresh raster over the sample range of the map, nothing computed yet; none when the tracer
+// evaluates every point itself.
+void NeuesRaster()
+{
+    TAbsenkRaster& r = R();
+    r = TAbsenkRaster{};
+    const TAbsenkBild& b = B();
+    if (!Scene().AbsenkVoraus || b.Schritt <= 0 || b.xMax < b.xMin || b.yMax < b.yMin) return;
+    const std::int64_t nx = (static_cast<std::int64_t>(b.xMax) - b.xMin) / b.Schritt + 1;
+    const std::int64_t ny = (static_cast<std::int64_t>(b.yMax) - b.yMin) / b.Schritt + 1;
+    // Beyond 16 million points (128 MB of values) the tracer evaluates each point itself.
+    if (nx * ny > (std::int64_t{1} << 24)) return;
+    r.x0 = b.xMin;
+    r.y0 = b.yMin;
+    r.Schritt = b.Schritt;
+    r.nx = static_cast<std::int32_t>(nx);
+    r.ny = static_cast<std::int32_t>(ny);
+    r.bx = (r.nx + cAbsenkRasterBlock - 1) / cAbsenkRasterBlock;
+    r.by = (r.ny + cAbsenkRasterBlock - 1) / cAbsenkRasterBlock;
+    r.Werte.assign(static_cast<std::size_t>(nx * ny), 0.0);
+    r.Da.assign(static_cast<std::size_t>(r.bx) * static_cast<std::size_t>(r.by), 0);
+}
+
+// Computes the block (bi, bj) and those of its eight neighbours not computed yet, one row of a
+// block per task on the worker pool.
+void RechneBloecke(int bi, int bj)
+{
+    TAbsenkRaster& r = R();
+    std::vector<int> Bloecke;
+    for (int j = std::max(0, bj - 1); j <= std::min(r.by - 1, bj + 1); ++j)
+        for (int i = std::max(0, bi - 1); i <= std::min(r.bx - 1, bi + 1); ++i)
+            if (r.Da[static_cast<std::size_t>(j) * static_cast<std::size_t>(r.bx) +
+                     static_cast<std::size_t>(i)] == 0)
+                Bloecke.push_back(j * r.bx + i);
+    constexpr int n = cAbsenkRasterBlock;
+    TWorkerPool::Instance().ParallelFor(static_cast<int>(Bloecke.size()) * n, [&](int k) {
+        const int blk = Bloecke[static_cast<std::size_t>(k / n)];
+        const int j = blk / r.bx * n + k % n;
+        if (j >= r.ny) return;
+        const int i0 = blk % r.bx * n;
+        const int i1 = std::min(r.nx, i0 + n);
+        double* w = r.Werte.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(r.nx);
+        for (int i = i0; i < i1; ++i)
+            w[i] = Absenkung({r.x0 + i * r.Schritt, r.y0 + j * r.Schritt});
+    });
+    for (int blk : Bloecke)
+        r.Da[static_cast<std::size_t>(blk)] = 1;
+}
+
+// The drawdown at a sample point: from the raster (computed when missing), else evaluated here.
+double RasterWert(TPlPoint p)
+{
+    TAbsenkRaster& r = R();
+    const TAbsenkBild& b = B();
+    // An area or step set anew without a new start: the values of the old one do not count.
+    if (!r.Werte.empty() && (r.x0 != b.xMin || r.y0 != b.yMin || r.Schritt != b.Schritt ||
+                             r.nx != (static_cast<std::int64_t>(b.xMax) - b.xMin) / b.Schritt + 1 ||
+                             r.ny != (static_cast<std::int64_t>(b.yMax) - b.yMin) / b.Schritt + 1))
+        NeuesRaster();
+    if (r.Werte.empty()) return Absenkung(p);
+    const std::int64_t dx = static_cast<std::int64_t>(p.X) - r.x0;
+    const std::int64_t dy = static_cast<std::int64_t>(p.Y) - r.y0;
+    if (dx < 0 || dy < 0 || dx % r.Schritt != 0 || dy % r.Schritt != 0) return Absenkung(p);
+    const std::int64_t i = dx / r.Schritt;
+    const std::int64_t j = dy / r.Schritt;
+    if (i >= r.nx || j >= r.ny) return Absenkung(p);
+    const int bi = static_cast<int>(i / cAbsenkRasterBlock);
+    const int bj = static_cast<int>(j / cAbsenkRasterBlock);
+    if (r.Da[static_cast<std::size_t>(bj) * static_cast<std::size_t>(r.bx) + static_cast<std::size_t>(bi)] ==
+        0)
+        RechneBloecke(bi, bj);
+    return r.Werte[static_cast<std::size_t>(j * r.nx + i)];
+}
+
 TPlCanvas* BildCanvas()
 {
     if (!AbsenkBitmap) return nullptr;
@@ -162,6 +245,7 @@ void StarteAbsenkBild()
         b.NaechsterStart = true;
         LeereIsoListen(b.IsoListen, false);
         ErzeugeIsoListen(b.IsoListen);
+        NeuesRaster();
         if (!leer) {
             b.ProzentFaktor = BrLst->BrZ > 0 ? 100.0 / BrLst->BrZ : 0;
             S.AbsenkStep = ZeichneIsolinienSchritt;
@@ -170,6 +254,7 @@ void StarteAbsenkBild()
             S.AbsenkStep = LeererAbsenkSchritt;
     }
     else if (Wk2DOpt.WkStil == msBlockGrf) {
+        R() = TAbsenkRaster{};
         S.AbsenkStep = leer ? LeererAbsenkSchritt : ZeichneAbsenkFarbenSchritt;
         // A new map begins at the first sample point, also when the area was not set anew.
         b.Pkt = {b.xMin, b.yMin};
@@ -266,7 +351,7 @@ bool ImBereich(TPlPoint p)
 
 bool Innen(TPlPoint p)
 {
-    const double s = Absenkung(p);
+    const double s = RasterWert(p);
     return notBad(s) && s > B().IsoWert;
 }
 
@@ -556,4 +641,5 @@ void FreigebenAbsenkBild()
     AbsenkBitmap.reset();
     B().Canvas = nullptr;
     LeereIsoListen(B().IsoListen, true);
+    R() = TAbsenkRaster{};
 }

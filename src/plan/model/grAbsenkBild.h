@@ -4,7 +4,9 @@
 // until GrfState.WkFertig, and draws the bitmap with ZeichneAbsenkBild.
 //
 // A slice of the colour raster evaluates its points on the worker pool and then paints them in
-// column order, so the picture is the same whatever the budget and the number of threads.
+// column order; the isolines' tracer reads the drawdown from a raster whose blocks are computed
+// on the worker pool when the tracer first reaches them (Scene().AbsenkRaster). Either way the
+// picture is the same whatever the budget and the number of threads.
 #pragma once
 
 #include "plCanvas.h"

@@ -264,6 +264,8 @@ void ResetScene()
     S.AbsenkBild = TAbsenkBild{};
     S.AbsenkStep = nullptr;
     S.AbsenkBudgetFest = 0;
+    S.AbsenkVoraus = true;
+    S.AbsenkRaster = TAbsenkRaster{};
     S.ObjArr.clear();
     S.Fenster = TPlanFenster{};
     S.AmpelKnopf = nullptr;

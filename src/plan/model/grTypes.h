@@ -200,6 +200,20 @@ struct TAbsenkBild {
     double ProzentFaktor = 0;
 };
 
+// The drawdown at the sample points of the isolines, computed ahead in parallel blocks of
+// cAbsenkRasterBlock x cAbsenkRasterBlock points: the contour tracer reads a value here and has the
+// block around it (and its missing neighbours) computed on the worker pool when it is not there
+// yet. Empty (no values) while the tracer evaluates every point itself.
+inline constexpr int cAbsenkRasterBlock = 16;
+struct TAbsenkRaster {
+    std::int32_t x0 = 0, y0 = 0;  // the first sample point, paint-box pixels
+    std::int32_t Schritt = 0;     // raster step, pixels
+    std::int32_t nx = 0, ny = 0;  // sample points across and down
+    std::int32_t bx = 0, by = 0;  // blocks across and down
+    std::vector<double> Werte;    // row by row, nx x ny
+    std::vector<std::uint8_t> Da; // per block: its values are computed
+};
+
 // A water-level function of a plan point and a time in days.
 using TWkZeitFunc = std::function<double(const TVector2& Pnt, double t)>;
 

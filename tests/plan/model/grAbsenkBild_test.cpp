@@ -15,6 +15,11 @@ namespace {
 
 constexpr TColor cHg = 0x123456;
 
+bool AbsenkRasterLeer()
+{
+    return Scene().AbsenkRaster.Werte.empty();
+}
+
 class KartenTest : public EinBrunnenTest {
   protected:
     void SetUp() override
@@ -232,6 +237,68 @@ TEST_F(KartenTest, ZweiBrunnenInEinerKonturWerdenEinmalGezogen)
     EXPECT_EQ(AbsenkBild.IsoListen[1]->size(), 1u);
     EXPECT_EQ(AbsenkBild.IsoListen[2]->size(), 1u);
     EXPECT_EQ(c->OfKind(opTextOut).size(), 2u);
+}
+
+TEST_F(KartenTest, IsolinienAusDemVorausRasterWieEinzelnGerechnet)
+{
+    // Three wells, two of them in one contour, one contour reaching the border; raster 2 so that
+    // the sample range is not a multiple of a block.
+    Brunnen(-12, 4, 10);
+    Brunnen(-9, 4, 10);
+    Brunnen(15, -8, 10);
+    Wk2DOpt.RasterId = 2;
+    WkRLst.Arr[3].Range = 0;
+    Wk2DOpt.WkTxt = isoAbs;
+    // The whole drawing of a map and its label points.
+    auto Bild = [this](int Budget) {
+        Vorbereiten(Budget, msIsoGrf);
+        auto* c = dynamic_cast<TPlRecCanvas*>(&AbsenkBitmap->Canvas());
+        EXPECT_NE(c, nullptr);
+        if (c == nullptr) return std::string();
+        c->Ops.clear();
+        Fertig();
+        std::string t = c->Dump();
+        for (const auto& l : AbsenkBild.IsoListen)
+            for (const TPlPoint& p : *l)
+                t += std::to_string(p.X) + "," + std::to_string(p.Y) + "\n";
+        return t;
+    };
+    // Each point evaluated by the tracer itself, on this thread.
+    Scene().AbsenkVoraus = false;
+    const std::string Einzeln = Bild(std::numeric_limits<std::int32_t>::max());
+    EXPECT_TRUE(AbsenkRasterLeer());
+    ASSERT_GT(Einzeln.size(), 1000u);
+    Scene().AbsenkVoraus = true;
+    for (int Budget : {1, 7, 1000, std::numeric_limits<std::int32_t>::max()}) {
+        SCOPED_TRACE(Budget);
+        EXPECT_EQ(Bild(Budget), Einzeln);
+        EXPECT_FALSE(AbsenkRasterLeer());
+    }
+    // The raster's blocks on the calling thread alone.
+    std::string Allein;
+    TWorkerPool::Instance().ParallelFor(1, [&](int) { Allein = Bild(13); });
+    EXPECT_EQ(Allein, Einzeln);
+    // Every value held by the raster is the drawdown at its point, bit for bit.
+    const TAbsenkRaster& r = Scene().AbsenkRaster;
+    int Werte = 0;
+    for (int bj = 0; bj < r.by; ++bj)
+        for (int bi = 0; bi < r.bx; ++bi) {
+            if (r.Da[static_cast<std::size_t>(bj * r.bx + bi)] == 0) continue;
+            for (int j = bj * cAbsenkRasterBlock; j < std::min(r.ny, (bj + 1) * cAbsenkRasterBlock); ++j)
+                for (int i = bi * cAbsenkRasterBlock; i < std::min(r.nx, (bi + 1) * cAbsenkRasterBlock);
+                     ++i) {
+                    const TPlPoint p{r.x0 + i * r.Schritt, r.y0 + j * r.Schritt};
+                    ASSERT_EQ(r.Werte[static_cast<std::size_t>(j * r.nx + i)],
+                              AbsFreiStat(KooSysAufsicht->Pix2Coord(p)))
+                        << p.X << "," << p.Y;
+                    ++Werte;
+                }
+        }
+    EXPECT_GT(Werte, 0);
+    // A colour map keeps no raster.
+    Vorbereiten(1000);
+    Fertig();
+    EXPECT_TRUE(AbsenkRasterLeer());
 }
 
 TEST_F(KartenTest, SchlechteEingaben)
