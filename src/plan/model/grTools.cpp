@@ -178,9 +178,6 @@ void ZeichneWkRahmen(TPlCanvas& Can)
     Can.FrameRect({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)});
 }
 
-namespace {
-
-// Size of the plan-view paint box: the window's, else the pixel area of the coordinate system.
 TPlPoint PaintBoxGroesse()
 {
     const TPlanFenster& F = Scene().Fenster;
@@ -188,8 +185,6 @@ TPlPoint PaintBoxGroesse()
     if (KooSys != nullptr) return {KooSys->Width(), KooSys->Height()};
     return {0, 0};
 }
-
-} // namespace
 
 void ZeichneGitter(TPlCanvas& Can)
 {

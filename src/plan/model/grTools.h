@@ -47,6 +47,8 @@ void PfeilSpitzen(TPlPoint A, TPlPoint B, int b, double c, TPlPoint& S1, TPlPoin
 void ZeichneWspMarken(TPlCanvas& Can, int Breite);
 // Section view: hatching under the aquiclude (colour TSt), a stroke every 10 pixels over Breite.
 void ZeichneStauerSchraffur(TPlCanvas& Can, int Breite);
+// Size of the paint box: the plan-view window's, else the pixel area of the coordinate system.
+TPlPoint PaintBoxGroesse();
 // Frame of the drawdown map's partial area in the distance-line colour.
 void ZeichneWkRahmen(TPlCanvas& Can);
 // The background grid of GrfState (none, points or lines) over the plan-view paint box.

@@ -2,6 +2,8 @@
 // possible, moving and rotating the drawing and the type tests.
 #include "grAbsenk.h"
 #include "grRechenTestHilfe.h"
+#include "grZeichne.h"
+#include "plRecCanvas.h"
 
 #include <cmath>
 #include <string>
@@ -196,5 +198,119 @@ TEST_F(NeuBerechnenTest, Typtests)
         EXPECT_EQ(HatLabel(f.Obj), f.Label);
         EXPECT_EQ(IstLinie(f.Obj), f.Linie);
         EXPECT_EQ(IstKreis(f.Obj), f.Kreis);
+    }
+}
+
+namespace {
+
+// The operations of a drawing as text (kind and points), the pens left out.
+std::string Ablauf(const TPlRecCanvas& c)
+{
+    std::string t;
+    for (const TPlCanvasOp& o : c.Ops) {
+        t += OpName(o.Kind);
+        for (const TPlPoint& p : o.Pts)
+            t += " " + std::to_string(p.X) + "," + std::to_string(p.Y);
+        t += "\n";
+    }
+    return t;
+}
+
+std::string Liste(TGraphicLst* l)
+{
+    TPlRecCanvas c;
+    l->Draw(c);
+    return Ablauf(c);
+}
+
+template <class T> void Linie(TGraphicLst& L, TVector2 A, TVector2 B)
+{
+    auto l = std::make_unique<T>();
+    l->Init2D(A, B);
+    L.Insert(std::move(l));
+}
+
+} // namespace
+
+TEST_F(NeuBerechnenTest, ZeichnenInDerReihenfolgeDerAnsichten)
+{
+    InitKooSys(400, 300, TVector2(-40, -30), TVector2(40, 30));
+    WaehleAbsenkFunktionen();
+    Brunnen(0, 0, 10);
+    DimPnt(3, 0);
+    const TVector2 Ecken[] = {{-20, -15}, {20, -15}, {20, 15}, {-20, 15}};
+    for (int i = 0; i < 4; ++i) { // a pit 4 m deep, far too deep for the well at 20 m
+        auto g = std::make_unique<TGrLine>();
+        g->Init(TVector3(Ecken[i].x, Ecken[i].y, 4), TVector3(Ecken[(i + 1) % 4].x, Ecken[(i + 1) % 4].y, 4));
+        GrLst->Insert(std::move(g));
+    }
+    GrubenManager.Init(GrLst.get());
+    Linie<THlLine>(*HlLst, TVector2(-30, 20), TVector2(30, 20));
+    auto t = std::make_unique<TTextPnt>();
+    t->Init(TVector3(5, 5, 0), "Text");
+    TxtLst->Insert(std::move(t));
+    GrfOpt.Layer.fill(true);
+    ASSERT_TRUE(AbsenkungBerechenbar());
+    // Plan view: wells, points and texts first, then auxiliary lines and the pit; the wet-border
+    // marks, none yet, are computed while drawing and come last.
+    GrfState.ZeigeNass = true;
+    ASSERT_TRUE(RandNassLst->istLeer());
+    TPlRecCanvas c;
+    ZeichneGrafik(c);
+    ASSERT_FALSE(RandNassLst->istLeer());
+    EXPECT_EQ(Ablauf(c), Liste(DistLst.get()) + Liste(BrLst.get()) + Liste(DpLst.get()) + Liste(KpLst.get()) +
+                             Liste(ZpLst.get()) + Liste(TxtLst.get()) + Liste(HlLst.get()) +
+                             Liste(GrLst.get()) + Liste(SlLst.get()) + Liste(RandNassLst.get()));
+
+    // Section view 200 pixels wide, depth -5 m at the top and 15 m at the bottom (10 pixels a
+    // metre): ground at depth -1, less permeable layer to 6 m, aquiclude at 9 m.
+    Prj.GwL.ku.m = 6;
+    Prj.GwL.TSt = 9;
+    Cfg.Farben.Undurchl = 0x00ABCDEF;
+    Cfg.Farben.Hintergrund = 0x00FEDCBA;
+    Scene().Fenster.Breite = 200;
+    Scene().Fenster.Hoehe = 200;
+    TCoordCalc Schnitt;
+    Schnitt.Init(200, 200, TVector2(0, 15), TVector2(20, -5));
+    KooSys = &Schnitt;
+    GrfState.Ansicht = grSchnitt;
+    Linie<THlLine>(*SchnittHorLst, TVector2(0, 0), TVector2(20, 0));
+    Linie<THlLine>(*SchnittVertLst, TVector2(5, -1), TVector2(5, 10));
+    Linie<THlLine>(*SchnittGrLst, TVector2(2, -1), TVector2(2, 4));
+    Linie<THlLine>(*WkGrenzeLstSchnitt, TVector2(8, -1), TVector2(8, 10));
+    for (bool Undurchl : {true, false}) {
+        SCOPED_TRACE(Undurchl);
+        GrfState.ZeigeUndurchl = Undurchl;
+        GrfState.SiWkGrenze = true;
+        TPlRecCanvas s;
+        ZeichneGrafik(s);
+        ASSERT_FALSE(s.Ops.empty());
+        std::size_t i = 0;
+        if (Undurchl) {
+            // The band from the ground (row 40) to the layer's depth (row 110), over the width.
+            EXPECT_EQ(s.Ops[0].Kind, opFillRect);
+            EXPECT_EQ(s.Ops[0].Rect, (TPlRect{0, 40, 200, 110}));
+            EXPECT_EQ(s.Ops[0].Brush.Color, Cfg.Farben.Undurchl);
+            EXPECT_EQ(s.Ops[0].Brush.Style, bsSolid);
+            EXPECT_EQ(s.Brush.Color, Cfg.Farben.Hintergrund);
+            i = 1;
+        }
+        // The reference line, the ground marks (X marks on row 40), the hatching (row 140), the
+        // pit; the vertical lines only while the active section line shows its points.
+        const std::string Hor = Liste(SchnittHorLst.get());
+        std::string Rest = Ablauf(s);
+        for (std::size_t k = 0; k < i; ++k)
+            Rest.erase(0, Rest.find('\n') + 1);
+        ASSERT_EQ(Rest.compare(0, Hor.size(), Hor), 0) << Rest;
+        std::size_t Marken = 0, Schraffur = 0;
+        for (std::size_t k = i + 1; k < s.Ops.size(); ++k) {
+            if (s.Ops[k].Pen.Color == Cfg.Farben.OkG && Schraffur == 0 && s.Ops[k].Pts[0].Y == 40) ++Marken;
+            if (s.Ops[k].Pen.Color == Cfg.Farben.TSt && s.Ops[k].Pts[0].Y == 140) ++Schraffur;
+        }
+        EXPECT_EQ(Marken, 2u * 21u); // an X every 10 pixels from 0 to 200
+        EXPECT_EQ(Schraffur, 20u);
+        EXPECT_EQ(Ablauf(s).substr(Ablauf(s).size() - Liste(WkGrenzeLstSchnitt.get()).size()),
+                  Liste(WkGrenzeLstSchnitt.get()));
+        EXPECT_EQ(Ablauf(s).find(Liste(SchnittVertLst.get())), std::string::npos);
     }
 }
