@@ -335,6 +335,22 @@ bool UnvollkSchlitzeMitGrube()
            GrLst->NichtLeer();
 }
 
+void ErneuereSiWkGrenze()
+{
+    auto* si = dynamic_cast<TSiBrLst*>(BrLst.get());
+    if (si == nullptr) return;
+    if (UnvollkSchlitzeMitGrube()) {
+        si->ErstelleWkGrenzeSiGesp_Aufsicht();
+        if (SlLst && SlLst->AktSl)
+            si->ErstelleWkGrenzeSiGesp_Schnitt();
+        else if (WkGrenzeLstSchnitt)
+            WkGrenzeLstSchnitt->Clear();
+        return;
+    }
+    if (WkGrenzeLst) WkGrenzeLst->Clear();
+    if (WkGrenzeLstSchnitt) WkGrenzeLstSchnitt->Clear();
+}
+
 bool AbsenkungBerechenbar()
 {
     bool ok = false;
@@ -499,6 +515,7 @@ bool GrafikNeuBerechnen(bool mitAnzeige)
     Aktualisiere(BrLst.get());
     Aktualisiere(KpLst.get());
     Aktualisiere(SlLst.get());
+    ErneuereSiWkGrenze();
     AbsenkungBerechenbar();
     if (mitAnzeige) AktualisiereAmpel();
     return true;

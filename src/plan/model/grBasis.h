@@ -252,6 +252,11 @@ bool GrafikNeuBerechnen(bool mitAnzeige);
 bool AbsenkungBerechenbar();
 // Slot mode, confined aquifer, partially penetrating slots and at least one pit line.
 bool UnvollkSchlitzeMitGrube();
+// Slot mode: the border of the slot system's effective area in plan and, with an active section
+// line, in the section, built anew when UnvollkSchlitzeMitGrube holds, else both emptied. The
+// slot recalculation calls it, so the border follows every change of slots, pits and section
+// lines that recalculates; editors that change pits without a recalculation call it themselves.
+void ErneuereSiWkGrenze();
 
 // The traffic light of the plan-view window.
 inline constexpr int cAmpelOk = 33;

@@ -1,11 +1,13 @@
 // The global recalculation's three branches, the traffic light, whether a drawdown check is
 // possible, moving and rotating the drawing and the type tests.
 #include "grAbsenk.h"
+#include "grGrubenTestHilfe.h"
 #include "grRechenTestHilfe.h"
 #include "grZeichne.h"
 #include "plRecCanvas.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -157,6 +159,52 @@ TEST_F(NeuBerechnenTest, ZweigCSchlitze)
     EXPECT_NEAR(BrLst->GetSiSchl(0)->Q, 1e-4 * (400 - 289) / 200 * 20, 1e-15);
     EXPECT_TRUE(GrfState.AbsBerechenbar);
     EXPECT_EQ(Ampel.Aufrufe, 1);
+}
+
+TEST_F(NeuBerechnenTest, ZweigCBautDieWirkungsgrenzeDerSchlitzeNeu)
+{
+    // Confined aquifer, a slot 5 m deep (the aquiclude at 20 m), a pit and a section across it.
+    SchlitzProjekt();
+    Prj.GwL.GwT = 2;
+    Prj.GwL.ku.m = 15;
+    auto s = std::make_unique<TSiLine>();
+    s->Init(TVector3(0, -3, 5), TVector3(20, -3, 5), "1");
+    BrLst->Insert(std::move(s));
+    auto sl = std::make_unique<TSlLine>();
+    sl->Init(TVector3(10, -50, 0), TVector3(10, 50, 0));
+    SlLst->Add(std::move(sl));
+    SlLst->SetAktSlNr(0);
+    WaehleAbsenkFunktionen();
+    GrafikNeuBerechnen(true);
+    EXPECT_TRUE(WkGrenzeLst->istLeer()); // no pit yet
+    Rechteck(*GrLst, 0, 0, 20, 10);
+    ASSERT_TRUE(UnvollkSchlitzeMitGrube());
+    GrafikNeuBerechnen(true);
+    EXPECT_FALSE(WkGrenzeLst->istLeer());
+    EXPECT_EQ(WkGrenzeLstSchnitt->Count(), 2); // both long sides of the pit
+    // A changed pit: its border follows.
+    const int n = WkGrenzeLst->Count();
+    const double y0 = dynamic_cast<const TLineArc*>(WkGrenzeLst->Get(0))->P1.y;
+    GrLst->Verschiebe(TVector2(0, 7));
+    GrubenManager.Init(GrLst.get());
+    GrafikNeuBerechnen(false);
+    EXPECT_EQ(WkGrenzeLst->Count(), n);
+    EXPECT_NEAR(dynamic_cast<const TLineArc*>(WkGrenzeLst->Get(0))->P1.y, y0 + 7, 1e-5);
+    // Complete slots, a free aquifer or no pit: no border in plan or section.
+    const std::vector<std::function<void()>> Faelle{[] { BrLst->SetzeTiefe(20); }, [] { Prj.GwL.GwT = 1; },
+                                                    [] { GrLst->Clear(); }};
+    for (std::size_t i = 0; i < Faelle.size(); ++i) {
+        SCOPED_TRACE(i);
+        Prj.GwL.GwT = 2;
+        BrLst->SetzeTiefe(5);
+        if (GrLst->istLeer()) Rechteck(*GrLst, 0, 0, 20, 10);
+        GrafikNeuBerechnen(true);
+        ASSERT_FALSE(WkGrenzeLst->istLeer());
+        Faelle[i]();
+        GrafikNeuBerechnen(true);
+        EXPECT_TRUE(WkGrenzeLst->istLeer());
+        EXPECT_TRUE(WkGrenzeLstSchnitt->istLeer());
+    }
 }
 
 TEST_F(NeuBerechnenTest, VerschiebenUndDrehen)
