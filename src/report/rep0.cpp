@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 std::unique_ptr<TGdiPages> RepPages;
@@ -53,6 +54,22 @@ TGdiPages& Pages()
 
 } // namespace
 
+TGdiPages& repOffeneSeiten()
+{
+    if (!RepPages) throw std::logic_error("Es ist kein Bericht geöffnet.");
+    return *RepPages;
+}
+
+std::string repLike(std::string_view Muster, double v)
+{
+    return repDef(v) ? FloatToStrLike(Muster, v) : std::string("-");
+}
+
+bool repDef(double v)
+{
+    return notBad(v) && std::isfinite(v);
+}
+
 void TDruckInfo::SetValues(std::string_view FN, std::string_view Info, std::string_view Titel)
 {
     PrjFN = std::string(FN);
@@ -73,8 +90,6 @@ void ResetRepGlobals()
     RepZuschlagKapNr.clear();
     HoehenInNN = false;
     SetRepSchnittBild(nullptr);
-    SetGrafikBericht(nullptr);
-    SetEinzelGrafik(nullptr);
     ResetRepBildGlobals();
 }
 

@@ -70,6 +70,13 @@ void SetRepUhr(TRepUhr Uhr);
 // Frame operations
 // ---------------------------------------------------------------------------------------------
 
+// The page object of the report being written; a std::logic_error when none is open.
+TGdiPages& repOffeneSeiten();
+// v laid out like the sample (FloatToStrLike), "-" when it is undefined or not finite.
+std::string repLike(std::string_view Muster, double v);
+// v is defined and finite.
+bool repDef(double v);
+
 void repBeginDoc(bool mitBeginDoc);
 void repBeginDocOhneKopf();
 void repKopfFuss(const std::string& PrjFN, const std::string& PrjInfo, bool mitBeginDoc);

@@ -4,9 +4,12 @@
 #include "cmString.h"
 #include "dnMathe.h"
 #include "dnMatheZeit.h"
+#include "grBasis.h"
+#include "grObj.h"
 #include "hgTools.h"
 #include "plPrompt.h"
 #include "rep0.h"
+#include "repBilder.h"
 
 #include <cmath>
 #include <exception>
@@ -22,11 +25,6 @@ TGdiPages& Pages()
 {
     if (!RepPages) throw std::logic_error("Es ist kein Bericht geöffnet.");
     return *RepPages;
-}
-
-[[noreturn]] void GrafikFehlt()
-{
-    throw std::logic_error("Dieser Berichtsteil der grafischen Dimensionierung ist noch nicht verfügbar.");
 }
 
 // A k-value as the reports write it: exponent form with at most four decimals, "-" when undefined.
@@ -359,7 +357,10 @@ void DruckeVertikalSchnitt(std::uint8_t Quelle)
     if (!Prj.Opt.Drucke[5]) return;
     TInTiefen tiefen;
     Pages().NewHalfLine();
-    if (gSchnittBild) gSchnittBild(Quelle);
+    if (gSchnittBild)
+        gSchnittBild(Quelle);
+    else
+        DruckeSchnittBild(Quelle);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -396,11 +397,14 @@ void DruckeHinweisRkleinerARe()
 
 void DruckeVollkommen(std::uint8_t Quelle)
 {
-    if (Quelle != 0) GrafikFehlt();
     bool unvollk;
     {
         TInTiefen tiefen;
-        unvollk = Prj.Opt.BrT == 4 ? Prj.SiAnl.istUnvollk(Prj.GwL.TSt) : Prj.BrAnl.istUnvollk(Prj.GwL.TSt);
+        if (Quelle == 1 && BrLst)
+            unvollk = BrLst->istUnvollK();
+        else
+            unvollk =
+                Prj.Opt.BrT == 4 ? Prj.SiAnl.istUnvollk(Prj.GwL.TSt) : Prj.BrAnl.istUnvollk(Prj.GwL.TSt);
     }
     std::string t;
     switch (Prj.Opt.BrT) {
@@ -445,10 +449,14 @@ void DruckeBaugrubenMasse()
 
 void DruckeBrunnenTiefe(std::uint8_t Quelle)
 {
-    if (Quelle != 0) GrafikFehlt();
-    const double H = Prj.BrAnl.hTa;
     const TGwL& G = Prj.GwL;
     const bool nn = Prj.Opt.mitNN;
+    double H = Prj.BrAnl.hTa;
+    if (Quelle == 1 && BrLst && BrLst->Count() > 0) {
+        const auto* p = dynamic_cast<const TGraphicPnt*>(BrLst->Get(0));
+        const double z = p ? p->P1.z : cUndef;
+        H = nn ? (notBad2(G.TSp, z) ? G.TSp - z : cUndef) : z;
+    }
     const double Bs =
         nn ? (notBad2(G.OkG, H) ? G.OkG - H : cUndef) : (notBad2(H, G.TSp) ? H + G.TSp : cUndef);
     repWertZeile(repTxt(nn ? "Brunnenunterkante" : "Brunneneintauchtiefe"), "H", "=", H, RepNiveauEinheit);
@@ -513,13 +521,14 @@ void DruckeAbsenkungInX()
 
 void DruckeFoerdermengen(std::uint8_t Quelle)
 {
-    if (Quelle != 0) GrafikFehlt();
     const int BrT = Prj.Opt.BrT;
     double Q = cUndef;
     if (istTiefBrTyp(BrT))
-        Q = Prj.BauGr.QPlus;
-    else if (BrT == 4)
-        Q = Prj.SiAnl.QPlus;
+        Q = Quelle == 1 ? (DpLst ? DpLst->PlusZuschlag(DpLst->QBem0) : cUndef) : Prj.BauGr.QPlus;
+    else if (BrT == 4) {
+        const auto* si = dynamic_cast<const TSiBrLst*>(BrLst.get());
+        Q = Quelle == 1 ? (si ? si->getQPlusGesamt() : cUndef) : Prj.SiAnl.QPlus;
+    }
     else if (BrT == 7)
         Q = Prj.BrAnl.qErf;
     const double Qh = ProStunde(Q);
@@ -553,7 +562,26 @@ void DruckeFoerdermengen(std::uint8_t Quelle)
 
 void DruckeBaugrubenTiefen()
 {
-    GrafikFehlt();
+    if (!GrLst || GrLst->Count() == 0) return;
+    repStdSpalten();
+    const double c = DpLst ? DpLst->cSohle : cUndef;
+    if (!GrLst->TiefeGleich()) {
+        repTextZeile(repTxt("Baugruben mit unterschiedlichen Tiefen") + ".");
+        repWertZeile(repTxt("Sicherheitszuschlag zur Baugrubentiefe"), "c", "=", c, "m");
+        return;
+    }
+    repPlatzFuer(4);
+    // The level of the bottom with the allowance: the depth is a plan-view depth, turned into a
+    // level only once.
+    const auto* erste = dynamic_cast<const TGraphicPnt*>(GrLst->Get(0));
+    const double z = erste ? erste->P1.z : cUndef;
+    const double s = notBad2(z, c) ? Prj.FilterNN(z + c) : cUndef;
+    if (c != 0) {
+        repWertZeile(repTxt("Sicherheitszuschlag zur Baugrubentiefe"), "c", "=", c, "m");
+        repWertZeile(repTxt("Einheitliche Absenktiefe"), "s", "=", s, RepNiveauEinheit);
+    }
+    else
+        repWertZeile(repTxt("Einheitliche Baugrubentiefe"), "s", "=", s, RepNiveauEinheit);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -567,25 +595,35 @@ std::string QSymbolStr(bool mitQ)
 
 void DruckeRwZeit(std::uint8_t Quelle)
 {
-    if (Quelle != 0) GrafikFehlt();
     const TBauGr& B = Prj.BauGr;
     const TGwL& G = Prj.GwL;
     TRwTRec r;
     r.Init();
-    r.sRest = B.sRest;
-    r.qRest = B.qRest;
     r.tRwT = B.tRwT;
     double Q = cUndef;
     std::string sym = "Q";
-    if (Prj.istTiefBr()) {
-        Q = B.RwTMitQ ? B.Q : B.QPlus;
-        sym = QSymbolStr(B.RwTMitQ);
+    double mEff = G.mEff;
+    if (Quelle == 1) {
+        r.sRest = GrfRwT.sRest;
+        r.qRest = GrfRwT.qRest;
+        r.RwTMitQ = GrfRwT.RwTMitQ;
+        if (DpLst) Q = r.RwTMitQ ? DpLst->QBem0 : DpLst->PlusZuschlag(DpLst->QBem0);
+        sym = QSymbolStr(r.RwTMitQ);
+        mEff = BrLst ? BrLst->mEff : cUndef;
     }
-    else if (Prj.Opt.BrT == 7)
-        Q = Prj.BrAnl.qErf;
-    r.RwTMitQ = B.RwTMitQ;
-    r.RwTsR = RwTsRest(G.kd.k, G.p, G.mEff, r.tRwT, r.sRest, Q);
-    r.RwTqR = RwTqRest(G.kd.k, G.p, G.mEff, r.tRwT, r.qRest);
+    else {
+        r.sRest = B.sRest;
+        r.qRest = B.qRest;
+        if (Prj.istTiefBr()) {
+            Q = B.RwTMitQ ? B.Q : B.QPlus;
+            sym = QSymbolStr(B.RwTMitQ);
+        }
+        else if (Prj.Opt.BrT == 7)
+            Q = Prj.BrAnl.qErf;
+        r.RwTMitQ = B.RwTMitQ;
+    }
+    r.RwTsR = RwTsRest(G.kd.k, G.p, mEff, r.tRwT, r.sRest, Q);
+    r.RwTqR = RwTqRest(G.kd.k, G.p, mEff, r.tRwT, r.qRest);
 
     repStdSpalten();
     double t = r.tRwT;
@@ -610,22 +648,36 @@ void DruckeRwZeit(std::uint8_t Quelle)
 void DruckeVorlaufzeit(std::uint8_t Quelle)
 {
     if (!Prj.Opt.Drucke[6]) return;
-    if (Quelle != 0) GrafikFehlt();
     const TBauGr& B = Prj.BauGr;
     const TGwL& G = Prj.GwL;
-    if (istBad(B.VorlZeit)) return;
-    double s = B.hAbs;
-    if (Prj.Opt.mitNN && HoehenInNN && notBad2(G.TSp, B.hAbs)) s = G.TSp - B.hAbs;
-    const double sDruck = Prj.Opt.mitNN ? B.hAbs : s;
-    const double Q = B.VrlZMitQ ? B.Q : B.QPlus;
-    const double tV = ZeitBisAbsenkung(G.GwT, Q, G.p, s, G.get_kd(), G.mEff, B.ErsR);
+    double s, sDruck, Q, tV;
+    bool mitQ;
+    if (Quelle == 1) {
+        if (istBad(GrfVrlZ.VorlZeit) || !DpLst) return;
+        s = DpLst->AbsBem;
+        sDruck = Prj.Opt.mitNN ? (notBad(s) ? Prj.FilterNN(s) : cUndef) : s;
+        // Without a design flow or a design surcharge the flow without surcharges is the one. The
+        // graphic's record is left as it is: printing changes nothing of the project.
+        mitQ = GrfVrlZ.VrlZMitQ || istBad(DpLst->QBem) || DpLst->ohneZuschlaege();
+        Q = mitQ ? DpLst->QBem0 : DpLst->PlusZuschlag(DpLst->QBem0);
+        tV = ZeitBisAbsenkung(G.GwT, Q, G.p, s, G.get_kd(), BrLst ? BrLst->mEff : cUndef, DpLst->AReBem);
+    }
+    else {
+        if (istBad(B.VorlZeit)) return;
+        s = B.hAbs;
+        if (Prj.Opt.mitNN && HoehenInNN && notBad2(G.TSp, B.hAbs)) s = G.TSp - B.hAbs;
+        sDruck = Prj.Opt.mitNN ? B.hAbs : s;
+        mitQ = B.VrlZMitQ;
+        Q = mitQ ? B.Q : B.QPlus;
+        tV = ZeitBisAbsenkung(G.GwT, Q, G.p, s, G.get_kd(), G.mEff, B.ErsR);
+    }
 
     repPlatzFuer(3);
     repStdSpalten();
     const double q = QUmrechnen(Q);
-    repWertZeile(repTxt("Wasserandrang"), QSymbolStr(B.VrlZMitQ), "=", q, QEinheitStr());
+    repWertZeile(repTxt("Wasserandrang"), QSymbolStr(mitQ), "=", q, QEinheitStr());
     repStdFormat();
-    repTextZeile(ZuschlagText(B.VrlZMitQ));
+    repTextZeile(ZuschlagText(mitQ));
     repWertZeile(repTxt(G.istUngesp() ? "Mittleres Absenkziel" : "Entspannungstiefe"), "s", "=", sDruck, "m");
     repSetNk(3);
     repWertZeile(repTxt("Vorlaufzeit"), "tV", "=", tV, "d");

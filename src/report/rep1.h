@@ -4,8 +4,8 @@
 // pit, well and inflow paragraphs, and the time-dependent paragraphs.
 //
 // Every block writes into the open document (rep0) and never ends it. Quelle 0 takes the values
-// of the pre-dimensioning (the project records); the graphic dimensioning (Quelle 1) and the pit
-// depths of the graphic are not printed yet: they raise a std::logic_error.
+// of the pre-dimensioning (the project records), Quelle 1 those of the graphic dimensioning (the
+// plan view's lists).
 #pragma once
 
 #include "dnTypes.h"
@@ -17,8 +17,8 @@
 // The project's levels currently hold heights of the height system.
 extern bool HoehenInNN;
 
-// The soil section picture of a report (Quelle 0 or 1); set by the report pictures, empty until
-// then (nothing is drawn).
+// Replaces the soil section picture of the reports (Quelle 0 or 1) by f; empty: the picture of
+// the report pictures (DruckeSchnittBild). Tests put a failure there.
 using TRepSchnittBild = std::function<void(std::uint8_t Quelle)>;
 void SetRepSchnittBild(TRepSchnittBild f);
 

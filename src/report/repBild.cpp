@@ -3,7 +3,12 @@
 #include "cmMathe.h"
 #include "cmString.h"
 #include "dnResDlgTxt.h"
+#include "grAbsenkBild.h"
+#include "grBasis.h"
 #include "grKooSys.h"
+#include "grObj.h"
+#include "grTools.h"
+#include "grZeichne.h"
 
 #include <cmath>
 #include <string>
@@ -112,4 +117,168 @@ void ZeichneXSkala(TPlCanvas& Canvas, int x1, int x2, int y, int Strich, int Sch
 void ZeichneYSkala(TPlCanvas& Canvas, int y1, int y2, int x, int Strich, int Schritt, bool nachRechts)
 {
     ZeichneSkala(Canvas, false, y1, y2, x, Strich, Schritt, nachRechts);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The framed picture
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// Remembers the drawing globals a report picture changes and puts them back on destruction.
+class TBildZustand {
+  public:
+    TBildZustand()
+        : FKooSys(KooSys), FFuerDruck(FuerDruck), FGrLinie(Cfg.Farben.GrLinie),
+          FBreite(Scene().Fenster.Breite), FHoehe(Scene().Fenster.Hoehe)
+    {
+    }
+    ~TBildZustand()
+    {
+        KooSys = FKooSys;
+        FuerDruck = FFuerDruck;
+        Cfg.Farben.GrLinie = FGrLinie;
+        Scene().Fenster.Breite = FBreite;
+        Scene().Fenster.Hoehe = FHoehe;
+        GrfState.FadenkreuzEin = true;
+    }
+    TBildZustand(const TBildZustand&) = delete;
+    TBildZustand& operator=(const TBildZustand&) = delete;
+
+  private:
+    TCoordCalc* FKooSys;
+    bool FFuerDruck;
+    std::int32_t FGrLinie;
+    int FBreite, FHoehe;
+};
+
+// The section view's impermeable top layer: from the ground surface down to the layer's base.
+void ZeichneUndurchl(TPlCanvas& c)
+{
+    const double m = Prj.GwL.ku.m;
+    if (!GrfState.ZeigeUndurchl || istBad(m)) return;
+    const double TSp = Prj.GwL.TSp;
+    const int y1 = yPix(Prj.FilterNN(notBad(TSp) ? -TSp : 0));
+    const int y2 = yPix(Prj.FilterNN(m));
+    c.Pen.Style = psClear;
+    c.Brush = {static_cast<TColor>(Cfg.Farben.Undurchl), bsSolid, nullptr};
+    c.FillRect({0, std::min(y1, y2), std::max(KooInfo.kooW, 0), std::max(y1, y2)});
+    c.Pen.Style = psSolid;
+}
+
+} // namespace
+
+void ZeichneBerichtBild(TPlCanvas& Canvas)
+{
+    if (!KooSys) return;
+    TBildZustand zustand;
+    FuerDruck = true;
+    GrfState.FadenkreuzEin = false;
+    SetzeBildRand();
+    const int W = KooSys->Width(), H = KooSys->Height();
+    const TPlRect rahmen{BildRandLinks, BildRandOben, W - BildRandLinks - BildRandRechts, H - BildRandOben};
+    if (rahmen.Right <= rahmen.Left || rahmen.Bottom <= rahmen.Top) return;
+
+    // The frame's coordinate system: the same world window fitted into the frame.
+    TCoordCalc rahmenKoo;
+    rahmenKoo.SetIsometric(KooSys->Isometric());
+    rahmenKoo.Init(rahmen.Width() + 1, rahmen.Height() + 1, KooSys->FA, KooSys->FB);
+    KooSys = &rahmenKoo;
+    // The grid covers the frame, not a paint box.
+    Scene().Fenster.Breite = 0;
+    Scene().Fenster.Hoehe = 0;
+    if (Cfg.Farben.GrLinie == clWhite) Cfg.Farben.GrLinie = clBlack;
+
+    TPlBitmap bild(rahmen.Width(), rahmen.Height());
+    bild.Fill(clWhite);
+    {
+        TPlCanvas& c = bild.Canvas();
+        c.Font.Name = GrfOpt.UserFont.Name;
+        c.Font.Size = GrfOpt.UserFont.Size;
+        if (GrfState.istAufsicht()) {
+            if (GrfState.WKarte) ZeichneWkDruck(c);
+            if (GrfState.ZeigeGitter) ZeichneGitter(c);
+        }
+        else
+            ZeichneUndurchl(c);
+        ZeichneGrafik(c);
+        if (GrfState.istSchnitt() && GrfState.AbsBerechenbar && SlLst && SlLst->AktSl &&
+            (!istTiefBrTyp(Prj.Opt.BrT) || (DpLst && DpLst->QBem > 0)))
+            SlLst->AktSl->ZeichneSchnittlinie(c);
+        c.Pen.Mode = pmCopy;
+    }
+    bild.ReleaseCanvas();
+    Canvas.Draw(rahmen.Left, rahmen.Top, bild);
+    Canvas.Pen = {clBlack, 1, psSolid, pmCopy};
+    Canvas.Brush.Style = bsClear;
+    Canvas.Rectangle(rahmen);
+    Canvas.Brush = {clWhite, bsSolid, nullptr};
+
+    const int sx = static_cast<int>(Round(PixScale.x * SkalaStrichLen));
+    const int sy = static_cast<int>(Round(PixScale.y * SkalaStrichLen));
+    ZeichneXSkala(Canvas, rahmen.Left, rahmen.Right, rahmen.Top, SkalaStrichLen, sx, true);
+    ZeichneXSkala(Canvas, rahmen.Left, rahmen.Right, rahmen.Bottom, SkalaStrichLen, sx, false);
+    ZeichneYSkala(Canvas, rahmen.Top, rahmen.Bottom, rahmen.Left, SkalaStrichLen, sy, true);
+    ZeichneYSkala(Canvas, rahmen.Top, rahmen.Bottom, rahmen.Right, SkalaStrichLen, sy, false);
+    Canvas.Pen.Mode = pmCopy;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The drawdown map for print
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// Keeps the window's map (bitmap, painting state, step, done flag, plan system, budget) while the
+// report paints its own, and puts it back.
+class TKartenZustand {
+  public:
+    TKartenZustand()
+        : FBitmap(std::move(AbsenkBitmap)), FBild(std::move(AbsenkBild)), FStep(Scene().AbsenkStep),
+          FFertig(GrfState.WkFertig), FAufsicht(KooSysAufsicht), FBudget(Scene().AbsenkBudgetFest)
+    {
+        AbsenkBild = TAbsenkBild{};
+    }
+    ~TKartenZustand()
+    {
+        LeereIsoListen(AbsenkBild.IsoListen, true);
+        AbsenkBitmap = std::move(FBitmap);
+        AbsenkBild = std::move(FBild);
+        Scene().AbsenkStep = FStep;
+        GrfState.WkFertig = FFertig;
+        KooSysAufsicht = FAufsicht;
+        Scene().AbsenkBudgetFest = FBudget;
+    }
+    TKartenZustand(const TKartenZustand&) = delete;
+    TKartenZustand& operator=(const TKartenZustand&) = delete;
+
+  private:
+    std::unique_ptr<TPlBitmap> FBitmap;
+    TAbsenkBild FBild;
+    std::function<int()> FStep;
+    bool FFertig;
+    TCoordCalc* FAufsicht;
+    std::int32_t FBudget;
+};
+
+// Evaluations of one painting step of the report's map.
+constexpr std::int32_t cWkDruckBudget = 20000;
+
+} // namespace
+
+void ZeichneWkDruck(TPlCanvas& Canvas)
+{
+    if (!KooSys || !AbsenkungBerechenbar()) return;
+    TKartenZustand zustand;
+    KooSysAufsicht = KooSys;
+    AbsenkBitmap = std::make_unique<TPlBitmap>();
+    ErzeugeIsoListen(AbsenkBild.IsoListen);
+    if (!BerechneWkBereich(KooSys->Width(), KooSys->Height())) return;
+    Scene().AbsenkBudgetFest = cWkDruckBudget;
+    StarteAbsenkBild();
+    // The steps run to the end: a report cannot wait for idle time.
+    while (!GrfState.WkFertig && Scene().AbsenkStep)
+        Scene().AbsenkStep();
+    if (!GrfState.WkFertig) return;
+    ZeichneAbsenkBild(Canvas);
 }

@@ -26,3 +26,14 @@ void ZeichneXSkala(TPlCanvas& Canvas, int x1, int x2, int y, int Strich, int Sch
 // A vertical scale on the column x from y1 (B.y) to y2 (A.y); the ticks point right (nachRechts)
 // or left.
 void ZeichneYSkala(TPlCanvas& Canvas, int y1, int y2, int x, int Strich, int Schritt, bool nachRechts);
+
+// Draws the current view (plan or section, as GrfState says) onto the canvas of a picture of the
+// current coordinate system's pixel size: a black frame inside the picture margins, the drawdown
+// map, grid, impermeable layer, every object and the section's water level in a coordinate system
+// of the frame (drawn on a picture of the frame's size and placed into it, which clips the drawing
+// to the frame), then the four scales. Every global it changes (KooSys, FuerDruck, the pit-line
+// colour, the paint box's size seen by the grid, the cross-hair flag) is restored, also on failure.
+void ZeichneBerichtBild(TPlCanvas& Canvas);
+// The drawdown map of the current coordinate system in one pass onto the canvas (nothing when no
+// drawdown can be computed); the window's map, its painting state and the plan system are kept.
+void ZeichneWkDruck(TPlCanvas& Canvas);

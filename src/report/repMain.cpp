@@ -5,15 +5,15 @@
 #include "dnTypes.h"
 #include "rep0.h"
 #include "rep1.h"
+#include "repBilder.h"
+#include "repGrafik.h"
+#include "repGrafikBericht.h"
 #include "repVDim.h"
 
 #include <charconv>
 #include <utility>
 
 namespace {
-
-TGrafikBericht gGrafikBericht;
-TEinzelGrafik gEinzelGrafik;
 
 // The levels back to depths when a report left them as heights.
 void ZurueckInTiefen()
@@ -85,31 +85,27 @@ void DruckeVordimensionierung(int Modus)
     ZurueckInTiefen();
 }
 
-void SetGrafikBericht(TGrafikBericht f)
-{
-    gGrafikBericht = std::move(f);
-}
-
 void DruckeGrafikReport(int Modus)
 {
-    if (!gGrafikBericht) return;
+    if (!Prj.Opt.istGwA()) return;
     repAusfuehren([Modus] {
         struct TFinally {
             ~TFinally() { ZurueckInTiefen(); }
         } f;
-        gGrafikBericht(Modus);
+        TBerichtGrafik grafik;
+        const int BrT = Prj.Opt.BrT;
+        if (istTiefBrTyp(BrT))
+            DruckeTiefBrGrafik(Modus);
+        else if (BrT == 4)
+            DruckeSiSchlGrafik(Modus);
     });
     ZurueckInTiefen();
 }
 
-void SetEinzelGrafik(TEinzelGrafik f)
-{
-    gEinzelGrafik = std::move(f);
-}
-
 void DruckeGrafik(int Index)
 {
-    if (gEinzelGrafik) repAusfuehren([Index] { gEinzelGrafik(Index); });
+    if (!Prj.Opt.istGwA() || Index < 0 || Index > 3) return;
+    repAusfuehren([Index] { DruckeGrafikBericht(static_cast<std::uint8_t>(Index)); });
 }
 
 void DruckeTitelblatt(bool imBericht)

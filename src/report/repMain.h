@@ -9,25 +9,21 @@
 #include <string>
 #include <string_view>
 
-// The graphic reports ("Grafik kurz", "Grafik lang") and the single report pictures need the
-// plan view; until they exist these stay false and the print dialog keeps their items disabled.
-inline constexpr bool cGrafikBerichteVerfuegbar = false;
-// The soil-section picture of the long reports (switch [5]); false until it exists.
-inline constexpr bool cBodenschnittVerfuegbar = false;
+// The graphic reports ("Grafik kurz", "Grafik lang") and the single report pictures.
+inline constexpr bool cGrafikBerichteVerfuegbar = true;
+// The soil-section picture of the long reports (switch [5]).
+inline constexpr bool cBodenschnittVerfuegbar = true;
 
 // Pre-dimensioning report (Modus 3 short, 2 long) by the installation type: types 1 to 3 wells,
 // 4 slots, others nothing; the levels are heights while it runs (projects with a height system)
 // and depths again afterwards, also after a failure. Only for a lowering project.
 void DruckeVordimensionierung(int Modus);
-// Graphic report (Modus 3 short, 2 long). Its body is installed by the graphic reports; without
-// one nothing is printed. The levels are depths again afterwards, also after a failure.
-using TGrafikBericht = std::function<void(int Modus)>;
-void SetGrafikBericht(TGrafikBericht f);
+// Graphic report (Modus 3 short, 2 long) by the installation type: types 1 to 3 wells, 4 slots,
+// others nothing; inside the report graphic's drawing environment. The levels are depths again
+// afterwards, also after a failure. Only for a lowering project.
 void DruckeGrafikReport(int Modus);
-// A single report picture as a document (index of the single-graphic group); installed by the
-// report pictures, nothing without.
-using TEinzelGrafik = std::function<void(int Index)>;
-void SetEinzelGrafik(TEinzelGrafik f);
+// A single report picture as a document (index of the single-graphic group: 0 site plan, 1 soil
+// section, 2 drawdown map, 3 3D funnel). Only for a lowering project.
 void DruckeGrafik(int Index);
 
 // The title page: inside a report's open document (imBericht), or as a document of its own.

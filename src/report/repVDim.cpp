@@ -4,6 +4,8 @@
 #include "cmString.h"
 #include "dnMathe.h"
 #include "dnTypes.h"
+#include "grBasis.h"
+#include "grObj.h"
 #include "hgTools.h"
 #include "lexBasis.h"
 #include "rep0.h"
@@ -24,11 +26,6 @@ TGdiPages& Pages()
 void NeueZeile()
 {
     Pages().NewLine();
-}
-
-[[noreturn]] void GrafikFehlt()
-{
-    throw std::logic_error("Dieser Berichtsteil der grafischen Dimensionierung ist noch nicht verfügbar.");
 }
 
 // " (" + text + ")".
@@ -74,20 +71,6 @@ std::string AbstandText(bool eingegeben)
     std::string t = repTxt("Mittlerer Brunnenabstand");
     if (eingegeben) t += Klammer("Eingabe");
     return t;
-}
-
-// The title page at the start of a long report, else the report title.
-void BerichtKopf()
-{
-    if (Cfg.Druck.mitTitelBlatt) {
-        repBeginDocOhneKopf();
-        DruckeTitelblatt(true);
-        // The report proper begins on a page of its own, with header and footer.
-        Pages().NewPage();
-        repKopfFuss(Prj.FN, Prj.getPrjInfo(), false);
-    }
-    else
-        repDruckeTitel(0);
 }
 
 // A long report's document with its title (page), then the table of contents.
@@ -136,17 +119,6 @@ void KurzBeginn()
     NeueZeile();
 }
 
-// The first entries of both tables of contents: the basics and the hydrogeology.
-void InhaltGrundlagenHydro()
-{
-    repNeuesKapitel("Berechnungsgrundlagen");
-    if (repHatNotizen()) repNeuesUnterkapitel("Allgemeines");
-    repNeuesUnterkapitel("Berechnungsverfahren");
-    repNeuesUnterkapitel("Höhensystem");
-    repNeuesKapitel("Hydrogeologische Verhältnisse");
-    if (HatSchichten(Prj.GwL.kd) || HatSchichten(Prj.GwL.ku)) repNeuesUnterkapitel("Angaben zu den k-Werten");
-}
-
 // Switch [2]: Davidenkoff's inflow, a chapter or a sub-chapter.
 void Davidenkoff(bool alsKapitel)
 {
@@ -168,12 +140,37 @@ void AbsenkungInX()
     DruckeAbsenkungInX();
 }
 
+} // namespace
+
+// The title page at the start of a long report, else the report title.
+void BerichtKopf()
+{
+    if (Cfg.Druck.mitTitelBlatt) {
+        repBeginDocOhneKopf();
+        DruckeTitelblatt(true);
+        // The report proper begins on a page of its own, with header and footer.
+        Pages().NewPage();
+        repKopfFuss(Prj.FN, Prj.getPrjInfo(), false);
+    }
+    else
+        repDruckeTitel(0);
+}
+
+// The first entries of both tables of contents: the basics and the hydrogeology.
+void InhaltGrundlagenHydro()
+{
+    repNeuesKapitel("Berechnungsgrundlagen");
+    if (repHatNotizen()) repNeuesUnterkapitel("Allgemeines");
+    repNeuesUnterkapitel("Berechnungsverfahren");
+    repNeuesUnterkapitel("Höhensystem");
+    repNeuesKapitel("Hydrogeologische Verhältnisse");
+    if (HatSchichten(Prj.GwL.kd) || HatSchichten(Prj.GwL.ku)) repNeuesUnterkapitel("Angaben zu den k-Werten");
+}
+
 std::string AnlageKapitel()
 {
     return Prj.GwL.istUngesp() ? "Absenkanlage" : "Brunnenanlage";
 }
-
-} // namespace
 
 std::vector<std::string> DruckText(const std::string& Abschnitt)
 {
@@ -312,15 +309,17 @@ void InhaltTiefBrVDim()
 
 void DruckeBrunnenanlage(bool ausGrafik)
 {
-    if (ausGrafik) GrafikFehlt();
     const TBrAnl& A = Prj.BrAnl;
     repPlatzFuer(3);
     repStdSpalten();
-    AnzahlZeile(AnlageText(), A.BrZ);
-    DruckeBrunnenTiefe(0);
+    AnzahlZeile(AnlageText(), ausGrafik ? (BrLst ? BrLst->BrZ : 0) : A.BrZ);
+    DruckeBrunnenTiefe(ausGrafik ? 1 : 0);
     repWertZeile(repTxt("Wirksamer Brunnendurchmesser"), "dWir", "=", A.dBrWi, "m");
     if (Prj.istVLanz() && notBad(A.FilLen)) repWertZeile(repTxt("Filterlänge"), "Fl", "=", A.FilLen, "m");
-    repWertZeile(AbstandText(A.getInfo(TBrAnl::infoBrAbst)), "2·b", "=", A.BrAbst, "m");
+    if (ausGrafik)
+        repWertZeile(repTxt("Mittlerer Brunnenabstand"), "dB", "=", BrLst ? BrLst->BrAbst : cUndef, "m");
+    else
+        repWertZeile(AbstandText(A.getInfo(TBrAnl::infoBrAbst)), "2·b", "=", A.BrAbst, "m");
     if (A.BrT == 2) {
         if (notBad(A.pu) && A.pu != 0) {
             NeueZeile();
@@ -684,41 +683,51 @@ void InhaltSiSchlVDim(int Modus)
 
 void DruckeSchlitzanlage(bool ausGrafik)
 {
-    if (ausGrafik) GrafikFehlt();
     const TSiAnl& S = Prj.SiAnl;
     const TGwL& G = Prj.GwL;
-    const bool vollk = SchlitzeVollk();
+    const auto* L = ausGrafik ? dynamic_cast<const TSiBrLst*>(BrLst.get()) : nullptr;
+    const bool grafik = L != nullptr;
+    const bool vollk = grafik ? L->istVollK() : SchlitzeVollk();
+    const double n = grafik ? L->Count() : S.SiZ;
+    const double tMittel = grafik ? L->getTiefeMittel() : cUndef;
+    double H = S.hTa;
+    if (grafik) H = (Prj.Opt.mitNN && notBad2(G.TSp, tMittel)) ? G.TSp - tMittel : tMittel;
+    const double B = grafik ? L->BrAbst : S.SiAbst;
+    const std::uint8_t Zustr = grafik ? L->Zustr : S.Zustr;
+    const double FaktZustr = grafik ? L->FaktZustr : S.FaktZustr;
     repStdSpalten();
-    AnzahlZeile(AnlageText(), S.SiZ);
-    const double H = S.hTa;
+    AnzahlZeile(AnlageText(), n);
     if (Prj.Opt.mitNN) {
         repWertZeile(repTxt("Unterkante Schlitze"), "H", "=", H, RepNiveauEinheit);
-        repWertZeile(repTxt("Mittlere Frästiefe"), "Hf", "=", notBad2(G.OkG, S.hTa) ? G.OkG - S.hTa : cUndef,
-                     "m");
+        double Hf = notBad2(G.OkG, S.hTa) ? G.OkG - S.hTa : cUndef;
+        if (grafik) Hf = notBad(tMittel) && notBad2(G.OkG, G.TSp) ? tMittel + (G.OkG - G.TSp) : cUndef;
+        repWertZeile(repTxt("Mittlere Frästiefe"), "Hf", "=", Hf, "m");
     }
     else {
         repWertZeile(repTxt("Mittlere Eintauchtiefe"), "H", "=", H, "m");
         repWertZeile(repTxt("Mittlere Frästiefe"), "Hf", "=", notBad2(S.hTa, G.TSp) ? S.hTa + G.TSp : cUndef,
                      "m");
     }
-    DruckeVollkommen(0);
+    DruckeVollkommen(grafik ? 1 : 0);
     repWertZeile(repTxt("Schlitzbreite"), "b₁", "=", S.BrS, "m");
     std::string t = repTxt("Mittlerer Schlitzabstand");
-    if (S.getInfo(TSiAnl::infoSiAbst)) t += Klammer("Eingabe");
-    repWertZeile(t, "B", "=", S.SiAbst, "m");
-    repWertZeile(repTxt("Schlitzlänge"), "L1", "=", S.SiLen, "m");
-    repWertZeile(repTxt("Gesamtlänge der Schlitze"), "Ln", "=", notBad(S.SiLen) ? S.SiZ * S.SiLen : cUndef,
-                 "m");
-    repZeile(repTxt("Zuströmung erfolgt"), "", "", repTxt(S.Zustr == 1 ? "einseitig" : "zweiseitig"), "");
+    if (!grafik && S.getInfo(TSiAnl::infoSiAbst)) t += Klammer("Eingabe");
+    repWertZeile(t, "B", "=", B, "m");
+    if (!grafik) {
+        repWertZeile(repTxt("Schlitzlänge"), "L1", "=", S.SiLen, "m");
+        repWertZeile(repTxt("Gesamtlänge der Schlitze"), "Ln", "=",
+                     notBad(S.SiLen) ? S.SiZ * S.SiLen : cUndef, "m");
+    }
+    repZeile(repTxt("Zuströmung erfolgt"), "", "", repTxt(Zustr == 1 ? "einseitig" : "zweiseitig"), "");
     bool abweichend = false;
-    if (notBad(S.FaktZustr)) {
+    if (notBad(FaktZustr)) {
         if (vollk || G.GwT == 1)
-            abweichend = (S.Zustr == 1 && S.FaktZustr != 1) || (S.Zustr == 2 && S.FaktZustr != 2);
+            abweichend = (Zustr == 1 && FaktZustr != 1) || (Zustr == 2 && FaktZustr != 2);
         else if (G.GwT == 2)
-            abweichend = S.FaktZustr != 1;
+            abweichend = FaktZustr != 1;
     }
     if (abweichend)
-        repWertZeile(repTxt("Faktor für Zuströmung") + Klammer("Eingabe"), "", "=", S.FaktZustr, "");
+        repWertZeile(repTxt("Faktor für Zuströmung") + Klammer("Eingabe"), "", "=", FaktZustr, "");
 }
 
 void DruckeSiZuschlag(bool ausGrafik, int Modus)

@@ -5,8 +5,7 @@
 // or printer) and frees RepPages; a failure inside it ends it without output.
 //
 // The row blocks of the installation, the inflow and the surcharges are shared with the graphic
-// reports, which pass ausGrafik = true; those branches read the plan view's lists and raise a
-// std::logic_error until the graphic reports exist.
+// reports, which pass ausGrafik = true; those branches read the plan view's lists.
 #pragma once
 
 #include <string>
@@ -14,6 +13,13 @@
 
 // The lines of a section of the print-text file (empty when the file or the section is missing).
 std::vector<std::string> DruckText(const std::string& Abschnitt);
+// The title page at the start of a long report (when the settings ask for one), else the report
+// title.
+void BerichtKopf();
+// The first entries of the tables of contents: the basics and the hydrogeology.
+void InhaltGrundlagenHydro();
+// "Absenkanlage" (free aquifer) or "Brunnenanlage".
+std::string AnlageKapitel();
 // Reserve of a filter length: Round(vhd, 2) - Round(erf, 2); undefined when either is undefined.
 double ReserveFilterstrecke(double hStrVhd, double hStrErf);
 

@@ -3,6 +3,8 @@
 #include "hgTools.h"
 #include "plPrompt.h"
 #include "dnMatheZeit.h"
+#include "grBasis.h"
+#include "grObj.h"
 #include "repTestHilfe.h"
 
 #include <stdexcept>
@@ -463,16 +465,64 @@ TEST_F(Rep1, RadiusOverTimeAndLeadTime)
     EXPECT_EQ(QSymbolStr(false), "Q⁺");
 }
 
-TEST_F(Rep1, GraphicSourcesAndFailuresLeaveDepthsAndSayWhy)
+TEST_F(Rep1, GraphicSourcesReadThePlanViewAndFailuresLeaveDepths)
 {
+    // The plan view: two wells at depth 9, a pit line at depth 5 with an allowance of 0.5, the
+    // design flow 0.01 m³/s with the surcharge of 10 % for emptying the funnel chosen.
     Prj.Opt.mitNN = true;
     Prj.BrAnl.hTa = 12;
+    Prj.BauGr.tQGes = 10;
+    Prj.BauGr.zuLeP = 10;
+    Prj.BauGr.tRwT = 5;
+    for (double x : {0.0, 20.0}) {
+        auto b = std::make_unique<TBrPnt>();
+        b->Init(TVector3(x, 0, 9), "");
+        BrLst->Insert(std::move(b));
+    }
+    auto g = std::make_unique<TGrLine>();
+    g->Init(TVector3(0, 5, 5), TVector3(20, 5, 5));
+    GrLst->Insert(std::move(g));
+    DpLst->cSohle = 0.5;
+    DpLst->QBem0 = DpLst->QBem = 0.01;
+    DpLst->ZuschlagInfo = TDpLst::zuLeP;
+    GrfRwT.RwTMitQ = false;
+    GrfVrlZ.VrlZMitQ = false;
     const TPrj vorher = Prj;
+
     Beginne();
-    EXPECT_THROW(DruckeFoerdermengen(1), std::logic_error);
-    EXPECT_THROW(DruckeBrunnenTiefe(1), std::logic_error);
-    EXPECT_THROW(DruckeRwZeit(1), std::logic_error);
-    EXPECT_THROW(DruckeBaugrubenTiefen(), std::logic_error);
+    PrjInNN();
+    // Rest water level at 98: the well's bottom at 98 - 9, drilled 100 - 89.
+    DruckeBrunnenTiefe(1);
+    PrjAusNN();
+    // The pit's level with the allowance: 98 - (5 + 0.5), the depth turned into a level once.
+    DruckeBaugrubenTiefen();
+    DruckeFoerdermengen(1);
+    DruckeRwZeit(1);
+    const auto z = Rumpf();
+    const std::string e = RepNiveauEinheit;
+    for (const std::string& r : std::vector<std::string>{
+             "Brunnenunterkante|H|=|89,00|" + e, "Die Brunnen sind|unvollkommen", "Bohrstrecke|Bs|=|11,00|m",
+             "Sicherheitszuschlag zur Baugrubentiefe|c|=|0,50|m", "Einheitliche Absenktiefe|s|=|92,50|" + e,
+             std::string("Wasserandrang mit Zuschlägen|Q⁺|=|39,60|m³/h"),
+             std::string("Wassermenge pro Tag|QTag|=|950|m³"),
+             std::string("Gesamtwassermenge|QGes|=|9504|m³"), std::string("Wasserandrang|Q⁺|=|39,60|m³/h")})
+        EXPECT_NE(std::find(z.begin(), z.end(), r), z.end()) << r;
+
+    // The lead time without a design surcharge uses the flow without surcharges; the graphic's
+    // record stays as it was.
+    DpLst->ZuschlagInfo = 0;
+    DpLst->AbsBem = 3;
+    DpLst->AReBem = 10;
+    GrfVrlZ.VorlZeit = 1;
+    Prj.Opt.Drucke[6] = true;
+    Beginne();
+    DruckeVorlaufzeit(1);
+    const auto v = Rumpf();
+    ASSERT_FALSE(v.empty());
+    EXPECT_EQ(v[0], "Wasserandrang|Q|=|36,00|m³/h");
+    EXPECT_EQ(v[1], "Für die Berechnung wurden keine Zuschläge gewählt.");
+    EXPECT_FALSE(GrfVrlZ.VrlZMitQ);
+    Prj.Opt.Drucke[6] = false;
 
     TScriptedPrompt prompt;
     TPromptGuard guard(prompt);
@@ -482,7 +532,7 @@ TEST_F(Rep1, GraphicSourcesAndFailuresLeaveDepthsAndSayWhy)
         PrjInNN();
         innen = HoehenInNN;
         DruckeBaugrubenMasse();
-        DruckeVollkommen(1);
+        throw std::runtime_error("kaputt");
     });
     EXPECT_FALSE(ok);
     EXPECT_TRUE(innen);
@@ -491,8 +541,7 @@ TEST_F(Rep1, GraphicSourcesAndFailuresLeaveDepthsAndSayWhy)
     EXPECT_FALSE(MemUngleich(Prj.GwL, vorher.GwL));
     EXPECT_FALSE(MemUngleich(Prj.BrAnl, vorher.BrAnl));
     ASSERT_EQ(prompt.Shown.size(), 1u);
-    EXPECT_EQ(prompt.Shown[0], "Error: Der Bericht konnte nicht erstellt werden.\nDieser Berichtsteil der "
-                               "grafischen Dimensionierung ist noch nicht verfügbar.");
+    EXPECT_EQ(prompt.Shown[0], "Error: Der Bericht konnte nicht erstellt werden.\nkaputt");
     EXPECT_TRUE(repAusfuehren([] { repBeginDoc(true); }));
     EXPECT_FALSE(RepPages);
     EXPECT_EQ(prompt.Shown.size(), 1u);

@@ -88,6 +88,37 @@ inline std::vector<std::string> AlleZeilen()
     return r;
 }
 
+// Every line of s (split at "\n").
+inline std::vector<std::string> LinesOf(const std::string& s)
+{
+    std::vector<std::string> r;
+    std::size_t a = 0;
+    while (a < s.size()) {
+        const std::size_t e = s.find('\n', a);
+        r.push_back(s.substr(a, e == std::string::npos ? std::string::npos : e - a));
+        if (e == std::string::npos) break;
+        a = e + 1;
+    }
+    return r;
+}
+
+inline bool Enthaelt(const std::vector<std::string>& l, const std::string& z)
+{
+    return std::find(l.begin(), l.end(), z) != l.end();
+}
+
+// The lines that begin with a chapter number ("1  ..." or "4.1  ...") in order.
+inline std::vector<std::string> Ueberschriften(const std::vector<std::string>& l)
+{
+    std::vector<std::string> r;
+    for (const std::string& z : l) {
+        const auto p = z.find("  ");
+        if (p == std::string::npos || p == 0) continue;
+        if (z.find_first_not_of("0123456789.") == p) r.push_back(z);
+    }
+    return r;
+}
+
 inline const TGdiOp* FindeText(const TGdiSeite& s, const std::string& text)
 {
     for (const auto& op : s.Ops)

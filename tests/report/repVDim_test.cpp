@@ -16,37 +16,6 @@
 
 namespace {
 
-// Every line of s (split at "\n").
-std::vector<std::string> LinesOf(const std::string& s)
-{
-    std::vector<std::string> r;
-    std::size_t a = 0;
-    while (a < s.size()) {
-        const std::size_t e = s.find('\n', a);
-        r.push_back(s.substr(a, e == std::string::npos ? std::string::npos : e - a));
-        if (e == std::string::npos) break;
-        a = e + 1;
-    }
-    return r;
-}
-
-bool Enthaelt(const std::vector<std::string>& l, const std::string& z)
-{
-    return std::find(l.begin(), l.end(), z) != l.end();
-}
-
-// The lines that begin with a chapter number ("1  ..." or "4.1  ...") in order.
-std::vector<std::string> Ueberschriften(const std::vector<std::string>& l)
-{
-    std::vector<std::string> r;
-    for (const std::string& z : l) {
-        const auto p = z.find("  ");
-        if (p == std::string::npos || p == 0) continue;
-        if (z.find_first_not_of("0123456789.") == p) r.push_back(z);
-    }
-    return r;
-}
-
 class TRepVDimTest : public TRepTest {
   protected:
     void SetUp() override
@@ -394,12 +363,11 @@ TEST_F(TRepVDimTest, AFailureInsideAReportRestoresDepthsAndPrintsNothing)
     EXPECT_DOUBLE_EQ(Prj.BrAnl.hTa, vorher.BrAnl.hTa);
     EXPECT_TRUE(Enthaelt(l, "Brunnenunterkante\tH\t=\t-4,00\tm NHN")) << Text; // 10 - 2 - 12
 
-    // The graphic report's seam restores the depths after a failure too.
-    SetGrafikBericht([](int) {
-        PrjInNN();
-        throw std::runtime_error("Grafik kaputt");
-    });
+    // The graphic report restores the depths after a failure too (its soil section throws
+    // while the levels are heights).
+    SetRepSchnittBild([](std::uint8_t) { throw std::runtime_error("Grafik kaputt"); });
     DruckeGrafikReport(2);
+    SetRepSchnittBild(nullptr);
     EXPECT_FALSE(HoehenInNN);
     EXPECT_DOUBLE_EQ(Prj.BrAnl.hTa, vorher.BrAnl.hTa);
     EXPECT_EQ(RepPages, nullptr);
@@ -467,15 +435,15 @@ TEST(RepMain, StoredReportChoice)
 
 TEST(RepMain, ReportSwitchesByInstallationType)
 {
-    // Tags 1..7 for the types 1, 4 and 7 (the soil section stays off until its picture exists).
+    // Tags 1..7 for the types 1, 3, 4 and 7.
     auto aktiv = [](int BrT) {
         std::string r;
         for (const TDruckSchalter& s : cDruckSchalter)
             r += DruckSchalterAktiv(s, BrT) ? '1' : '0';
         return r;
     };
-    EXPECT_EQ(aktiv(1), "1011111");
-    EXPECT_EQ(aktiv(3), "1011111");
-    EXPECT_EQ(aktiv(4), "1001100");
-    EXPECT_EQ(aktiv(7), "1000111");
+    EXPECT_EQ(aktiv(1), "1111111");
+    EXPECT_EQ(aktiv(3), "1111111");
+    EXPECT_EQ(aktiv(4), "1101100");
+    EXPECT_EQ(aktiv(7), "1100111");
 }

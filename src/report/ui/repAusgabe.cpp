@@ -4,10 +4,19 @@
 #include "plGdiRender.h"
 #include "plGdiVorschau.h"
 #include "plQStr.h"
+#include "repGrafik.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 void InstallRepAusgabe()
 {
     InstallGdiMetrik();
+    SetRepArbeitsbereich([] {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        const QRect r = s ? s->availableGeometry() : QRect(0, 0, 1600, 900);
+        return TPlPoint{r.width(), r.height()};
+    });
     SetRepAusgabe([](TGdiPages& Pages, bool Vorschau) {
         if (Vorschau)
             GdiShowPreviewForm(Pages);

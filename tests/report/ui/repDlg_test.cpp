@@ -115,12 +115,12 @@ TEST_F(RepDlg, SwitchesByInstallationTypeAndWrittenAtOnce)
     Prj.Opt.Drucke.fill(true);
     Prj.Opt.BrT = 4;
     EXPECT_FALSE(Exec([](TPrintDlg& d) {
-        for (const char* n : {"sebGrfChk", "VorlZeitChk", "RwTChk", "SchnittChk"}) {
+        for (const char* n : {"sebGrfChk", "VorlZeitChk", "RwTChk"}) {
             auto* c = d.findChild<QCheckBox*>(QLatin1String(n));
             EXPECT_FALSE(c->isEnabled()) << n;
             EXPECT_FALSE(c->isChecked()) << n;
         }
-        for (const char* n : {"QGesamtChk", "QDavidChk", "AbsXChk"}) {
+        for (const char* n : {"QGesamtChk", "QDavidChk", "AbsXChk", "SchnittChk"}) {
             auto* c = d.findChild<QCheckBox*>(QLatin1String(n));
             EXPECT_TRUE(c->isEnabled()) << n;
             EXPECT_TRUE(c->isChecked()) << n;
@@ -130,7 +130,7 @@ TEST_F(RepDlg, SwitchesByInstallationTypeAndWrittenAtOnce)
         d.findChild<QCheckBox*>(QStringLiteral("AbsXChk"))->click();
         EXPECT_FALSE(Prj.Opt.Drucke[3]);
         d.AlleNRB->click();
-        EXPECT_EQ(Prj.Opt.Drucke, (std::array<bool, 8>{false, true, false, false, true, true, true, true}));
+        EXPECT_EQ(Prj.Opt.Drucke, (std::array<bool, 8>{false, true, false, false, true, false, true, true}));
         d.AlleJRB->click();
         EXPECT_EQ(Prj.Opt.Drucke, (std::array<bool, 8>{true, true, true, true, true, true, true, true}));
         EXPECT_FALSE(d.findChild<QCheckBox*>(QStringLiteral("RwTChk"))->isChecked());
