@@ -284,8 +284,11 @@ void DruckeSchnittlinieBild(int Nr)
         TgrAnsicht alt = GrfState.Ansicht;
         TCoordCalc* koo = KooSys;
         TCoordCalc schnitt = KooSysSchnitt ? *KooSysSchnitt : TCoordCalc();
+        std::int64_t aktiv = SlLst->AktSlNr;
         ~TAnsicht()
         {
+            // The active line is the user's choice: printing does not change it.
+            SlLst->SetAktSlNr(aktiv);
             GrfState.Ansicht = alt;
             if (KooSysSchnitt) *KooSysSchnitt = schnitt;
             KooSys = koo;

@@ -29,6 +29,7 @@ struct TGrafikZustand {
     bool FuerDruck = false;
     bool SiWkGrenze = false;
     TgrAnsicht Ansicht = grAufsicht;
+    TWkRLst Bereiche;
 };
 
 std::optional<TGrafikZustand> gZustand;
@@ -59,6 +60,7 @@ void BeginneBerichtGrafik()
     z.FuerDruck = FuerDruck;
     z.SiWkGrenze = GrfState.SiWkGrenze;
     z.Ansicht = GrfState.Ansicht;
+    z.Bereiche = WkRLst;
 
     FuerDruck = true;
     if (KooInfo.kooW == -1 && KooInfo.kooH == -1 && !Prj.FN.empty()) {
@@ -125,6 +127,7 @@ void BeendeBerichtGrafik()
     KooSys = z.KooSys;
     GrfState.SiWkGrenze = z.SiWkGrenze;
     GrfState.Ansicht = z.Ansicht;
+    WkRLst = z.Bereiche;
     z.PaintBox.ReleaseCanvas();
     gZustand.reset();
 }

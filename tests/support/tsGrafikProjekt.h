@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dnTypes.h"
+#include "grAbsenk.h"
 #include "grBasis.h"
 #include "grKooSys.h"
 #include "grObj.h"
@@ -33,6 +34,10 @@ inline void ErzeugeGrafikProjekt()
     Prj.BrAnl.hTa = 12;
     Prj.BrAnl.cSeb = 0.1; // small, so that the local drawdown of the free aquifer exists
     TBauGr& B = Prj.BauGr;
+    B.GrL = 40;
+    B.GrB = 20;
+    B.tSohle = 5;
+    B.hAbs = 5.5;
     B.RwArt = 1;
     B.cSohle = 0.5;
     B.zuLeP = 10;
@@ -97,4 +102,10 @@ inline void ErzeugeGrafikProjekt()
     KooInfo.PntB = TVector2(100, 60);
     KooInfo.kooW = 1000;
     KooInfo.kooH = 600;
+    // The results, as the plan-view window leaves them.
+    WaehleAbsenkFunktionen();
+    for (int i = 0; i < 2; ++i) {
+        AbsenkungBerechenbar();
+        GrafikNeuBerechnen(false);
+    }
 }

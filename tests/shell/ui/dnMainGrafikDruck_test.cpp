@@ -1,0 +1,96 @@
+// The graphic reports through the program's own start: a project with a plan view opened from
+// its file, "Drucken...", "Grafik lang" into the preview and from there into a PDF whose text is
+// the report and whose first pages are looked at as pictures; the single graphics the same way;
+// printing leaves the project file's plan view as it was.
+#include "dnMainTestHilfe.h"
+
+#include "dnFileDnv.h"
+#include "plGdiVorschau.h"
+#include "repDlg.h"
+#include "tsGrafikProjekt.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QRadioButton>
+
+#include <filesystem>
+
+using TMainGrafikDruck = TMainTest;
+
+namespace {
+
+// The plan view as the project file keeps it (the window's snapshot, without the plan window that
+// the snapshot takes from the plan system).
+std::string GrafikText()
+{
+    const TKooInfo k = KooInfo;
+    TLineList l;
+    SchreibeGrafikInListe(l);
+    KooInfo = k;
+    std::string s;
+    for (int i = 0; i < l.Count(); ++i)
+        s += l[i] + "\n";
+    return s;
+}
+
+} // namespace
+
+TEST_F(TMainGrafikDruck, GraphicReportAndSingleGraphicsBecomePdfs)
+{
+    SchreibeIni();
+    ErzeugeGrafikProjekt();
+    const std::string fn = Projekte + "Baugrube Ost.dnp";
+    ASSERT_TRUE(SchreibePrjDatei(fn));
+    ResetAlleGlobale();
+
+    TMain& m = Starte(fn);
+    ASSERT_EQ(Prj.FN, fn);
+    ASSERT_EQ(BrLst->Count(), 8);
+    const std::string vorher = GrafikText();
+
+    // Preview of the chosen report, "PDF Export" into the file.
+    auto drucke = [&](bool grafikGruppe, int Index, const std::string& pdf) {
+        Runner.FormActions.push_back([&, grafikGruppe, Index](QDialog& d) {
+            auto& p = dynamic_cast<TPrintDlg&>(d);
+            p.Aktivieren();
+            QRadioButton* b = grafikGruppe ? p.GrfItems[static_cast<std::size_t>(Index)]
+                                           : p.RepItems[static_cast<std::size_t>(Index)];
+            EXPECT_TRUE(b->isEnabled()) << Index;
+            b->click();
+            Runner.FormActions.push_front([&](QDialog& v) {
+                Runner.FileAnswers.push_back(TScriptedDialogRunner::TFileAnswer{QString::fromStdString(pdf)});
+                EXPECT_TRUE(dynamic_cast<TGdiVorschau&>(v).PdfExport());
+                return mrOk;
+            });
+            p.TBVorschau->trigger();
+            p.TBApply->trigger();
+            return TScriptedDialogRunner::cFormResult;
+        });
+        m.actDruck->trigger();
+        EXPECT_TRUE(Runner.FormActions.empty());
+        EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    };
+
+    const std::string lang = Wurzel + "/grafik_lang.pdf";
+    drucke(false, 3, lang);
+    const QString text = Werkzeug("pdftotext", {"-layout", QString::fromStdString(lang), "-"}).simplified();
+    for (const char* t :
+         {"Inhaltsverzeichnis", "4 Lageplan", "Lage der Brunnen", "Lage der Dimensionierungspunkte",
+          "Bemessungsabsenkung", "Ersatzradius der Baugrube (Maximaler Wert)",
+          "8.2 Absenkung entlang von Schnittlinie 2-2 im Beharrungszustand", "10 Wasserstand in den Brunnen",
+          "Zeitabhängig berechnete Punkte", "dVrl P1 P2"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "12", QString::fromStdString(lang),
+                                   ScreenshotDir() + "/grafik_lang"});
+
+    for (int i : {0, 1, 2}) {
+        const std::string pdf = Wurzel + "/einzel" + std::to_string(i) + ".pdf";
+        drucke(true, i, pdf);
+        QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", QString::fromStdString(pdf),
+                                       ScreenshotDir() + "/einzelgrafik" + QString::number(i)});
+    }
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+    // Printing changed nothing that the project file keeps of the plan view.
+    const std::string nachher = GrafikText();
+    EXPECT_EQ(nachher, vorher);
+}
