@@ -18,20 +18,6 @@
 
 namespace {
 
-// The plan view as the project file keeps it (the window's snapshot, without the plan window that
-// the snapshot takes from the plan system).
-std::string GrafikText()
-{
-    const TKooInfo k = KooInfo;
-    TLineList l;
-    SchreibeGrafikInListe(l);
-    KooInfo = k;
-    std::string s;
-    for (int i = 0; i < l.Count(); ++i)
-        s += l[i] + "\n";
-    return s;
-}
-
 class TRepGrafikTest : public TRepTest {
   protected:
     void SetUp() override

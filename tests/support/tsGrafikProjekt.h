@@ -4,6 +4,7 @@
 // [7]. Header only: the tests that link the plan-view model include it.
 #pragma once
 
+#include "dnFileDnv.h"
 #include "dnTypes.h"
 #include "grAbsenk.h"
 #include "grBasis.h"
@@ -108,4 +109,18 @@ inline void ErzeugeGrafikProjekt()
         AbsenkungBerechenbar();
         GrafikNeuBerechnen(false);
     }
+}
+
+// The plan view as the project file keeps it (the window's snapshot, without the plan window that
+// the snapshot takes from the plan system).
+inline std::string GrafikText()
+{
+    const TKooInfo k = KooInfo;
+    TLineList l;
+    SchreibeGrafikInListe(l);
+    KooInfo = k;
+    std::string s;
+    for (int i = 0; i < l.Count(); ++i)
+        s += l[i] + "\n";
+    return s;
 }

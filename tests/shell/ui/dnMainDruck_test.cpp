@@ -43,11 +43,7 @@ TEST_F(TMainDruck, PrintCommandWritesTheLongReportAsPdf)
         p.findChild<QCheckBox*>(QStringLiteral("QGesamtChk"))->click(); // total quantity
         p.TitelFld->setText(QStringLiteral("Wasserhaltung Tiefgarage"));
         // The preview: "PDF Export" into a file.
-        Runner.FormActions.push_front([&](QDialog& v) {
-            Runner.FileAnswers.push_back(TScriptedDialogRunner::TFileAnswer{QString::fromStdString(pdf)});
-            EXPECT_TRUE(dynamic_cast<TGdiVorschau&>(v).PdfExport());
-            return mrOk;
-        });
+        VorschauAlsPdf(pdf);
         p.TBVorschau->trigger();
         p.TBApply->trigger();
         return TScriptedDialogRunner::cFormResult;

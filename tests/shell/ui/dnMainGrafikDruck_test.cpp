@@ -17,24 +17,6 @@
 
 using TMainGrafikDruck = TMainTest;
 
-namespace {
-
-// The plan view as the project file keeps it (the window's snapshot, without the plan window that
-// the snapshot takes from the plan system).
-std::string GrafikText()
-{
-    const TKooInfo k = KooInfo;
-    TLineList l;
-    SchreibeGrafikInListe(l);
-    KooInfo = k;
-    std::string s;
-    for (int i = 0; i < l.Count(); ++i)
-        s += l[i] + "\n";
-    return s;
-}
-
-} // namespace
-
 TEST_F(TMainGrafikDruck, GraphicReportAndSingleGraphicsBecomePdfs)
 {
     SchreibeIni();
@@ -57,11 +39,7 @@ TEST_F(TMainGrafikDruck, GraphicReportAndSingleGraphicsBecomePdfs)
                                            : p.RepItems[static_cast<std::size_t>(Index)];
             EXPECT_TRUE(b->isEnabled()) << Index;
             b->click();
-            Runner.FormActions.push_front([&](QDialog& v) {
-                Runner.FileAnswers.push_back(TScriptedDialogRunner::TFileAnswer{QString::fromStdString(pdf)});
-                EXPECT_TRUE(dynamic_cast<TGdiVorschau&>(v).PdfExport());
-                return mrOk;
-            });
+            VorschauAlsPdf(pdf);
             p.TBVorschau->trigger();
             p.TBApply->trigger();
             return TScriptedDialogRunner::cFormResult;

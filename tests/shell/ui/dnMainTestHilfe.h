@@ -16,6 +16,7 @@
 #include "rep0.h"
 #include "lexBasis.h"
 #include "plDialogs.h"
+#include "plGdiVorschau.h"
 #include "tsQt.h"
 
 #include <QApplication>
@@ -120,6 +121,16 @@ class TMainTest : public ::testing::Test {
         for (const TMsgRequest& m : Runner.Messages)
             r.push_back(m.Text.toStdString());
         return r;
+    }
+
+    // The next preview window exports its report as the PDF file pdf ("PDF Export") and closes.
+    void VorschauAlsPdf(const std::string& pdf)
+    {
+        Runner.FormActions.push_front([this, pdf](QDialog& v) {
+            Runner.FileAnswers.push_back(TScriptedDialogRunner::TFileAnswer{QString::fromStdString(pdf)});
+            EXPECT_TRUE(dynamic_cast<TGdiVorschau&>(v).PdfExport());
+            return mrOk;
+        });
     }
 
     QTemporaryDir FTmp;
