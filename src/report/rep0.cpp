@@ -549,6 +549,12 @@ std::string repZustandTxt()
     return " " + z + "=" + FloatToStrDec(t, ganz ? 0 : 2);
 }
 
+std::string repZustandZusatz()
+{
+    const std::string z = repZustandTxt();
+    return (!z.empty() && z[0] == ' ') ? z : " " + z;
+}
+
 std::string repOhneNullen(std::string_view s)
 {
     std::string r = OhneNullen(s);

@@ -152,4 +152,6 @@ std::string repTxtKontrollPkte();
 std::string repTxtFestlegungen();
 bool repHatNotizen();
 std::string repZustandTxt();
+// repZustandTxt behind one blank (the time state's text brings its own).
+std::string repZustandZusatz();
 std::string repOhneNullen(std::string_view s);

@@ -10,6 +10,9 @@
 #include "grBasis.h"
 #include "grKooSys.h"
 #include "grObj.h"
+#include "grWk3d.h"
+#include "grWk3dCalc.h"
+#include "grAbsenk.h"
 #include "grWkRLst.h"
 #include "hgSchnitt.h"
 #include "rep0.h"
@@ -201,7 +204,38 @@ void DruckeWkLegende()
 
 void DruckeWk3d()
 {
-    // The 3D engine's drawing onto a canvas is not there yet: no picture.
+    const TGwL& G = Prj.GwL;
+    SetzeWk3dBezugshoehen(G.TSp, Prj.BauGr.tSohle, G.TSt);
+    // The options of the drawing: missing ones from the default z axis, on a copy (printing
+    // leaves the project's 3D options as they are).
+    TWk3DOpt o = Wk3DOpt;
+    if (istBad(o.Streckung) || istBad(o.Raster3D) || istBad(o.zAchse)) {
+        const TWk3DOpt alt = Wk3DOpt;
+        Wk3DOpt.SetStdRaster(Wk3dZAchseVorgabe());
+        o = Wk3DOpt;
+        Wk3DOpt = alt;
+    }
+    const bool beharr = Wk2DOpt.WkBeharr;
+    const TWkFunc Func = [beharr](const TVector2& P) {
+        const double s = beharr ? (AbsenkFuncStat ? AbsenkFuncStat(P) : cUndef)
+                                : (AbsenkFuncZeit ? AbsenkFuncZeit(P, Wk2DOpt.WkTag) : cUndef);
+        return istBad(s) ? cUndef : -s;
+    };
+    struct TGrLinie {
+        std::int32_t alt = Cfg.Farben.GrLinie;
+        ~TGrLinie() { Cfg.Farben.GrLinie = alt; }
+    } grLinie;
+    if (Cfg.Farben.GrLinie == clWhite) Cfg.Farben.GrLinie = clBlack;
+    const TCoordCalc* k = KooSysAufsicht ? KooSysAufsicht : KooSys;
+    if (!k) return;
+    TPlBitmap bmp(1250, 700);
+    bmp.Fill(clWhite);
+    ZeichneWk3d(bmp, Func, k->FA, k->FB, o.Raster3D, o.Streckung, -o.zAchse, G.TSp, o.ProjFaktor, o.Rotation,
+                o.Neigung);
+    bmp.ReleaseCanvas();
+    FarbeOderGrau(bmp);
+    Pages().NewHalfLine();
+    Pages().DrawBMP(bmp, 0, RepBildBreiteGross);
 }
 
 void DruckeSchnittBild(std::uint8_t Quelle)
@@ -335,7 +369,7 @@ void DruckeGrafikBericht(std::uint8_t Art)
         break;
     case 2:
     case 3:
-        repUeberschrift(repTxtTrichter() + " " + repZustandTxt());
+        repUeberschrift(repTxtTrichter() + repZustandZusatz());
         if (Art == 2)
             DruckeWasserkarteBild();
         else

@@ -11,13 +11,9 @@
 void DruckeLageplanBild(std::uint8_t Art);
 void DruckeWasserkarteBild();
 void DruckeWkLegende();
-// The 3D funnel; nothing until the 3D engine can draw on a canvas (cWk3dVerfuegbar).
 void DruckeWk3d();
 void DruckeSchnittBild(std::uint8_t Quelle);
 void DruckeSchnittlinieBild(int Nr);
-
-// The 3D funnel can be printed.
-inline constexpr bool cWk3dVerfuegbar = false;
 
 // One picture as its own report: 0 site plan, 1 vertical section, 2 drawdown map, 3 3D funnel.
 // A report body for repAusfuehren (the page object is freed by it).

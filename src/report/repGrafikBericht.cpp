@@ -34,9 +34,9 @@ void NeueZeile()
 std::string TagZusatz()
 {
     const double t = Wk2DOpt.WkTag;
-    std::string s = " " + repTxt("Tag") + " = " + (repDef(t) ? FloatToStrDec(t, 2) : std::string("-"));
-    if (repDef(t) && t == std::floor(t)) s = repOhneNullen(s);
-    return s;
+    std::string z = repDef(t) ? FloatToStrDec(t, 2) : std::string("-");
+    if (repDef(t) && t == std::floor(t)) z = repOhneNullen(z);
+    return " " + repTxt("Tag") + " = " + z;
 }
 
 std::string ZeitZusatz()
@@ -354,7 +354,7 @@ void DruckeTiefBrGrafik(int Modus)
         DruckeDimPunktErgebnisse();
     }
     if (repPlatzFuer(20)) NeueZeile();
-    repKapitelMitZusatz(repTxtTrichter(), " " + repZustandTxt());
+    repKapitelMitZusatz(repTxtTrichter(), repZustandZusatz());
     DruckeWasserkarteBild();
 
     if (SlLst && SlLst->Count() > 0) {

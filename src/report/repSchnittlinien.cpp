@@ -93,13 +93,12 @@ std::string SlTitel(int Nr)
                     : "Entspannung entlang von Schnittlinie %s: Zeit = %f %s");
     const auto p1 = t.find("%s");
     t.replace(p1, 2, name);
+    // A whole time is written without decimals (shortening the finished title could not reach
+    // the zeros in front of the unit).
     const auto p2 = t.find("%f");
-    t.replace(p2, 2, F2(start));
+    t.replace(p2, 2, Ganz(start) ? repOhneNullen(F2(start)) : F2(start));
     const auto p3 = t.find("%s");
     t.replace(p3, 2, einheit);
-    // Equal start and end day: the time in the middle keeps its zeros, as only the end of the
-    // text can be shortened.
-    if (Ganz(SlLst->StartTag)) t = repOhneNullen(t);
     return t;
 }
 
@@ -123,7 +122,7 @@ void DruckeSlKontrollpunkte(int Nr)
         repSpalten(6, 1, true);
         const std::string vrl = istBad(GrfVrlZ.VorlZeit) ? "" : FloatToStrDec(GrfVrlZ.VorlZeit, 2);
         P.AddColumnHeaders({repTxt("Nr"), repTxt("Strecke"), "x", "y",
-                            repTxt(AbsTxt(GwT, 3)) + " " + repZustandTxt(),
+                            repTxt(AbsTxt(GwT, 3)) + repZustandZusatz(),
                             repTxt(AbsTxt(GwT, 3)) + "d = " + vrl},
                            true);
         P.AddColumnHeaders({"", "m", "m", "m", RepNiveauEinheit, RepNiveauEinheit}, false);

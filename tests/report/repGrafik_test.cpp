@@ -10,7 +10,10 @@
 #include "grObj.h"
 #include "plPrompt.h"
 #include "rep1.h"
+#include "repBemessung.h"
+#include "repBilder.h"
 #include "repGrafikBericht.h"
+#include "repSchnittlinien.h"
 #include "repMain.h"
 #include "tsGrafikProjekt.h"
 
@@ -208,4 +211,118 @@ TEST_F(TRepGrafikTest, AFailureAfterTheLevelsBecameHeightsChangesNothing)
     DruckeGrafikReport(2);
     EXPECT_EQ(Ausgaben, 1);
     EXPECT_EQ(GrafikText(), grafik);
+}
+
+TEST_F(TRepGrafikTest, TitlesOfSectionLinesAndNamesOfTimePoints)
+{
+    struct TFall {
+        int BrT;
+        bool zeitlich, std;
+        double Start, Ende, Delta;
+        int Nr;
+        const char* Titel;
+    };
+    const TFall faelle[] = {
+        {1, false, false, 0, 0, 0, 1, "Absenkung entlang von Schnittlinie 2-2 im Beharrungszustand"},
+        {4, false, false, 0, 0, 0, 0, "Absenkung entlang von Schnittlinie 1-1"},
+        {1, true, false, 1, 10, 2, 0,
+         "Absenkung entlang von Schnittlinie 1-1 von 1,00 bis 10,00 mit Δd=2,00"},
+        {1, true, true, 1, 2, 0.5, 0,
+         "Absenkung entlang von Schnittlinie 1-1 von 24,00 bis 48,00 mit Δh=12,00"},
+        {1, true, true, 2, 2, 1, 1, "Absenkung entlang von Schnittlinie 2-2: Zeit = 48 h"},
+        {1, true, false, 2.5, 2.5, 1, 0, "Absenkung entlang von Schnittlinie 1-1: Zeit = 2,50 d"},
+    };
+    for (const TFall& f : faelle) {
+        Prj.Opt.BrT = static_cast<std::uint8_t>(f.BrT);
+        Prj.Opt.tInStd = f.std;
+        SlLst->SlZeitlich = f.zeitlich;
+        SlLst->StartTag = f.Start;
+        SlLst->EndTag = f.Ende;
+        SlLst->DeltaTag = f.Delta;
+        EXPECT_EQ(SlTitel(f.Nr), f.Titel);
+    }
+    Prj.GwL.GwT = 2;
+    Prj.Opt.tInStd = false;
+    SlLst->SlZeitlich = true;
+    SlLst->StartTag = 1;
+    SlLst->EndTag = 3;
+    EXPECT_EQ(SlTitel(0), "Entspannung entlang von Schnittlinie 1-1 von 1,00 bis  3,00 mit Δd=1,00");
+    EXPECT_EQ(AbsTxt(2, 1), "Entspannung");
+    EXPECT_EQ(AbsTxt(3, 3), "Entsp.");
+    EXPECT_EQ(AbsTxt(1, 3), "Abs.");
+
+    const char* namen[][2] = {{"3", "P3"}, {"B1", "B1"}, {"", "P4"}};
+    for (const auto& n : namen) {
+        TZPnt p;
+        p.SetLabelStr(n[0]);
+        EXPECT_EQ(ZPunktName(p, 3), n[1]);
+    }
+}
+
+TEST_F(TRepGrafikTest, TheMapsDayNamesTheChaptersAndNineTimePointsMakeTwoBlocks)
+{
+    Wk2DOpt.WkBeharr = false;
+    Wk2DOpt.WkTag = 3;
+    for (int i = 0; i < 7; ++i) {
+        auto z = std::make_unique<TZPnt>();
+        z->Init(TVector3(-40 + 10 * i, 40, 0), i == 6 ? "" : "Z" + std::to_string(i));
+        ZpLst->Insert(std::move(z));
+    }
+    auto l = Bericht(2);
+    const auto u = Ueberschriften(l);
+    EXPECT_TRUE(Enthaelt(u, "11  Absenkung in den Kontrollpunkten Tag = 3")) << Text;
+    EXPECT_TRUE(Enthaelt(u, "6  Absenkung in den Dimensionierungspunkten Tag = 3"));
+    EXPECT_TRUE(Enthaelt(u, "7  Darstellung des Absenktrichters d=3"));
+    // Nine points: a block of seven, then one of two.
+    EXPECT_TRUE(Enthaelt(l, "dVrl\tP1\tP2\tZ0\tZ1\tZ2\tZ3\tZ4")) << Text;
+    EXPECT_TRUE(Enthaelt(l, "dVrl\tZ5\tP9")) << Text;
+
+    Wk2DOpt.WkTag = 2.5;
+    l = Bericht(3);
+    EXPECT_TRUE(Enthaelt(Ueberschriften(l), "10  Absenkung in den Kontrollpunkten Tag = 2,50")) << Text;
+}
+
+TEST_F(TRepGrafikTest, LegendOfFiveRangesAndTheSurchargeTexts)
+{
+    WkRLst.InitLst(5);
+    for (int i = 0; i < 5; ++i)
+        WkRLst.SetRange(i, 5 - i);
+    GrfState.AbsBerechenbar = true;
+    repBeginDoc(true);
+    DruckeWkLegende();
+    auto z = AlleZeilen();
+    std::vector<std::string> legende;
+    for (const auto& r : z)
+        if (r.rfind("Linie", 0) == 0 || (!r.empty() && std::isdigit(static_cast<unsigned char>(r[0]))))
+            legende.push_back(r);
+    EXPECT_EQ(legende, (std::vector<std::string>{"Linie|Absenkung|Linie|Absenkung", "1|1,00|2|2,00",
+                                                 "3|3,00|4|4,00", "5|5,00"}));
+    RepPages.reset();
+
+    // Only the surcharge for imperfect wells chosen: no surcharge for the drawdown, and the note.
+    Prj.BauGr.zuUnvk = 20;
+    DpLst->ZuschlagInfo = TDpLst::zuUnvk;
+    repBeginDoc(true);
+    DruckeWassermengen();
+    z = AlleZeilen();
+    auto pos = [&](const std::string& t) { return std::find(z.begin(), z.end(), t) - z.begin(); };
+    const auto a = pos("Es wurde kein Zuschlag für die Berechnung der Absenkung ausgewählt.");
+    ASSERT_LT(a, static_cast<long>(z.size())) << testing::PrintToString(z);
+    EXPECT_EQ(pos("Der Zuschlag für unvollk. Brunnen wird bei der Berechnung der Absenkung nicht angesetzt."),
+              a + 1);
+    RepPages.reset();
+
+    // Weyrauch: ln(R/ARe) of 0.5 gives the hint, of 1.5 it does not.
+    DpLst->mitWeyrauch = true;
+    DpLst->RwBemArt = 4;
+    DpLst->RwEing = 100;
+    for (const auto& [ARe, mit] :
+         {std::pair{100 / std::exp(0.5), true}, std::pair{100 / std::exp(1.5), false}}) {
+        DpLst->AReBem = ARe;
+        repBeginDoc(true);
+        DruckeWassermengen();
+        z = AlleZeilen();
+        EXPECT_EQ(Enthaelt(z, "Der Wasserandrang wird nach Weyrauch berechnet."), mit) << ARe;
+        RepPages.reset();
+    }
 }

@@ -1,6 +1,5 @@
 #include "repDlg.h"
 
-#include "repBilder.h"
 
 #include "cmString.h"
 #include "cmVCLBase.h"
@@ -232,7 +231,6 @@ void TPrintDlg::Aktivieren()
         for (QRadioButton* b : GrfItems)
             b->setEnabled(true);
         GrfItems[1]->setEnabled(Prj.GwLVhd());
-        GrfItems[3]->setEnabled(cWk3dVerfuegbar);
     }
     const int rep = FRep->checkedId();
     if (rep >= 0 && !RepItems[static_cast<std::size_t>(rep)]->isEnabled()) Waehle(FRep, 0);
