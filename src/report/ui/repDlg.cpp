@@ -1,6 +1,5 @@
 #include "repDlg.h"
 
-
 #include "cmString.h"
 #include "cmVCLBase.h"
 #include "dnIniFile.h"
