@@ -2,7 +2,7 @@
 // its file, "Drucken...", "Grafik lang" into the preview and from there into a PDF whose text is
 // the report and whose first pages are looked at as pictures; the single graphics the same way;
 // printing leaves the project file's plan view as it was.
-#include "dnMainTestHilfe.h"
+#include "dnMainGrfDlgHilfe.h"
 
 #include "dnFileDnv.h"
 #include "plGdiVorschau.h"
@@ -12,10 +12,11 @@
 #include <QAction>
 #include <QProcess>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <filesystem>
 
-using TMainGrafikDruck = TMainTest;
+using TMainGrafikDruck = TGrfDlgTest;
 
 TEST_F(TMainGrafikDruck, GraphicReportAndSingleGraphicsBecomePdfs)
 {
@@ -71,4 +72,39 @@ TEST_F(TMainGrafikDruck, GraphicReportAndSingleGraphicsBecomePdfs)
     // Printing changed nothing that the project file keeps of the plan view.
     const std::string nachher = GrafikText();
     EXPECT_EQ(nachher, vorher);
+}
+
+TEST_F(TMainGrafikDruck, PrintCommandOfThePlanViewWindowPrintsItsView)
+{
+    SchreibeIni();
+    ErzeugeGrafikProjekt();
+    GrfOpt.mitAbgleich = false;
+    const std::string fn = Projekte + "Baugrube Ost.dnp";
+    ASSERT_TRUE(SchreibePrjDatei(fn));
+    ResetAlleGlobale();
+    Starte(fn);
+    ASSERT_EQ(Prj.FN, fn);
+
+    const std::string plan = Wurzel + "/lageplan.pdf", schnitt = Wurzel + "/schnitt.pdf";
+    Grafik([&](TGrfDlg& d) {
+        EXPECT_TRUE(d.miDruck->isEnabled());
+        EXPECT_TRUE(d.SBDruck->isEnabled());
+        VorschauAlsPdf(plan);
+        d.miDruck->trigger();
+        // In the section view the print button prints the active section line.
+        d.SBSchnitt->click();
+        EXPECT_TRUE(GrfState.istSchnitt());
+        VorschauAlsPdf(schnitt);
+        d.SBDruck->click();
+        EXPECT_TRUE(GrfState.istSchnitt()) << "the window keeps its view";
+        return mrCancel;
+    });
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+    const QString p = Werkzeug("pdftotext", {QString::fromStdString(plan), "-"}).simplified();
+    EXPECT_TRUE(p.contains(QStringLiteral("Lageplan"))) << p.toStdString();
+    const QString s = Werkzeug("pdftotext", {QString::fromStdString(schnitt), "-"}).simplified();
+    EXPECT_TRUE(s.contains(QStringLiteral("Absenkung entlang von Schnittlinie 1-1 im Beharrungszustand")))
+        << s.toStdString();
+    QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", QString::fromStdString(schnitt),
+                                   ScreenshotDir() + "/grafik_drucken_schnitt"});
 }

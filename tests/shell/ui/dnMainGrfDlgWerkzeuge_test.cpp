@@ -114,7 +114,7 @@ TEST_F(TGrfDlgTest, MenueUndAllesLoeschen)
         EXPECT_EQ(d.miRepaint->shortcut(), QKeySequence(QStringLiteral("F5")));
         EXPECT_EQ(d.miApply->text().toStdString(), "Speichern && Schließen");
         // Commands whose forms are not there stay disabled, whatever the data say.
-        for (QAction* a : {d.miDruck, d.miLayer, d.miErstGrafik, d.miKooLst})
+        for (QAction* a : {d.miLayer, d.miErstGrafik, d.miKooLst})
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
         EXPECT_FALSE(d.TBDrag->isEnabled());
         EXPECT_TRUE(d.miDelAll->isEnabled());

@@ -20,6 +20,8 @@
 #include "grKooSys.h"
 #include "grTools.h"
 #include "grZeichne.h"
+#include "rep1.h"
+#include "repBilder.h"
 #include "plControls.h"
 #include "plDialogs.h"
 #include "plQStr.h"
@@ -295,6 +297,14 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     Verdrahte(miApply, [this] { Schliessen(mrOk); });
     Verdrahte(miEsc, [this] { Schliessen(mrCancel); });
     Verdrahte(miRepaint, [this] { NachBefehl(false, true); });
+    // "Grafik drucken": the current view as a report; the project's window takes its corners.
+    const auto drucken = [this] {
+        KooInfo.GetValues(GrfState.Ansicht);
+        repAusfuehren([] { DruckeLageplan(); });
+        NachBefehl(false, false);
+    };
+    Verdrahte(miDruck, drucken);
+    Verdrahte(SBDruck, drucken);
     Verdrahte(miDelAll, [this] {
         LoescheAlles();
         NachBefehl(false, false);
