@@ -119,6 +119,11 @@ void FensterCursor(int Cursor)
     if (GScene.PaintBoxCursor) GScene.PaintBoxCursor(Cursor);
 }
 
+void FensterVerarbeite()
+{
+    if (GScene.Fenster.Verarbeite) GScene.Fenster.Verarbeite();
+}
+
 std::unique_ptr<TBrLst> ErzeugeBrLst(std::uint8_t BrT)
 {
     switch (BrT) {

@@ -70,6 +70,8 @@ struct TPlanFenster {
     // A request with one of the codes above; Senden: handled before the call returns, else
     // queued. Param is a number or an object (the slot of code 10).
     std::function<void(TFensterCode Code, std::intptr_t Param, bool Senden)> Nachricht;
+    // Handles the requests queued so far once (the window's event queue).
+    std::function<void()> Verarbeite;
 };
 
 class TScene {
@@ -210,6 +212,8 @@ void ObjInfoHinzufuegen(const TobjInfoRec& Rec);
 void FensterRefresh();
 void FensterNachricht(TFensterCode Code, std::intptr_t Param = 0, bool Senden = false);
 void FensterCursor(int Cursor);
+// The window handles its queued requests once.
+void FensterVerarbeite();
 
 // A new, empty well list of the class the installation type asks for: TSpBrLst for 3 (wellpoints),
 // TSiBrLst for 4 (slots), TTBrLst for deep wells (1, 2, 7) and for any other code.

@@ -36,7 +36,7 @@ TEST_F(TMainTest, GeoeffnetesProjektZeichnenUndPicken)
     TPlBitmap bmp(600, 400);
     {
         TQtCanvas c(bmp);
-        Scene().Fenster = {&c, 600, 400, nullptr, nullptr};
+        Scene().Fenster = {&c, 600, 400, nullptr, nullptr, nullptr};
         GrfState.GitterArt = gtLinien;
         GrfState.Gitter_dx = 10;
         ZeichneGitter(c);

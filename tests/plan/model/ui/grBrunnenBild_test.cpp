@@ -136,7 +136,7 @@ TEST_F(GrBrunnenBild, Schnittansicht)
     };
     TPlBitmap bmp(400, 300);
     bmp.Fill(clWhite);
-    Scene().Fenster = {nullptr, 400, 300, nullptr, nullptr};
+    Scene().Fenster = {nullptr, 400, 300, nullptr, nullptr, nullptr};
     {
         TQtCanvas c(bmp);
         SetSchnittKoo(TVector2(0, 14), TVector2(40, -3)); // depths grow downwards
