@@ -4,6 +4,7 @@
 #include "repTestHilfe.h"
 
 #include "cmMathe.h"
+#include "dnMathe.h"
 #include "dnFile0.h"
 #include "dnFileDnv.h"
 #include "grBasis.h"
@@ -325,4 +326,66 @@ TEST_F(TRepGrafikTest, LegendOfFiveRangesAndTheSurchargeTexts)
         EXPECT_EQ(Enthaelt(z, "Der Wasserandrang wird nach Weyrauch berechnet."), mit) << ARe;
         RepPages.reset();
     }
+}
+
+TEST_F(TRepGrafikTest, SlotReportTablesSumTheSurchargedFlows)
+{
+    // Three partially penetrating slots at one depth in a confined aquifer, the surcharge for
+    // imperfect slots 10 %; the third slot in a group of its own.
+    ASSERT_TRUE(LesePrjDatei(std::string(DRN_TEST_DATA) + "/dnp/sickerschlitze_gespannt.dnp").Ok());
+    ASSERT_EQ(Prj.Opt.BrT, 4);
+    ASSERT_EQ(BrLst->Count(), 3);
+    Prj.BauGr.zuUnvk = 10;
+    BrLst->GetSiSchl(2)->Id = 7;
+    const auto l = Bericht(2);
+    ASSERT_EQ(Ausgaben, 1);
+    // Chapters and contents agree.
+    const auto u = Ueberschriften(l);
+    for (const TKapitelRec& k : RepInhalt) {
+        if (k.Titel == "Angaben zu den k-Werten") continue; // the aquifer's own heading
+        const std::string titel =
+            k.Titel == "Zuschläge zum Wasserandrang" ? "Zuschlag zum Wasserandrang" : k.Titel;
+        EXPECT_TRUE(Enthaelt(u, k.KapNr + "  " + titel)) << k.KapNr << " " << k.Titel << "\n" << Text;
+    }
+    EXPECT_TRUE(Enthaelt(u, "5  Wasserandrang")) << Text;
+    // The position table: no depth column for equal depths.
+    EXPECT_TRUE(Enthaelt(l, "Nr\tx1\ty1\tx2\ty2\tLänge")) << Text;
+    // The inflow table: each Q+ is Q x 1.1, the sum row holds the sum of Q+.
+    const auto q = std::find(l.begin(), l.end(), "Nr\tQ\tQ⁺");
+    ASSERT_NE(q, l.end()) << Text;
+    double summe = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::string& z = *(q + 2 + i);
+        const auto t1 = z.find('\t'), t2 = z.find('\t', t1 + 1);
+        const double Q = StrToFloat(Trim(z.substr(t1 + 1, t2 - t1 - 1)));
+        const double QPlus = StrToFloat(Trim(z.substr(t2 + 1)));
+        EXPECT_NEAR(QPlus, Q * 1.1, 0.011) << z;
+        EXPECT_NEAR(QPlus, ProStunde(BrLst->GetSiSchl(i)->Q) * 1.1, 0.006) << z;
+        summe += ProStunde(BrLst->GetSiSchl(i)->Q) * 1.1;
+    }
+    const std::string& s = *(q + 5);
+    ASSERT_EQ(s.rfind("Summe\t", 0), 0u) << s;
+    EXPECT_NEAR(StrToFloat(Trim(s.substr(s.rfind('\t') + 1))), summe, 0.006) << s;
+}
+
+TEST_F(TRepGrafikTest, SlotGroupsAreSeparatedInThePositionTable)
+{
+    ASSERT_TRUE(LesePrjDatei(std::string(DRN_TEST_DATA) + "/dnp/sickerschlitze_gespannt.dnp").Ok());
+    BrLst->GetSiSchl(2)->Id = 7;
+    repBeginDoc(true);
+    DruckeSchlitzListe();
+    const TGdiSeite& s = RepPages->Pages().back();
+    const TGdiOp* z1 = FindeText(s, "1");
+    const TGdiOp* z2 = FindeText(s, "2");
+    const TGdiOp* z3 = FindeText(s, "3");
+    ASSERT_TRUE(z1 && z2 && z3);
+    EXPECT_GT(z3->Y - z2->Y, 1.5 * (z2->Y - z1->Y)) << "a blank line before the slot of the other group";
+    EXPECT_EQ(FindeText(s, "Tiefe"), nullptr);
+    RepPages.reset();
+
+    // Slots at different depths: the depth column.
+    BrLst->GetSiSchl(1)->P1.z = BrLst->GetSiSchl(1)->P2.z = 8;
+    repBeginDoc(true);
+    DruckeSchlitzListe();
+    EXPECT_NE(FindeText(RepPages->Pages().back(), "Tiefe"), nullptr);
 }
