@@ -261,8 +261,12 @@ void StarteAbsenkBild()
     }
     GrfState.WkFertig = false;
     if (!S.AbsenkStep) return;
-    if (S.AbsenkBudgetFest > 0) b.Budget = S.AbsenkBudgetFest;
-    if (b.Budget <= 0) b.Budget = 1;
+    // A new map measures from an eighth of the last budget: the whole budget would make the first
+    // slice, the one the user waits for after an edit, a whole slice long.
+    if (S.AbsenkBudgetFest > 0)
+        b.Budget = S.AbsenkBudgetFest;
+    else
+        b.Budget = std::max<std::int32_t>(1, b.Budget / 8);
     // The first slice, measured; while it is too short to measure the time per evaluation well
     // (the pool's start-up would dominate), slices of doubled budget follow.
     double d = 0;

@@ -3,6 +3,7 @@
 #include "dnMainGrfDlgHilfe.h"
 
 #include "grUndo.h"
+#include "grEdObj.h"
 #include "grAbsenk.h"
 #include "grKooSys.h"
 #include "grVwDlg.h"
@@ -302,12 +303,18 @@ TEST_F(TGrfDlgTest, VerschobenerBrunnenBleibtNachSpeichernUndOeffnen)
         const int ohneKarte = gemalt();
         d.TBWk->click();
         EXPECT_TRUE(GrfState.WKarte);
-        // The well moved as the drag tool moves it, the recalculation requested.
-        TBrPnt* b = dynamic_cast<TBrPnt*>(BrLst->Get(0));
-        b->Verschiebe(weg);
-        neu = b->GetPP1();
-        GrfState.SetChanged();
-        FensterNachricht(fcNeuBerechnen, 4);
+        // The well dragged by the editing engine's drag tool: picked, moved, dropped (one undo
+        // record, the recalculation requested from the window).
+        const TVector2 alt = BrLst->GetBrPnt(0)->GetPP1();
+        GrfState.Werkzeug = 20;
+        WaehleZiehObjekt(alt);
+        EXPECT_EQ(GrfState.EditSchritt, 7);
+        ZieheObjekt(alt + weg);
+        BeendeZiehen(alt + weg);
+        GrfState.Werkzeug = 0;
+        neu = BrLst->GetBrPnt(0)->GetPP1();
+        EXPECT_GT((neu - alt).Betrag(), 1);
+        EXPECT_EQ(UndoStack.Count(), 1);
         QCoreApplication::processEvents(); // the request reaches the window
         for (int i = 0; i < 100000 && !GrfState.WkFertig; ++i)
             QCoreApplication::processEvents();
@@ -318,6 +325,7 @@ TEST_F(TGrfDlgTest, VerschobenerBrunnenBleibtNachSpeichernUndOeffnen)
         return TScriptedDialogRunner::cFormResult;
     });
     ASSERT_TRUE(Prj.Changed);
+    EXPECT_EQ(UndoStack.Count(), 0); // the undo steps ended with the window
     Main->actSpeichern->trigger();
     ASSERT_FALSE(Prj.Changed);
     const std::string gespeichert = LeseDatei(Datei);
@@ -336,7 +344,7 @@ TEST_F(TGrfDlgTest, VerschobenerBrunnenBleibtNachSpeichernUndOeffnen)
     Main.reset();
     ResetAlleGlobale();
     ASSERT_TRUE(LesePrjDatei(original).Ok());
-    BrLst->Get(0)->Verschiebe(weg);
+    BrLst->GetBrPnt(0)->Verschiebe(neu - BrLst->GetBrPnt(0)->GetPP1());
     WaehleAbsenkFunktionen();
     GrafikNeuBerechnen(true);
     auto text = [](const TLineList& l) {

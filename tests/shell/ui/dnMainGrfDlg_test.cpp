@@ -91,11 +91,16 @@ TEST_F(TGrfDlgTest, AbbrechenFragtUndStelltDenStandVomOeffnenWiederHer)
         Runner.FormActions.push_back([](QDialog&) { return mrOk; });
         d.ExecKind(kind);
         EXPECT_TRUE(GrfState.Geaendert);
+        TUndoRec r;
+        r.Action = udNone;
+        UndoStack.Push(r);
         Runner.MsgAnswers = {mrCancel, mrNo};
         d.SBEsc->click();
         EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(UndoStack.Count(), 1); // kept with the window
         d.SBEsc->click();
         EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(UndoStack.Count(), 0);
         return TScriptedDialogRunner::cFormResult;
     });
     ASSERT_EQ(Meldungen().size(), 2u);

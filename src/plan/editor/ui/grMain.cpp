@@ -784,6 +784,9 @@ void TGrfDlg::done(int r)
     if (WkGrenzeLst) WkGrenzeLst->Clear();
     if (WkGrenzeLstSchnitt) WkGrenzeLstSchnitt->Clear();
     if (RandNassLst) RandNassLst->Clear();
+    // The undo steps end with the window. (When "Abbrechen" keeps it open they stay: the
+    // drawing they belong to is still there.)
+    UndoStack.Clear();
     QDialog::done(r);
 }
 
@@ -1132,15 +1135,17 @@ void TGrfDlg::WMUpdate(int Code, std::intptr_t Param)
         Zentrieren(true);
         break;
     case fcNeuBerechnen:
+        // GrafikNeuBerechnen(true) renews the traffic light as well.
         GrafikNeuBerechnen(true);
         Aktualisiere(Param > 0 ? static_cast<int>(Param) : 7);
         PasseToolsAn();
         if (GrfState.ZeigeNass) GrubenRandNass(true, *GrLst, DpLst->AbsBem);
         AbsenkungBerechenbar();
         SetzeButtons();
-        AktualisiereAmpel();
-        if (GrfState.AbsBerechenbar && GrfState.WKarte) SetzeWKarte(true);
-        PaintBoxPaint();
+        if (GrfState.AbsBerechenbar && GrfState.WKarte)
+            SetzeWKarte(true); // repaints
+        else
+            PaintBoxPaint();
         break;
     case fcSchlitzParallel:
         // The slot, still a member of the slot list (a slot leaving the list leaves no request).
