@@ -1465,11 +1465,12 @@ void TObjInspKern::FormHide()
     if (SchliesseErgebnisAnsichten) SchliesseErgebnisAnsichten();
 }
 
-void TObjInspKern::BereiteVor(TGraphicObj* Obj, bool mitNavigation, bool Editieren)
+void TObjInspKern::BereiteVor(TGraphicObj* Obj, bool mitCB, bool Edit)
 {
     inspObj = Obj;
-    BrowseLst = mitNavigation;
-    EditObj = Editieren;
+    mitObjCB = mitCB;
+    EditObj = Edit;
+    BrowseLst = true;
     ModalResult = 0;
     FGeaendertBeiOk = false;
     if (GrfState.Geaendert && !GrafikLeer()) ErstelleObjCB();

@@ -213,8 +213,9 @@ class TObjInspKern {
     void FormHide();
     // InspectObj's result after the dialog ended: OK with changes.
     bool Ergebnis() const { return ModalResult == mrOk && FGeaendertBeiOk; }
-    // Prepares a modal run of InspectObj (the form is shown after it).
-    void BereiteVor(TGraphicObj* Obj, bool mitNavigation, bool Editieren);
+    // Prepares a modal run of InspectObj (the form is shown after it): the object, the kind combo
+    // enabled, the rows editable; paging allowed.
+    void BereiteVor(TGraphicObj* Obj, bool mitCB, bool Edit);
 
   private:
     bool FGeaendertBeiOk = false;

@@ -3,6 +3,7 @@
 #include "../model/grObjTestHilfe.h"
 #include "dnResDlgTxt.h"
 #include "grEdObj.h"
+#include "grObjInspTestHilfe.h"
 #include "grObjInspKern.h"
 #include "plPrompt.h"
 
@@ -38,23 +39,6 @@ class GrObjInsp : public GrObjTest {
         Guard.reset();
         SetTonFunc(nullptr);
         GrObjTest::TearDown();
-    }
-
-    template <class T> static T* Neu(TGraphicLst& L, double x, double y, double z)
-    {
-        auto o = std::make_unique<T>();
-        o->P1 = TVector3(x, y, z);
-        T* p = o.get();
-        L.Insert(std::move(o));
-        return p;
-    }
-    template <class T> static T* NeueLinie(TGraphicLst& L, TVector3 a, TVector3 b)
-    {
-        auto o = std::make_unique<T>();
-        o->Init(a, b);
-        T* p = o.get();
-        L.Insert(std::move(o));
-        return p;
     }
 
     // The stored lists as their file text, after the derived values were worked out (the
@@ -123,7 +107,7 @@ TEST_F(GrObjInsp, LayoutJederKlasse)
         std::string Edit;
     };
     auto br = [] {
-        auto* b = Neu<TSpPnt>(*BrLst, 1, 2, 8);
+        auto* b = NeuerPunkt<TSpPnt>(*BrLst, 1, 2, 8);
         b->SetLabelStr("B1");
         return b;
     };
@@ -192,13 +176,13 @@ TEST_F(GrObjInsp, LayoutJederKlasse)
          "Baugrubenkreis",
          {"x-Koordinate", "y-Koordinate", "Radius", "Tiefe unter RwSp.", "Umfang", "Strichstärke / Farbe"},
          "EEEE-E"},
-        {[] { return Neu<TZPnt>(*ZpLst, 1, 1, 0); },
+        {[] { return NeuerPunkt<TZPnt>(*ZpLst, 1, 1, 0); },
          false,
          "Zeit-Punkt",
          {"x-Koordinate", "y-Koordinate", "Beschriftung", "Absenkung"},
          "EE--"},
         {[] {
-             auto* t = Neu<TTextPnt>(*TxtLst, 1, 1, 0);
+             auto* t = NeuerPunkt<TTextPnt>(*TxtLst, 1, 1, 0);
              t->SetLabelStr("Hallo");
              return t;
          },
@@ -285,7 +269,7 @@ TEST_F(GrObjInsp, DimPunktZeilenUndFarben)
 // Rules W1 and W2 of the filter reach: short of the required length red, else green.
 TEST_F(GrObjInsp, FilterstreckeFaerbung)
 {
-    auto* b = Neu<TBrPnt>(*BrLst, 0, 0, 10);
+    auto* b = NeuerPunkt<TBrPnt>(*BrLst, 0, 0, 10);
     b->FilErf = 5;
     struct Fall {
         double Absenk;
@@ -405,12 +389,12 @@ TEST_F(GrObjInsp, GrubenkreisErsatzradius)
 TEST_F(GrObjInsp, UndoGibtDenZustandZurueck)
 {
     Prj.Opt.BrT = 1;
-    auto* b = Neu<TBrPnt>(*BrLst, 1, 1, 8);
+    auto* b = NeuerPunkt<TBrPnt>(*BrLst, 1, 1, 8);
     b->SetLabelStr("1");
-    auto* d = Neu<TDimPnt>(*DpLst, 2, 2, 3);
-    auto* kp = Neu<TKPnt>(*KpLst, 3, 3, 1.5);
-    auto* zp = Neu<TZPnt>(*ZpLst, 4, 4, 0);
-    auto* t = Neu<TTextPnt>(*TxtLst, 5, 5, 0);
+    auto* d = NeuerPunkt<TDimPnt>(*DpLst, 2, 2, 3);
+    auto* kp = NeuerPunkt<TKPnt>(*KpLst, 3, 3, 1.5);
+    auto* zp = NeuerPunkt<TZPnt>(*ZpLst, 4, 4, 0);
+    auto* t = NeuerPunkt<TTextPnt>(*TxtLst, 5, 5, 0);
     t->SetLabelStr("Text");
     t->FontName = "Arial";
     t->FontSize = 20;
@@ -491,7 +475,7 @@ TEST_F(GrObjInsp, EinfuegenUndUndo)
 // pushes, stays open and clears the flags, so a following OK returns false.
 TEST_F(GrObjInsp, OkOhneAenderungUndSpeichern)
 {
-    auto* z = Neu<TZPnt>(*ZpLst, 4, 4, 0);
+    auto* z = NeuerPunkt<TZPnt>(*ZpLst, 4, 4, 0);
     TObjInspKern K;
     Zeige(K, z);
     EXPECT_TRUE(K.TBApplyClick(false));
@@ -636,7 +620,7 @@ TEST_F(GrObjInsp, StrangUndBrunnenlinie)
 // A zero drawdown target: the message, nothing changed, the dialog stays open.
 TEST_F(GrObjInsp, AbsenkzielNull)
 {
-    auto* d = Neu<TDimPnt>(*DpLst, 2, 2, 3);
+    auto* d = NeuerPunkt<TDimPnt>(*DpLst, 2, 2, 3);
     const std::string vorher = Zustand();
     TObjInspKern K;
     Zeige(K, d);
@@ -656,7 +640,7 @@ TEST_F(GrObjInsp, Blaettern)
 {
     TZPnt* z[3];
     for (int i = 0; i < 3; ++i)
-        z[i] = Neu<TZPnt>(*ZpLst, i * 10, 0, 0);
+        z[i] = NeuerPunkt<TZPnt>(*ZpLst, i * 10, 0, 0);
     TObjInspKern K;
     Zeige(K, z[2]);
     EXPECT_TRUE(K.NavAktiv);
@@ -678,7 +662,7 @@ TEST_F(GrObjInsp, Blaettern)
     K.TBNextClick();
     EXPECT_EQ(K.inspObj, z[0]);
 
-    auto* t = Neu<TTextPnt>(*TxtLst, 1, 1, 0);
+    auto* t = NeuerPunkt<TTextPnt>(*TxtLst, 1, 1, 0);
     t->SetLabelStr("a");
     Zeige(K, t);
     EXPECT_FALSE(K.NavAktiv);
@@ -690,8 +674,8 @@ TEST_F(GrObjInsp, Blaettern)
 // current object.
 TEST_F(GrObjInsp, BlaetternMitAenderungen)
 {
-    auto* a = Neu<TDimPnt>(*DpLst, 0, 0, 3);
-    auto* b = Neu<TDimPnt>(*DpLst, 10, 0, 3);
+    auto* a = NeuerPunkt<TDimPnt>(*DpLst, 0, 0, 3);
+    auto* b = NeuerPunkt<TDimPnt>(*DpLst, 10, 0, 3);
     TObjInspKern K;
     Zeige(K, a);
     K.Eingabe(1, 5);
@@ -771,11 +755,11 @@ TEST_F(GrObjInsp, SchlechteEingaben)
 {
     Prj.Opt.BrT = 1;
     std::vector<TGraphicObj*> Objekte = {
-        Neu<TBrPnt>(*BrLst, 1, 1, 8),
-        Neu<TDimPnt>(*DpLst, 2, 2, 3),
-        Neu<TKPnt>(*KpLst, 3, 3, 1),
-        Neu<TZPnt>(*ZpLst, 4, 4, 0),
-        Neu<TTextPnt>(*TxtLst, 5, 5, 0),
+        NeuerPunkt<TBrPnt>(*BrLst, 1, 1, 8),
+        NeuerPunkt<TDimPnt>(*DpLst, 2, 2, 3),
+        NeuerPunkt<TKPnt>(*KpLst, 3, 3, 1),
+        NeuerPunkt<TZPnt>(*ZpLst, 4, 4, 0),
+        NeuerPunkt<TTextPnt>(*TxtLst, 5, 5, 0),
         NeueLinie<TGrLine>(*GrLst, {0, 0, 4}, {10, 0, 4}),
         NeueLinie<THlLine>(*HlLst, {0, 5, 1}, {10, 5, 1}),
         NeueLinie<TSlLine>(*SlLst, {0, 8, 0}, {10, 8, 0}),
@@ -806,7 +790,7 @@ TEST_F(GrObjInsp, BrunnenNeuVerteiltUndUndo)
 {
     Prj.Opt.BrT = 1;
     NeueLinie<TDistLine>(*DistLst, {0, 0, 0}, {30, 0, 0});
-    auto* b = Neu<TBrPnt>(*BrLst, 1, 1, 8);
+    auto* b = NeuerPunkt<TBrPnt>(*BrLst, 1, 1, 8);
     TObjInspKern K;
     Zeige(K, b);
     K.Eingabe(1, 4);
