@@ -28,6 +28,12 @@ double Gerundet(double x, const std::string& Maske)
     return RoundToDec(x, InspMaskDecimals(Maske));
 }
 
+// A pen width from its row: whole pixels, 1 to 99 (what the row's mask holds).
+std::int32_t StiftAus(double x)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(Trunc(x), 1, 99));
+}
+
 bool IstGrubenKlasse(const TGraphicObj* o)
 {
     return dynamic_cast<const TGrLine*>(o) != nullptr || dynamic_cast<const TGrCircle*>(o) != nullptr;
@@ -76,15 +82,16 @@ void TObjInspKern::SetzeFeld(int i, const std::string& Label, const std::string&
     }
     else
         z.Label = Label;
+    double Roh = istBad(Value) || !std::isfinite(Value) ? cUndef : Value;
     if (RelZu > 0) {
         if (i >= 3 && i <= 5) RelPartner[i] = RelZu;
         RelSichtbar = true;
         TiefePruefen = false;
-        if (isRelativ && notBad(Value)) {
-            const double p = Zeile[RelZu].Wert;
+        if (isRelativ && notBad(Roh)) {
+            const double p = Zeile[RelZu].Roh;
             if (notBad(p)) {
-                Value -= p;
-                if (std::fabs(Value) <= 0.001) Value = 0;
+                Roh -= p;
+                Value = std::fabs(Roh) <= 0.001 ? 0 : Roh;
             }
         }
     }
@@ -92,6 +99,7 @@ void TObjInspKern::SetzeFeld(int i, const std::string& Label, const std::string&
     z.Lo = cUndef;
     z.Hi = cInspMax;
     z.Wert = Gerundet(Value, Mask);
+    z.Roh = Roh;
     z.Modified = false;
     if (TiefePruefen && notBad(Prj.GwL.TSt)) {
         z.Lo = Prj.FilterNN(0);
@@ -618,6 +626,13 @@ void TObjInspKern::LayoutKreis(TCircle& c, bool Grube)
 // Reading the rows
 // ---------------------------------------------------------------------------------------------
 
+double TObjInspKern::Wert(int i) const
+{
+    const TInspZeile& z = Zeile[i];
+    if (notBad2(z.Roh, z.Wert) && Gerundet(z.Roh, z.Maske) == z.Wert) return z.Roh;
+    return z.Wert;
+}
+
 TVector2 TObjInspKern::LeseVec2(int a, int b) const
 {
     return TVector2(Wert(a), Wert(b));
@@ -636,8 +651,8 @@ TVector2 TObjInspKern::LeseEndpunkt(const TVector2& B, int a, int b) const
 
 bool TObjInspKern::PunkteGleich(int A, int B) const
 {
-    if (isRelativ) return Wert(B) == 0;
-    return Wert(A) == Wert(B);
+    if (isRelativ) return Zeile[B].Wert == 0;
+    return Zeile[A].Wert == Zeile[B].Wert;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -734,14 +749,14 @@ void TObjInspKern::UmschaltenRelativ(int i)
     const double pw = Wert(p);
     TInspZeile& z = Zeile[i];
     const bool Sl = Als<TSlLine>(inspObj) != nullptr;
-    if (isRelativ) {
+    const double pr = Zeile[p].Roh;
+    const double s = isRelativ ? -1 : 1;
+    if (isRelativ)
         z.Label = i == 3 ? "Δx" : (i == 4 ? (Sl ? "Δy" : "Δx") : "Δy");
-        if (notBad2(z.Wert, pw)) z.Wert = Gerundet(z.Wert - pw, z.Maske);
-    }
-    else {
+    else
         z.Label = i == 3 || (i == 4 && !Sl) ? "x2-Koordinate" : "y2-Koordinate";
-        if (notBad2(z.Wert, pw)) z.Wert = Gerundet(z.Wert + pw, z.Maske);
-    }
+    if (notBad2(z.Wert, pw)) z.Wert = Gerundet(z.Wert + s * pw, z.Maske);
+    z.Roh = notBad2(z.Roh, pr) ? z.Roh + s * pr : cUndef;
 }
 
 void TObjInspKern::RelChkBoxClick(bool Checked)
@@ -1197,7 +1212,7 @@ bool TObjInspKern::SchreibeSiLine(TSiLine& s)
     s.P1 = TVector3(a.x, a.y, z);
     const TVector2 e = LeseEndpunkt(a, 4, 5);
     s.P2 = TVector3(e.x, e.y, z);
-    if (notBad(Wert(8))) s.BrS = Wert(8);
+    if (Changed[8] && notBad(Wert(8))) s.BrS = Wert(8);
     s.SetLabelStr(BeschrText);
     if (udAction == udIns) {
         auto k = std::make_unique<TSiLine>();
@@ -1259,7 +1274,7 @@ bool TObjInspKern::SchreibeSlLine(TSlLine& s)
 void TObjInspKern::SchreibeDistLine()
 {
     GrfOpt.DistFarbe = Farbe;
-    if (notBad(Wert(1))) GrfOpt.DistStift = static_cast<std::int32_t>(Trunc(Wert(1)));
+    if (notBad(Wert(1))) GrfOpt.DistStift = StiftAus(Wert(1));
     if (DistLst == nullptr) return;
     for (int i = 0; i < DistLst->Count(); ++i)
         if (auto* d = dynamic_cast<TCurveObj*>(DistLst->Get(i))) {
@@ -1297,7 +1312,7 @@ bool TObjInspKern::SchreibeLinie(TLine& l)
     l.Init(a, b);
     l.Turned = Gedreht;
     l.Farbe = static_cast<std::int32_t>(Farbe);
-    if (notBad(Wert(8))) l.Stift = static_cast<std::int32_t>(Trunc(Wert(8)));
+    if (notBad(Wert(8))) l.Stift = StiftAus(Wert(8));
     if (udAction == udIns && ModalResult == mrOk) {
         std::unique_ptr<TGraphicPnt> k;
         if (Grube)
@@ -1332,7 +1347,7 @@ void TObjInspKern::SchreibeKreis(TCircle& c)
     c.SetPP1(LeseVec2(1, 2));
     c.R = Wert(3);
     c.P1.z = Prj.FilterNN(Wert(4));
-    if (notBad(Wert(6))) c.Stift = static_cast<std::int32_t>(Trunc(Wert(6)));
+    if (notBad(Wert(6))) c.Stift = StiftAus(Wert(6));
     c.Farbe = static_cast<std::int32_t>(Farbe);
     if (ModalResult != mrOk) return;
     if (udAction == udIns) {

@@ -60,6 +60,7 @@ struct TInspZeile {
     bool LabelFett = false;
     std::string Maske = "####.##";
     double Wert = cUndef; // as shown, rounded to the mask's decimals; cUndef: empty
+    double Roh = cUndef;  // the value the layout showed, unrounded
     bool Editierbar = false;
     double Lo = cUndef; // lower limit; cUndef: none
     double Hi = cInspMax;
@@ -161,7 +162,9 @@ class TObjInspKern {
     bool ExtraVerfuegbar() const;
 
     // --- Reading the rows ----------------------------------------------------------------
-    double Wert(int i) const { return Zeile[i].Wert; }
+    // The value of row i: as shown; a row still showing what the layout put in gives that value
+    // unrounded, so that an untouched coordinate keeps every decimal.
+    double Wert(int i) const;
     TVector2 LeseVec2(int a, int b) const;
     TVector3 LeseVec3(int a, int b, int c) const; // c 0: no depth row
     TVector2 LeseEndpunkt(const TVector2& B, int a, int b) const;

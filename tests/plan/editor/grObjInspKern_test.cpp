@@ -802,3 +802,90 @@ TEST_F(GrObjInsp, BrunnenNeuVerteiltUndUndo)
         UndoSchritt();
     EXPECT_EQ(BrLst->Count(), 3);
 }
+
+// Rows the user did not touch keep the object's value in full precision; a relative row read
+// back gives the second point as it was.
+TEST_F(GrObjInsp, UnberuehrteZeilenBehaltenAlleStellen)
+{
+    auto* b = NeuerPunkt<TBrPnt>(*BrLst, 10.123456, 20.987654, 8);
+    TObjInspKern K;
+    Zeige(K, b);
+    EXPECT_EQ(K.Zeile[1].Wert, 10.12);
+    K.BeschrEingabe("neu");
+    ASSERT_TRUE(K.TBApplyClick(false));
+    EXPECT_EQ(b->P1.x, 10.123456);
+    EXPECT_EQ(b->P1.y, 20.987654);
+    EXPECT_EQ(b->GetLabelStr(), "neu");
+    // Typed, the row counts as shown.
+    Zeige(K, b);
+    K.Eingabe(1, 11.005);
+    ASSERT_TRUE(K.TBApplyClick(false));
+    EXPECT_EQ(b->P1.x, 11.01);
+
+    auto* l = NeueLinie<TGrLine>(*GrLst, {1.2345, 2.3456, 4}, {7.6543, 8.7654, 4});
+    K.isRelativ = true;
+    Zeige(K, l);
+    K.Eingabe(6, 5);
+    ASSERT_TRUE(K.TBApplyClick(false));
+    EXPECT_NEAR(l->P2.x, 7.6543, 1e-12);
+    EXPECT_NEAR(l->P2.y, 8.7654, 1e-12);
+    EXPECT_EQ(l->P2.z, 5);
+    K.RelChkBoxClick(false);
+    K.RelChkBoxClick(true);
+    Zeige(K, l);
+    K.RelChkBoxClick(false);
+    K.Eingabe(3, 6);
+    ASSERT_TRUE(K.TBApplyClick(false));
+    EXPECT_NEAR(l->P2.x, 7.6543, 1e-12);
+}
+
+// Bad input in the rows of slots, wellpoint strings and circles: nothing crashes, a refused OK
+// writes nothing.
+TEST_F(GrObjInsp, SchlechteEingabenLinienUndKreise)
+{
+    Prj.Opt.BrT = 3;
+    ErsetzeBrLst(3);
+    auto* str = NeueLinie<TSpLine>(*BrLst, {0, 0, 8}, {10, 0, 8});
+    auto c = std::make_unique<THlCircle>();
+    c->Init(TVector3(20, 20, 1), 5);
+    auto* kr = c.get();
+    HlLst->Insert(std::move(c));
+    for (TGraphicObj* o : std::initializer_list<TGraphicObj*>{str, kr})
+        for (double w : {cUndef, 0.0, -5.0}) {
+            TObjInspKern K;
+            Zeige(K, o);
+            for (int i = 1; i <= K.FMaxIndex; ++i)
+                if (K.Zeile[i].Editierbar) K.Eingabe(i, w);
+            K.Edit7Exit();
+            K.TBApplyClick(false);
+            UndoStack.Clear();
+        }
+    // Radius and pen 0, negative or empty: the circle stays; equal ends: the string stays.
+    EXPECT_EQ(kr->R, 5);
+    EXPECT_EQ(kr->P1.x, 20);
+    EXPECT_EQ(str->P2.x, 10);
+    Prj.Opt.BrT = 4;
+    ErsetzeBrLst(4);
+    auto* si = NeueLinie<TSiLine>(*BrLst, {0, 0, 6}, {10, 0, 6});
+    si->BrS = 0.755;
+    for (double w : {cUndef, 0.0, -5.0, 1e9}) {
+        TObjInspKern K;
+        Zeige(K, si);
+        EXPECT_EQ(K.Zeile[10].Label, "t₀");
+        for (int i = 1; i <= K.FMaxIndex; ++i)
+            if (K.Zeile[i].Editierbar) K.Eingabe(i, w);
+        EXPECT_FALSE(K.TBApplyClick(false)) << w; // both ends equal
+        EXPECT_EQ(K.ModalResult, 0);
+    }
+    EXPECT_EQ(UndoStack.Count(), 0);
+    EXPECT_EQ(si->P2.x, 10);
+    // A depth typed: the width, a display row, is not rounded into the slot.
+    TObjInspKern K;
+    Zeige(K, si);
+    K.Eingabe(3, 7);
+    EXPECT_EQ(K.Zeile[6].Wert, 7);
+    ASSERT_TRUE(K.TBApplyClick(false));
+    EXPECT_EQ(si->P1.z, 7);
+    EXPECT_EQ(si->P2.z, 7);
+    EXPECT_EQ(si->BrS, 0.755);
+}
