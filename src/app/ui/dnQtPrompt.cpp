@@ -41,3 +41,8 @@ int TQtPrompt::Confirm(const std::string& caption, const std::string& text,
     ExecModal(dlg);
     return dlg.Result();
 }
+
+int TQtPrompt::Choose(const std::vector<std::string>& lines)
+{
+    return Auswahl ? Auswahl(lines) : -1;
+}

@@ -4,6 +4,8 @@
 
 #include "plPrompt.h"
 
+#include <functional>
+
 class TQtPrompt : public TPrompt {
   public:
     void Info(const std::string& text) override;       // InfoMsg
@@ -14,4 +16,7 @@ class TQtPrompt : public TPrompt {
     // window title ("Bitte Wählen..." when empty); up to three button captions.
     int Confirm(const std::string& caption, const std::string& text,
                 const std::vector<std::string>& buttons) override;
+    // A choice among lines through Auswahl (the program installs its choice dialog); -1 without.
+    int Choose(const std::vector<std::string>& lines) override;
+    std::function<int(const std::vector<std::string>&)> Auswahl;
 };

@@ -100,11 +100,18 @@ void SammleObjInfos(const TGraphicLst& Lst, TKlickInfo& Info)
     const bool Gruben = Info.mitGruben && istKurvenListe(Lst);
     std::int32_t letzteGrube = -1;
     bool GrubeGemacht = false;
+    // The members of one list are distinct objects: each is compared only with the entries made
+    // before this list's scan (the rule of ObjInfoHinzufuegen, without its quadratic cost when
+    // thousands of objects lie under the cursor).
+    const auto vorher = static_cast<std::ptrdiff_t>(ObjArr.size());
     for (int i = 0; i < Lst.Count(); ++i) {
         const TGraphicObj* o = Lst.Get(i);
         if (ohneStraenge && dynamic_cast<const TSpLine*>(o) != nullptr) continue;
         if (!o->IsClicked(Info.Pnt)) continue;
-        ObjInfoHinzufuegen(Eintrag(o, i, false, TrefferText(Lst, *o)));
+        if (std::any_of(ObjArr.begin(), ObjArr.begin() + vorher,
+                        [o](const TobjInfoRec& r) { return r.Obj == o; }))
+            continue;
+        ObjArr.push_back(Eintrag(o, i, false, TrefferText(Lst, *o)));
         if (!Gruben) continue;
         // An arc, and a circle when deleting, stands for itself only: no "Grube" entry. The
         // scan goes on, so that lines under the cursor after it are found as well.

@@ -25,12 +25,15 @@
 #include "dnSplash.h"
 #include "dnTxtDlg.h"
 #include "hgGeoSchDlg.h"
+#include "hgInfoDlg.h"
 #include "hgKompDlg.h"
 #include "hgGeoStndDlg.h"
 #include "hgSchnittDlg.h"
 #include "hgSelKDlg.h"
 #include "grBasis.h"
+#include "grEdObj.h"
 #include "grMain.h"
+#include "grSelObj.h"
 #include "grTypes.h"
 #include "lexBasis.h"
 #include "tbKonst.h"
@@ -388,6 +391,9 @@ void TMain::FormCreate(const std::string& CmdFile)
 
     // Plain code asks through real message boxes and saves through the desktop's file dialog.
     SetPrompt(&FPrompt);
+    // The editing engine's choice among objects and its measured distances.
+    FPrompt.Auswahl = ExecSelObjDlg;
+    SetAbstandAnzeige([](double Wert, const std::string& Txt) { ExecInfoDlgAbstand(Wert, Q(Txt)); });
     SetEigeneDateienDirFunc([] { return EigeneDateienDir(); });
     SetSpeicherDialog([this](const std::string& Ordner, const std::string& Name, std::string_view,
                              std::string& Gewaehlt) { return FrageSpeicherName(Ordner, Name, Gewaehlt); });
@@ -497,6 +503,7 @@ TMain::~TMain()
     FnHstMenu.reset();
     SetSpeicherDialog(nullptr);
     if (&Prompt() == &FPrompt) SetPrompt(nullptr);
+    SetAbstandAnzeige(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -117,7 +117,7 @@ TEST_F(TGrfDlgTest, MenueUndAllesLoeschen)
         // Commands whose forms are not there stay disabled, whatever the data say.
         for (QAction* a : {d.miLayer, d.miErstGrafik, d.miKooLst})
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-        EXPECT_FALSE(d.TBDrag->isEnabled());
+        EXPECT_FALSE(d.TBText->isEnabled());
         EXPECT_TRUE(d.miDelAll->isEnabled());
         EXPECT_TRUE(d.miSavePrj->isEnabled());
         // A command wired later takes the entry over and enables it.

@@ -17,6 +17,7 @@
 #include "grAbgleich.h"
 #include "grAbsenkBild.h"
 #include "grBasis.h"
+#include "grEdFenster.h"
 #include "grKooSys.h"
 #include "grTools.h"
 #include "grZeichne.h"
@@ -318,6 +319,7 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
         NachBefehl(false, false);
     });
     Verdrahte(miBrBlink, [this] { BrBlinkenUmschalten(); });
+    VerbindeEditor(*this);
     Verdrahte(TBSchnitt, [this] {
         ZeigeBodenschnitt();
         NachBefehl(false, false);
