@@ -4,10 +4,21 @@
 #include "grKooSys.h"
 #include "grObj.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 namespace {
+
+TPlPoint Begrenzt(TPlPoint p)
+{
+    return PixBegrenzt(p);
+}
+
+TPlPoint Pixel(const TVector2& P)
+{
+    return Begrenzt(Vec2Pix(P));
+}
 
 // The closed outline through the corners, each pixel once (LineTo leaves the end pixel out).
 void Umriss(TPlCanvas& Can, std::initializer_list<TPlPoint> Ecken)
@@ -38,11 +49,11 @@ void SchlitzUmriss(TPlCanvas& Can, TPlPoint M)
     const double len = d.Betrag();
     const double b = istBad(Prj.SiAnl.BrS) ? 0 : Prj.SiAnl.BrS / 2;
     const TVector2 o = len > 0 ? TVector2(-d.y / len * b, d.x / len * b) : TVector2(0, 0);
-    const TPlPoint A = Vec2Pix(S - o), B = Vec2Pix(S + o);
+    const TPlPoint A = Pixel(S - o), B = Pixel(S + o);
     if (A == B)
         Linie(Can, A, M);
     else
-        Umriss(Can, {A, B, Vec2Pix(W + o), Vec2Pix(W - o), A});
+        Umriss(Can, {A, B, Pixel(W + o), Pixel(W - o), A});
 }
 
 // Step 8: the frame of the dragged number label.
@@ -52,8 +63,8 @@ void LabelRahmen(TPlCanvas& Can, TPlPoint S, TPlPoint M)
     if (o == nullptr) return;
     const TColor alt = Can.Pen.Color;
     Can.Pen.Color = Can.Font.Color;
-    const TPlPoint p = Vec2Pix(o->GetPP1());
-    const TPlPoint l = o->GetLabelPos();
+    const TPlPoint p = Pixel(o->GetPP1());
+    const TPlPoint l = Begrenzt(o->GetLabelPos());
     const int x = p.X + l.X + (M.X - S.X);
     const int y = p.Y + l.Y + (M.Y - S.Y);
     Can.Rectangle({x, y, x + Can.TextWidth(o->GetLabelStr()), y + Can.TextHeight("Ä")});
@@ -68,8 +79,8 @@ void SchnittSchlitz(TPlCanvas& Can, TPlPoint M)
     const TVector2 V =
         GrfState.TiefeVerschieben ? TVector2(O->P2.x, yCoord(M.Y)) : TVector2(xCoord(M.X), O->P2.y);
     const double b = istBad(O->BrS) ? 0 : O->BrS / 2;
-    const TPlPoint A = Vec2Pix(TVector2(V.x - b, O->P1.y));
-    const TPlPoint B = Vec2Pix(TVector2(V.x + b, V.y));
+    const TPlPoint A = Pixel(TVector2(V.x - b, O->P1.y));
+    const TPlPoint B = Pixel(TVector2(V.x + b, V.y));
     if (A.X == B.X)
         Linie(Can, A, B);
     else
@@ -88,8 +99,8 @@ void ZeichneGummiLinie(TPlCanvas& Can)
     Can.Pen.Width = 1;
     Can.Pen.Style = psSolid;
     Can.Brush.Style = bsClear;
-    const TPlPoint S = Vec2Pix(GrfState.StartPkt);
-    const TPlPoint M = GrfState.MausPix;
+    const TPlPoint S = Pixel(GrfState.StartPkt);
+    const TPlPoint M = Begrenzt(GrfState.MausPix);
     switch (Schritt) {
     case 1:
     case 4:
@@ -102,7 +113,9 @@ void ZeichneGummiLinie(TPlCanvas& Can)
         Linie(Can, S, M);
         break;
     case 5: {
-        const int r = std::abs(xPixLen((Pix2Vec(M) - GrfState.StartPkt).Betrag()));
+        const double d = (Pix2Vec(M) - GrfState.StartPkt).Betrag();
+        const int r =
+            static_cast<int>(std::min<double>(std::fabs(static_cast<double>(xPix(d)) - xPix(0)), 1 << 20));
         Can.Ellipse({S.X - r, S.Y - r, S.X + r, S.Y + r});
         Can.Pen.Mode = pmCopy;
         Can.Ellipse({S.X - 4, S.Y - 4, S.X + 4, S.Y + 4});

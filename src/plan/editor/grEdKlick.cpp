@@ -162,11 +162,11 @@ bool EditorKlick(const TVector2& Punkt)
 {
     TGrfState& G = GrfState;
     const int Werkzeug = G.Werkzeug;
-    if (!istEditorWerkzeug(Werkzeug) || Punkt.istBad() || KooSys == nullptr) return false;
+    if (!istEditorWerkzeug(Werkzeug) || !istKlickPunkt(Punkt) || KooSys == nullptr) return false;
     TVector2 P = Punkt;
     const TPlPoint Pix = Vec2Pix(P);
     if (Werkzeug == wzLineal && G.istAufsicht()) FangePunkt(P, Pix);
-    const double Weg = G.StartPkt.istBad() ? 0 : (P - G.StartPkt).Betrag();
+    const double Weg = !istKlickPunkt(G.StartPkt) ? 0 : (P - G.StartPkt).Betrag();
     if (G.EditSchritt == 0) {
         UndoRec.Init();
         ErsterKlick(Werkzeug, P);

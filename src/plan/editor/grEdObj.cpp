@@ -481,7 +481,7 @@ void ZeigeAbstand(double Wert, const std::string& Txt)
 
 void WaehleAbstandsObjekt(const TVector2& P)
 {
-    if (P.istBad() || KooSys == nullptr) return;
+    if (!istKlickPunkt(P) || KooSys == nullptr) return;
     if (Abstand.Zaehler == 0) Abstand.Click = P;
     ObjArr.clear();
     KlickInfo.Init();
@@ -617,7 +617,7 @@ void SetzeAufKreis(const TCircle& C, TGraphicPnt& O)
 
 void FangePunkt(TVector2& P, TPlPoint Q)
 {
-    if (P.istBad()) return;
+    if (!istKlickPunkt(P)) return;
     TGraphicObj* obj = nullptr;
     if (GrfState.Werkzeug == 3) {
         if (!FangeObjekt(Q, obj)) FangePunktObjekt(Q, obj);
@@ -639,7 +639,7 @@ void FangePunkt(TVector2& P, TPlPoint Q)
 
 void ErzeugeLinie(const TVector2& A, const TVector2& B, TLineLst& Lst)
 {
-    if (A.istBad() || B.istBad()) return;
+    if (!istKlickPunkt(A) || !istKlickPunkt(B)) return;
     auto l = NeueLinie(Lst);
     l->Init2D(A, B);
     const TLine& ref = *l;
@@ -657,7 +657,8 @@ void ErzeugeLinie(const TVector2& A, const TVector2& B, TLineLst& Lst)
 bool ErzeugeRechteck(const TVector2& B, TLineLst& Lst, int Stift, TColor Farbe, bool mitUndo)
 {
     const TVector2 A = GrfState.StartPkt;
-    if (A.istBad() || B.istBad() || std::fabs(B.x - A.x) < 0.01 || std::fabs(B.y - A.y) < 0.01) {
+    if (!istKlickPunkt(A) || !istKlickPunkt(B) || std::fabs(B.x - A.x) < 0.01 ||
+        std::fabs(B.y - A.y) < 0.01) {
         Piep();
         return false;
     }
@@ -695,7 +696,7 @@ bool ErzeugeRechteckStd(const TVector2& B, TLineLst& Lst, bool mitUndo)
 
 bool ErzeugeKreis(const TVector2& M, double Radius, TLineLst& Lst, int Stift, TColor Farbe, bool mitUndo)
 {
-    if (M.istBad() || !(Radius > 0) || Radius == cUndef || !std::isfinite(Radius)) {
+    if (!istKlickPunkt(M) || !(Radius > 0) || Radius == cUndef || !std::isfinite(Radius)) {
         Piep();
         return false;
     }
@@ -769,7 +770,7 @@ double RichteSchnittlinieAus(TVector2& P)
 {
     const TVector2 S = GrfState.StartPkt;
     const double dx = std::fabs(P.x - S.x);
-    if (dx == 0 || P.istBad() || S.istBad()) return 90;
+    if (dx == 0 || !istKlickPunkt(P) || !istKlickPunkt(S)) return 90;
     const double a = std::atan(std::fabs(P.y - S.y) / dx) * 180 / std::numbers::pi;
     if (a <= 2)
         P.y = S.y;
@@ -822,7 +823,7 @@ void SetzeBrunnenAufLinie(const TVector2& P)
     const double sp = GrfOpt.BrAbstAufLinie;
     const TVector2 S = GrfState.StartPkt;
     TBrPnt Probe;
-    if (BrLst == nullptr || !BrLst->Akzeptiert(Probe) || P.istBad() || S.istBad()) return;
+    if (BrLst == nullptr || !BrLst->Akzeptiert(Probe) || !istKlickPunkt(P) || !istKlickPunkt(S)) return;
     const double len = (P - S).Betrag();
     if (!GueltigerAbstand(sp) || len / sp > cMaxGenerierteBrunnen) {
         Piep();
@@ -850,7 +851,7 @@ void ErzeugeFilterstrang(const TVector2& P)
 {
     auto* sp = dynamic_cast<TSpBrLst*>(BrLst.get());
     const TVector2 S = GrfState.StartPkt;
-    if (sp == nullptr || P.istBad() || S.istBad()) return;
+    if (sp == nullptr || !istKlickPunkt(P) || !istKlickPunkt(S)) return;
     auto s = std::make_unique<TSpLine>();
     s->Init(TVector3(S.x, S.y, s->P1.z), TVector3(P.x, P.y, s->P1.z));
     if (!GueltigerAbstand(s->SpFDist) || s->getLength2() / s->SpFDist > cMaxGenerierteBrunnen) {

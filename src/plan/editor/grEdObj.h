@@ -6,10 +6,26 @@
 
 #include "grBasis.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
+
+// A world point the engine works with: defined and finite (a click far off the plan is one).
+inline bool istKlickPunkt(const TVector2& P)
+{
+    return !P.istBad() && std::isfinite(P.x) && std::isfinite(P.y);
+}
+
+// A pixel point far off the paint box pulled in to 2^20 pixels: what shows on the box stays the
+// same, and sums of coordinates cannot overflow.
+inline TPlPoint PixBegrenzt(TPlPoint p)
+{
+    constexpr int g = 1 << 20;
+    return {std::clamp(p.X, -g, g), std::clamp(p.Y, -g, g)};
+}
 
 // Purpose of a hit search.
 enum TKlickModus : std::uint8_t {

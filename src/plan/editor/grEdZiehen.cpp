@@ -105,7 +105,7 @@ void NachGrubenAenderung()
 void WaehleZiehObjekt(const TVector2& P)
 {
     GrfState.AktObj = nullptr;
-    if (P.istBad() || KooSys == nullptr) return;
+    if (!istKlickPunkt(P) || KooSys == nullptr) return;
     ObjArr.clear();
     KlickInfo.Pnt = Vec2Pix(P);
     KlickInfo.Modus = kmZiehen;
@@ -124,7 +124,7 @@ void WaehleZiehObjekt(const TVector2& P)
 void ZieheObjekt(const TVector2& P)
 {
     auto* o = dynamic_cast<TGraphicPnt*>(GrfState.AktObj);
-    if (o == nullptr || GrfState.EditSchritt != 7 || P.istBad()) return;
+    if (o == nullptr || GrfState.EditSchritt != 7 || !istKlickPunkt(P)) return;
     o->SetPP1(P);
 }
 
@@ -146,7 +146,7 @@ void BeendeZiehen(const TVector2& P)
     }
     if (s == 7) {
         ZieheObjekt(P);
-        if (IstAbsPnt(O) && !P.istBad()) FangeAbgelegtesObjekt(*O, Vec2Pix(P));
+        if (IstAbsPnt(O) && istKlickPunkt(P)) FangeAbgelegtesObjekt(*O, Vec2Pix(P));
     }
     GrfState.EditSchritt = 0;
     const TPlPoint L0 = O->GetLabelPos();
@@ -157,9 +157,10 @@ void BeendeZiehen(const TVector2& P)
             O->Update();
     }
     else {
-        const TPlPoint S = Vec2Pix(GrfState.StartPkt);
-        const TPlPoint M = GrfState.MausPix;
-        O->SetLabelPos({L0.X + (M.X - S.X), L0.Y + (M.Y - S.Y)});
+        const TPlPoint S = PixBegrenzt(Vec2Pix(GrfState.StartPkt));
+        const TPlPoint M = PixBegrenzt(GrfState.MausPix);
+        const TPlPoint L = PixBegrenzt(L0);
+        O->SetLabelPos({L.X + (M.X - S.X), L.Y + (M.Y - S.Y)});
     }
 
     if (auto k = NeueKopie(*O)) {
@@ -191,7 +192,7 @@ void BeendeZiehen(const TVector2& P)
 
 void LoescheObjektAnPunkt(const TVector2& P)
 {
-    if (P.istBad() || KooSys == nullptr) return;
+    if (!istKlickPunkt(P) || KooSys == nullptr) return;
     ObjArr.clear();
     KlickInfo.Init();
     KlickInfo.Modus = kmLoeschen;
@@ -336,7 +337,7 @@ void VerschiebeSchlitzImSchnitt(const TVector2& P)
 {
     auto* O = dynamic_cast<TCutSiLine*>(GrfState.AktObj);
     TSlLine* S = SlLst != nullptr ? SlLst->AktSl : nullptr;
-    if (O == nullptr || O->SiPtr == nullptr || S == nullptr || BrLst == nullptr || P.istBad()) {
+    if (O == nullptr || O->SiPtr == nullptr || S == nullptr || BrLst == nullptr || !istKlickPunkt(P)) {
         GrfState.AktObj = nullptr;
         return;
     }

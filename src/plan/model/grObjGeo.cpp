@@ -34,7 +34,7 @@ bool RechtsSystem()
 
 double PixAbstand(TPlPoint A, TPlPoint B)
 {
-    return std::hypot(static_cast<double>(A.X - B.X), static_cast<double>(A.Y - B.Y));
+    return std::hypot(static_cast<double>(A.X) - B.X, static_cast<double>(A.Y) - B.Y);
 }
 
 // ---------------------------------------------------------------------------------------------

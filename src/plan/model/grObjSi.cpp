@@ -226,9 +226,9 @@ bool TSiLine::IsClicked(TPlPoint Pnt) const
     if (KooSys == nullptr || istBad(BrS)) return false;
     const TPlPoint a = Vec2Pix(GetPP1());
     const TPlPoint b = Vec2Pix(GetPP2());
-    const TVector2 v(b.X - a.X, b.Y - a.Y);
+    const TVector2 v(static_cast<double>(b.X) - a.X, static_cast<double>(b.Y) - a.Y);
     if (v.x == 0 && v.y == 0) return false;
-    const TVector2 w(Pnt.X - a.X, Pnt.Y - a.Y);
+    const TVector2 w(static_cast<double>(Pnt.X) - a.X, static_cast<double>(Pnt.Y) - a.Y);
     const double g = SkalarProd(w, NormalVec(v));
     const double al = SkalarProd(w, v.VUnit());
     const TVector2 hn = (BrS / 2) * NormalVec(GetPP2() - GetPP1());

@@ -3,9 +3,11 @@
 #include "grEdTestHilfe.h"
 #include "plPrompt.h"
 #include "plRecCanvas.h"
+#include "tsKlick.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -320,4 +322,71 @@ TEST_F(GrEdZiehen, LoescheGrafikLeertUndo)
     LoescheGrafik();
     EXPECT_EQ(UndoStack.Count(), 0);
     EXPECT_FALSE(UndoSchritt().Ausgefuehrt);
+}
+
+// Records that only point at list members: a pit moved with its wells, then the wells
+// redistributed (the list frees them): the move's group leaves the stack with them, and undoing
+// down to the bottom reaches no freed object (this runs under the sanitizers too).
+TEST_F(GrEdZiehen, VerschobenUndNeuVerteiltBisZumBoden)
+{
+    DreiGruben();
+    Brunnen(39, 20, "1");
+    Brunnen(8.5, 20, "2");
+    GrfState.StartPkt = TVector2(60, 60);
+    SetzeBrunnenAufLinie(TVector2(64, 60));
+    EXPECT_TRUE(VerschiebeGrube(false, *GrLst, TVector3(5, 3, 0), A));
+    const int mitZug = UndoStack.Count();
+    ASSERT_GT(mitZug, 3);
+    VerteileBrunnen(4);
+    EXPECT_EQ(BrLst->Count(), 4);
+    EXPECT_EQ(UndoStack.Count(), 3); // the well line's copies stay; the move went with its wells
+    while (UndoSchritt().Ausgefuehrt) {
+    }
+    EXPECT_EQ(UndoStack.Count(), 0);
+    EXPECT_EQ(BrLst->Count(), 4);
+    EXPECT_GE(IdBei(15, 13), 0); // the pit stays where it was moved to
+}
+
+// Bad input at every entry: undefined, infinite and far points, a pit that does not exist, tools
+// without their object. Nothing changes, nothing is recorded.
+TEST_F(GrEdZiehen, SchlechteEingaben)
+{
+    DreiGruben();
+    Brunnen(39, 20, "1");
+    Punkt<TDimPnt>(*DpLst, 30, 40, 3, "D");
+    Punkt<TKPnt>(*KpLst, 35, 40, 1, "K");
+    Punkt<TZPnt>(*ZpLst, 45, 40, 1, "Z");
+    Punkt<TTextPnt>(*TxtLst, 50, 40, 0, "T");
+    Linie<THlArc>(*HlLst, 60, 30, 80, 30, 1);
+    auto k = std::make_unique<THlCircle>();
+    k->Init(TVector3(70, 70, 1), 10);
+    HlLst->Insert(std::move(k));
+    HlLst->FindeTeilgruben();
+    Linie<TSlLine>(*SlLst, 0, 50, 90, 50, 0);
+    SlLst->SetAktSlNr(0);
+    TPlRecCanvas can; // label and text metrics
+    Scene().Fenster.Canvas = &can;
+    const std::vector<std::string> vorher = Szene();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const TVector2 p : {TVector2(cUndef, cUndef), TVector2(nan, 5), TVector2(inf, -inf),
+                             TVector2(1e300, -1e300), TVector2(-1e9, 5)}) {
+        LoescheObjektAnPunkt(p);
+        WaehleZiehObjekt(p);
+        ZieheObjekt(p);
+        BeendeZiehen(p);
+        VerschiebeSchlitzImSchnitt(p);
+        MesseAbstand(p);
+        for (int w : {3, 4, 5, 6, 7, 9, 10, 19, 20, 21, 22, 23, 29, 30}) {
+            Klick(w, p);
+            Klick(w, p);
+            Esc();
+        }
+    }
+    EXPECT_TRUE(VerschiebeGrube(false, *GrLst, TVector3(5, 3, 0), 999));
+    EXPECT_TRUE(VerschiebeGrube(true, *HlLst, TVector3(0, 0, 45), 999));
+    Scene().Fenster.Canvas = nullptr;
+    EXPECT_EQ(UndoStack.Count(), 0);
+    ErwarteGleich(Szene(), vorher, 0);
+    EXPECT_EQ(GrfState.AktObj, nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QToolButton>
 
 #include <utility>
@@ -17,25 +18,31 @@ namespace {
 // Mouse and keys of the window while one of the engine's tools is chosen.
 class TEditorFilter : public QObject {
   public:
-    explicit TEditorFilter(TGrfDlg& Dlg) : QObject(&Dlg), FDlg(Dlg) {}
+    TEditorFilter(QWidget* Dlg, QWidget* PaintBox) : QObject(Dlg), FPaintBox(PaintBox) {}
 
+    // Sees the events of the window while it is being destroyed too: it touches nothing but the
+    // paint box, and that only while it exists.
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease &&
+            t != QEvent::KeyPress)
+            return QObject::eventFilter(o, e);
         const bool Werkzeug = istEditorWerkzeug(GrfState.Werkzeug);
-        if (o == FDlg.PaintBox && Werkzeug) {
+        if (FPaintBox && o == FPaintBox && Werkzeug) {
             switch (e->type()) {
             case QEvent::MouseButtonPress: {
                 auto* m = static_cast<QMouseEvent*>(e);
                 if (m->button() != Qt::LeftButton) break;
                 const QPoint q = m->position().toPoint();
                 EditorKlick(Pix2Vec(TPlPoint{q.x(), q.y()}));
-                FDlg.PaintBox->update();
+                FPaintBox->update();
                 return true;
             }
             case QEvent::MouseMove: {
                 const QPoint q = static_cast<QMouseEvent*>(e)->position().toPoint();
                 EditorMausBewegung(TPlPoint{q.x(), q.y()});
-                FDlg.PaintBox->update();
+                FPaintBox->update();
                 break;
             }
             case QEvent::MouseButtonRelease:
@@ -58,7 +65,7 @@ class TEditorFilter : public QObject {
     }
 
   private:
-    TGrfDlg& FDlg;
+    QPointer<QWidget> FPaintBox;
 };
 
 } // namespace
@@ -99,7 +106,7 @@ void VerbindeEditor(TGrfDlg& Dlg)
             Dlg.PaintBox->setCursor(b->isChecked() ? Qt::CrossCursor : Qt::ArrowCursor);
         });
     }
-    auto* f = new TEditorFilter(Dlg);
+    auto* f = new TEditorFilter(&Dlg, Dlg.PaintBox);
     Dlg.PaintBox->installEventFilter(f);
     Dlg.installEventFilter(f);
     QWidget* pb = Dlg.PaintBox;
