@@ -161,4 +161,11 @@ TEST_F(TMainKarteTest, KarteEinesBrunnenprojekts)
         for (int x = 0; x < Linien.width(); ++x)
             if (Linien.pixel(x, y) != TPlBitmap::ToPixel(Cfg.Farben.Hintergrund)) ++gezeichnet;
     EXPECT_GT(gezeichnet, 500);
+    // The tracer reading the raster computed ahead on the worker pool paints the picture of the
+    // tracer that evaluates every point itself, pixel for pixel.
+    EXPECT_FALSE(Scene().AbsenkRaster.Werte.empty());
+    Scene().AbsenkVoraus = false;
+    EXPECT_EQ(MaleKarte(msIsoGrf, "karte_isolinien_einzeln.png"), Linien);
+    EXPECT_TRUE(Scene().AbsenkRaster.Werte.empty());
+    Scene().AbsenkVoraus = true;
 }
