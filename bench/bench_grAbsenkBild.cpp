@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <limits>
@@ -92,14 +93,24 @@ void BM_KarteIsolinien(benchmark::State& state)
         if (auto* c = dynamic_cast<TPlRecCanvas*>(&AbsenkBitmap->Canvas())) c->Ops.clear();
         MaleGanz();
     }
-    int n = 0;
+    int k = 0;
     for (const auto& l : AbsenkBild.IsoListen)
-        n += l ? static_cast<int>(l->size()) : 0;
-    state.counters["Konturen"] = n;
+        k += l ? static_cast<int>(l->size()) : 0;
+    state.counters["Konturen"] = k;
     int da = 0;
     for (auto d : Scene().AbsenkRaster.Da)
         da += d;
     state.counters["Bloecke"] = da;
+    // Evaluations of one map, counted outside the timing.
+    std::atomic<std::int64_t> n{0};
+    const TWkFunc f = AbsenkFunc;
+    AbsenkFunc = [&](const TVector2& P) {
+        n.fetch_add(1, std::memory_order_relaxed);
+        return f(P);
+    };
+    MaleGanz();
+    AbsenkFunc = f;
+    state.counters["Auswertungen"] = static_cast<double>(n.load());
 }
 BENCHMARK(BM_KarteIsolinien)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
