@@ -1,0 +1,30 @@
+// grSiCopyDlg: "Sickerschlitz kopieren", parallel copies of the clicked slot at a distance on one
+// side (grSiCopy does the copying).
+#pragma once
+
+#include "dnResDlg.h"
+
+class QRadioButton;
+class TOvcPictureField;
+class TSiLine;
+
+class TsiCopyDlg : public TDnDialog {
+    Q_OBJECT
+  public:
+    explicit TsiCopyDlg(TSiLine& Slot);
+
+    QRadioButton *obenRB = nullptr, *untenRB = nullptr;
+    TOvcPictureField *AbstFld = nullptr, *AnzFld = nullptr;
+    TSiLine& FSlot;
+    double FAbst = 3;
+    int FAnzahl = 1;
+
+    void AbstFldExit();
+
+  protected:
+    void FormActivate() override;
+    bool PruefeEingaben() override;
+};
+
+// Copies of Slot through the dialog; true when it closed with OK.
+bool ExecSiCopyDlg(TSiLine& Slot);
