@@ -3,9 +3,13 @@
 #include "dnMainGrfDlgHilfe.h"
 
 #include "grCfgWKDlg.h"
+#include "grKooSys.h"
+#include "grObj.h"
 #include "grWk3dDlg.h"
 
 #include <QAction>
+#include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -35,9 +39,17 @@ TEST_F(TGrfDlgTest, DreiDAnsichtUndWasserkarteAusDemMenue)
         EXPECT_EQ(Wk3DOpt.Rotation, 31);
         EXPECT_TRUE(GrfState.Geaendert);
 
-        Runner.FormActions.push_back([](QDialog& f) {
+        // The map settings stand beside the pit lines: right of them where the screen has room.
+        const TRealRect r = GrLst->GetAreaRect();
+        const int rechts = d.ScrollBox->widget()->mapToGlobal(QPoint(xPix(std::max(r.Left, r.Right)), 0)).x();
+        Runner.FormActions.push_back([rechts](QDialog& f) {
             EXPECT_TRUE(dynamic_cast<TcfgWkDlg*>(&f));
             EXPECT_EQ(f.windowTitle(), QStringLiteral("Einstellungen Wasserkarte"));
+            const QRect m = f.screen()->availableGeometry();
+            if (rechts + 50 + f.frameGeometry().width() <= m.right())
+                EXPECT_EQ(f.frameGeometry().left(), rechts + 50);
+            else
+                EXPECT_LT(f.frameGeometry().left(), rechts);
             return mrCancel;
         });
         d.miCfgWK->trigger();

@@ -2,6 +2,7 @@
 
 #include "cmClrBtn.h"
 #include "cmFormPos.h"
+#include "cmFormPosQt.h"
 #include "cmString.h"
 #include "dnTypes.h"
 #include "grBasis.h"
@@ -12,6 +13,7 @@
 #include "plPrompt.h"
 #include "plQtCanvas.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -24,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -598,7 +601,8 @@ TcfgWkDlg::TcfgWkDlg(double MaxBrTiefe, bool PlanAnsicht)
         }
         if (f) Prompt().Error(f->ErrorMessage().toStdString());
     };
-    StdFormCreate(TGroesse::Frei);
+    FPlanAnsicht = PlanAnsicht;
+    StdFormCreate(TGroesse::Frei, PlanAnsicht ? TPlatz::Selbst : TPlatz::Maus);
     FBaue = false;
 }
 
@@ -623,7 +627,28 @@ void TcfgWkDlg::WkSetAreaRect(const TVector2& A, const TVector2& B)
 void TcfgWkDlg::showEvent(QShowEvent* e)
 {
     TDnDialog::showEvent(e);
+    if (FPlanAnsicht && !FPlatziert) PlatziereBeiGrube();
+    FPlatziert = true;
     Aktivieren();
+}
+
+void TcfgWkDlg::PlatziereBeiGrube()
+{
+    // The paint box of the open plan-view window (its scroll area's widget).
+    QWidget* pb = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("GrfDlg") && w->isVisible())
+            if (auto* s = w->findChild<QScrollArea*>(QStringLiteral("ScrollBox"))) pb = s->widget();
+    if (!pb || !GrLst || !KooSys) {
+        PlaceDlg(this);
+        return;
+    }
+    const QPoint o = pb->mapToGlobal(QPoint(0, 0));
+    const QRect m = MonitorWorkArea(this);
+    const QRect f = frameGeometry();
+    const TPlPoint p = PosNearRect(f.width(), f.height(), m.right() + 1, m.bottom() + 1, {o.x(), o.y()},
+                                   GrLst->GetAreaRect());
+    PlaceFormAt(this, p.X, p.Y);
 }
 
 bool TcfgWkDlg::FormKeyDown(QKeyEvent* e)

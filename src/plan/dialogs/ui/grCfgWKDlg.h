@@ -107,6 +107,9 @@ class TcfgWkDlg : public TDnDialog {
     void ZeigeVerlauf();
     void NachRechnen();
     void ZeigeImSchnitt();
+    // In the plan view the form stands beside the pit lines (once, when first shown).
+    void PlatziereBeiGrube();
     bool FBaue = true;
+    bool FPlanAnsicht = true, FPlatziert = false;
     int FSeite = 0;
 };

@@ -171,6 +171,31 @@ TEST_F(GrWk3dDlg, ARequestOrACloseDuringADrawingWaitsForIt)
     EXPECT_FALSE(ZeigeWk3dDlg(2, 5, 10, ""));
 }
 
+TEST_F(GrWk3dDlg, ResizingRedrawsOnlyTheNetGraphic)
+{
+    Form([](QDialog& f) {
+        auto& d = Dlg(f);
+        int n = d.Zeichnungen;
+        d.resize(d.width() + 120, d.height() + 60);
+        QTest::qWait(400);
+        EXPECT_EQ(d.Zeichnungen, n + 1);
+        EXPECT_EQ(d.Bild().Width(), d.WkImg->width());
+        EXPECT_EQ(d.Bild().Height(), d.WkImg->height());
+        // The coloured surface keeps its picture until the next drawing, which takes the new size.
+        d.FlaecheGrfRB->click();
+        n = d.Zeichnungen;
+        const int b = d.Bild().Width();
+        d.resize(d.width() - 120, d.height());
+        QTest::qWait(400);
+        EXPECT_EQ(d.Zeichnungen, n);
+        EXPECT_EQ(d.Bild().Width(), b);
+        d.TBDrawWk->trigger();
+        EXPECT_EQ(d.Bild().Width(), d.WkImg->width());
+        return mrCancel;
+    });
+    ZeigeWk3dDlg(2, 5, 10, "");
+}
+
 TEST_F(GrWk3dDlg, FunctionSpinnersExportAndPrint)
 {
     Cfg.Druck.InFarbe = false;
