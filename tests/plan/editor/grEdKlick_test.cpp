@@ -139,3 +139,54 @@ TEST_F(GrEdKlick, EscBeimZiehen)
     EXPECT_EQ(static_cast<TBrPnt*>(BrLst->Get(1))->P1.x, 80);
     EXPECT_EQ(UndoStack.Count(), 0);
 }
+
+// The section's slot tools: a click on a cut slot picks it; near its bottom it moves in depth (all
+// slots with tool 30), elsewhere sideways along the section line (one slot with tool 29). Each
+// move is one undo step back to where the slots were.
+TEST_F(GrEdKlick, SchlitzeImSchnitt)
+{
+    Prj.Opt.BrT = 4;
+    ErsetzeBrLst(4);
+    DpLst->AbsBem = 3;
+    Prj.GwL.TSt = 12;
+    for (double x : {10.0, 30.0}) {
+        auto s = std::make_unique<TSiLine>();
+        s->Init(TVector3(x, 0, 6), TVector3(x, 20, 6), "S");
+        BrLst->Insert(std::move(s));
+    }
+    Linie<TSlLine>(*SlLst, 0, 10, 40, 10, 0);
+    SlLst->SetAktSlNr(0);
+    // The section: 0 to 40 m along the line, heights 80 to 100 m (the slots reach from 98 to 92).
+    GrfState.Ansicht = grSchnitt;
+    InitKooSys(1000, 500, TVector2(0, 80), TVector2(40, 100));
+    auto schneide = [] { BrLst->SchneideMitSchnittlinie(*SlLst->AktSl, *SchnittBrLst); };
+    schneide();
+    ASSERT_EQ(SchnittBrLst->Count(), 2);
+    const std::vector<std::string> vorher = Szene();
+    auto* s1 = BrLst->GetSiSchl(0);
+
+    Klick(wzSiZiehenEins, TVector2(10, 95));
+    EXPECT_EQ(GrfState.EditSchritt, 11);
+    EXPECT_FALSE(GrfState.TiefeVerschieben);
+    Klick(wzSiZiehenEins, TVector2(12, 95));
+    EXPECT_EQ(GrfState.EditSchritt, 0);
+    EXPECT_NEAR(s1->P1.x, 12, 1e-9);
+    EXPECT_EQ(BrLst->GetSiSchl(1)->P1.x, 30);
+    UndoSchritt();
+    ErwarteGleich(Szene(), vorher, 1e-9);
+
+    schneide();
+    Klick(wzSiZiehenAlle, TVector2(10, 92.3));
+    EXPECT_TRUE(GrfState.TiefeVerschieben);
+    Klick(wzSiZiehenAlle, TVector2(10, 90));
+    EXPECT_EQ(s1->P1.z, 8);
+    EXPECT_EQ(BrLst->GetSiSchl(1)->P2.z, 8);
+    UndoSchritt();
+    ErwarteGleich(Szene(), vorher, 0);
+
+    // No cut slot under the click: a beep, no step.
+    const int n = Piepser;
+    Klick(wzSiZiehenEins, TVector2(20, 95));
+    EXPECT_EQ(GrfState.EditSchritt, 0);
+    EXPECT_EQ(Piepser, n + 1);
+}
