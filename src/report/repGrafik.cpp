@@ -1,6 +1,8 @@
 #include "repGrafik.h"
 
 #include "cmMathe.h"
+#include "dnFile0.h"
+#include "dnFileDnv.h"
 #include "dnTypes.h"
 #include "grAbsenk.h"
 #include "grBasis.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <memory>
 #include <optional>
 
@@ -130,4 +133,30 @@ void BeendeBerichtGrafik()
     WkRLst = z.Bereiche;
     z.PaintBox.ReleaseCanvas();
     gZustand.reset();
+}
+
+TBerichtGrafik::TBerichtGrafik()
+    : FAusnahmen(std::uncaught_exceptions()), FVorher(std::make_unique<TLineList>())
+{
+    // The snapshot takes the plan window from the plan system: the project's stays as it is.
+    const TKooInfo k = KooInfo;
+    SchreibeGrafikInListe(*FVorher);
+    KooInfo = k;
+    BeginneBerichtGrafik();
+}
+
+TBerichtGrafik::~TBerichtGrafik()
+{
+    BeendeBerichtGrafik();
+    if (std::uncaught_exceptions() > FAusnahmen) {
+        const TKooInfo k = KooInfo;
+        try {
+            LeseGrafikAusListe(*FVorher);
+            KooInfo = k;
+        }
+        catch (const std::exception&) {
+            // The snapshot was written by the program a moment ago; a failure to read it back
+            // leaves the plan view with its recomputed results, which is no loss of data.
+        }
+    }
 }

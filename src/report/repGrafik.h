@@ -10,6 +10,9 @@
 #include "plCanvas.h"
 
 #include <functional>
+#include <memory>
+
+class TLineList;
 
 // Side length limit of the stored plan window in pixels: a damaged file cannot ask for pictures of
 // gigabytes.
@@ -23,11 +26,17 @@ void BeginneBerichtGrafik();
 // Ends what BeginneBerichtGrafik began; nothing when nothing was begun.
 void BeendeBerichtGrafik();
 
-// Begin on construction, end on destruction (also when the report fails).
+// Begin on construction, end on destruction. When the report fails (the destruction runs while
+// an exception unwinds), the plan view is first read back from the snapshot taken before the
+// begin, so that a failed report leaves even the recomputed results as they were.
 class TBerichtGrafik {
   public:
-    TBerichtGrafik() { BeginneBerichtGrafik(); }
-    ~TBerichtGrafik() { BeendeBerichtGrafik(); }
+    TBerichtGrafik();
+    ~TBerichtGrafik();
     TBerichtGrafik(const TBerichtGrafik&) = delete;
     TBerichtGrafik& operator=(const TBerichtGrafik&) = delete;
+
+  private:
+    int FAusnahmen;
+    std::unique_ptr<TLineList> FVorher;
 };

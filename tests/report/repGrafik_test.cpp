@@ -13,6 +13,7 @@
 #include "rep1.h"
 #include "repBemessung.h"
 #include "repBilder.h"
+#include "repGrafik.h"
 #include "repGrafikBericht.h"
 #include "repSchnittlinien.h"
 #include "repMain.h"
@@ -195,6 +196,7 @@ TEST_F(TRepGrafikTest, AFailureAfterTheLevelsBecameHeightsChangesNothing)
     Prompt_.Shown.clear();
     const TPrj vorher = Prj;
     const std::string grafik = GrafikText();
+    const TKooInfo koo = KooInfo;
     SetRepSchnittBild([](std::uint8_t) { throw std::runtime_error("Bild kaputt"); });
     Ausgaben = 0;
     DruckeGrafikReport(2);
@@ -205,6 +207,7 @@ TEST_F(TRepGrafikTest, AFailureAfterTheLevelsBecameHeightsChangesNothing)
     EXPECT_DOUBLE_EQ(Prj.BrAnl.hTa, vorher.BrAnl.hTa);
     EXPECT_DOUBLE_EQ(Prj.GwL.TSt, vorher.GwL.TSt);
     EXPECT_EQ(GrafikText(), grafik);
+    EXPECT_TRUE(KooInfo.Felder() == koo.Felder()) << "the stored plan window";
     ASSERT_EQ(Prompt_.Shown.size(), 1u);
     EXPECT_EQ(Prompt_.Shown[0], "Error: Der Bericht konnte nicht erstellt werden.\nBild kaputt");
     // A finished report leaves the plan view's sections as they were, too.
@@ -366,6 +369,23 @@ TEST_F(TRepGrafikTest, SlotReportTablesSumTheSurchargedFlows)
     const std::string& s = *(q + 5);
     ASSERT_EQ(s.rfind("Summe\t", 0), 0u) << s;
     EXPECT_NEAR(StrToFloat(Trim(s.substr(s.rfind('\t') + 1))), summe, 0.006) << s;
+
+    // A failure after the levels became heights: depths again, the plan view as it was.
+    Prj.Opt.mitNN = true;
+    Prj.Opt.Drucke[5] = true;
+    const TPrj vorher = Prj;
+    const std::string grafik = GrafikText();
+    SetRepSchnittBild([](std::uint8_t) { throw std::runtime_error("Bild kaputt"); });
+    Ausgaben = 0;
+    DruckeGrafikReport(3);
+    SetRepSchnittBild(nullptr);
+    EXPECT_EQ(Ausgaben, 0);
+    EXPECT_FALSE(HoehenInNN);
+    EXPECT_DOUBLE_EQ(Prj.SiAnl.hTa, vorher.SiAnl.hTa);
+    EXPECT_DOUBLE_EQ(Prj.GwL.TSt, vorher.GwL.TSt);
+    EXPECT_EQ(GrafikText(), grafik);
+    EXPECT_EQ(Prompt_.Shown.size(), 1u);
+    Prompt_.Shown.clear();
 }
 
 TEST_F(TRepGrafikTest, SlotGroupsAreSeparatedInThePositionTable)
@@ -388,4 +408,45 @@ TEST_F(TRepGrafikTest, SlotGroupsAreSeparatedInThePositionTable)
     repBeginDoc(true);
     DruckeSchlitzListe();
     EXPECT_NE(FindeText(RepPages->Pages().back(), "Tiefe"), nullptr);
+}
+
+TEST_F(TRepGrafikTest, BadInputNeverCrashesAndPrintsDashes)
+{
+    // Never opened in the graphic window and no file: a window of 2000 x 1000 pixels.
+    KooInfo.kooW = KooInfo.kooH = -1;
+    {
+        TBerichtGrafik g;
+        EXPECT_EQ(KooSys->Width(), 2000);
+        EXPECT_EQ(KooSys->Height(), 1000);
+    }
+    EXPECT_EQ(KooInfo.kooW, -1);
+
+    // Empty lists in every combination of wells, dimensioning, control and time points and
+    // section lines, undefined design values, a section line of length 0, 32 ranges and a time
+    // series of 200 steps; small pictures keep the many reports quick.
+    for (int maske = 0; maske < 32; ++maske) {
+        ErzeugeGrafikProjekt();
+        KooInfo.kooW = 300;
+        KooInfo.kooH = 200;
+        auto s = std::make_unique<TSlLine>();
+        s->Init(TVector3(5, 5, 0), TVector3(5, 5, 0));
+        s->ErzeugeKPnts(10);
+        s->ZeigeKPnts = true;
+        SlLst->Add(std::move(s));
+        WkRLst.InitLst(32);
+        ZpLst->EndTag = 1000;
+        if (maske & 1) BrLst->Clear();
+        if (maske & 2) DpLst->Clear();
+        if (maske & 4) KpLst->Clear();
+        if (maske & 8) ZpLst->Clear();
+        if (maske & 16) SlLst->Clear();
+        DpLst->QBem = DpLst->AbsBem = DpLst->AReBem = DpLst->RwBem = cUndef;
+        Prompt_.Shown.clear();
+        const auto l = Bericht(maske % 2 ? 3 : 2);
+        EXPECT_EQ(Ausgaben, 1) << maske;
+        EXPECT_FALSE(l.empty()) << maske;
+        if (maske == 2) {
+            EXPECT_TRUE(Enthaelt(l, "Bemessungsabsenkung\tsBem\t=\t-\tm")) << Text;
+        }
+    }
 }
