@@ -6,6 +6,7 @@
 #include "grEdObj.h"
 #include "grAbsenk.h"
 #include "grKooSys.h"
+#include "grCfgWKDlg.h"
 #include "grVwDlg.h"
 #include "plQStr.h"
 #include "grZeichne.h"
@@ -16,6 +17,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -115,7 +120,7 @@ TEST_F(TGrfDlgTest, MenueUndAllesLoeschen)
         EXPECT_EQ(d.miRepaint->shortcut(), QKeySequence(QStringLiteral("F5")));
         EXPECT_EQ(d.miApply->text().toStdString(), "Speichern && Schließen");
         // Commands whose forms are not there stay disabled, whatever the data say.
-        for (QAction* a : {d.miLayer, d.miErstGrafik, d.miKooLst})
+        for (QAction* a : {d.miLayer, d.miKooLst})
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
         EXPECT_FALSE(d.TBText->isEnabled());
         EXPECT_TRUE(d.miDelAll->isEnabled());
@@ -453,7 +458,91 @@ TEST_F(TGrfDlgTest, BrunnenlisteEinesAnderenTypsWirdErsetzt)
         return mrOk;
     });
     EXPECT_TRUE(ExecGrfDlg());
-    EXPECT_NE(std::find(Meldungen().begin(), Meldungen().end(), "Der Brunnentyp wurde geändert!"),
-              Meldungen().end());
+    const auto texte = Meldungen();
+    EXPECT_NE(std::find(texte.begin(), texte.end(), "Der Brunnentyp wurde geändert!"), texte.end());
     EXPECT_EQ(Prj.Opt.BrT, 3);
+}
+
+TEST_F(TGrfDlgTest, WasserkarteEinstellenMitTeilbereich)
+{
+    OeffneProjekt();
+    Grafik([this](TGrfDlg& d) {
+        EXPECT_TRUE(d.miCfgWK->isEnabled());
+        // "Wählen": the form closes with 10 and stays alive; two clicks in the plan view give the
+        // rectangle, and the same form comes back on "Allgemein", where OK takes it.
+        TcfgWkDlg* erste = nullptr;
+        Runner.FormActions.push_back([&](QDialog& f) -> int {
+            erste = dynamic_cast<TcfgWkDlg*>(&f);
+            EXPECT_TRUE(erste);
+            if (!erste) return mrCancel;
+            erste->wkTeilBerRB->click();
+            erste->SelTeilBerBtn->click(); // "Wählen"
+            return TScriptedDialogRunner::cFormResult;
+        });
+        d.miCfgWK->trigger();
+        EXPECT_EQ(GrfState.EditSchritt, 9);
+        Runner.FormActions.push_back([&](QDialog& f) -> int {
+            auto* w = dynamic_cast<TcfgWkDlg*>(&f);
+            EXPECT_EQ(w, erste);
+            if (!w) return mrCancel;
+            EXPECT_EQ(w->Seiten->currentIndex(), 0);
+            EXPECT_TRUE(w->wkTeilBerRB->isChecked());
+            return mrOk;
+        });
+        auto klick = [&](QPoint p) {
+            QMouseEvent e(QEvent::MouseButtonPress, p, d.PaintBox->mapToGlobal(p), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(d.PaintBox, &e);
+        };
+        klick(QPoint(100, 100));
+        EXPECT_EQ(GrfState.EditSchritt, 10);
+        klick(QPoint(300, 250));
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        EXPECT_TRUE(Wk2DOpt.Teilbereich);
+        EXPECT_NEAR(Wk2DOpt.wkRectA.x, Pix2Vec(TPlPoint{100, 100}).x, 1e-9);
+        EXPECT_NEAR(Wk2DOpt.wkRectB.y, Pix2Vec(TPlPoint{300, 250}).y, 1e-9);
+        EXPECT_EQ(
+            std::count(Runner.Forms.begin(), Runner.Forms.end(), QStringLiteral("Einstellungen Wasserkarte")),
+            2);
+        Runner.MsgAnswers = {mrNo};
+        d.SBEsc->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+}
+
+TEST_F(TGrfDlgTest, LeereGrafikWirdAusDerVordimensionierungAngeboten)
+{
+    OeffneProjekt("bericht_tiefbrunnen.dnp");
+    ASSERT_FALSE(GrafikNichtLeer());
+    // "Nein": the plan stays empty; the question comes again at the next activation.
+    Runner.MsgAnswers = {mrNo, mrNo};
+    Grafik([this](TGrfDlg& d) {
+        EXPECT_TRUE(d.miErstGrafik->isEnabled());
+        EXPECT_FALSE(GrafikNichtLeer());
+        QDialog kind;
+        Runner.FormActions.push_back([](QDialog&) { return mrOk; });
+        d.ExecKind(kind);
+        d.SBEsc->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    const auto frage = "Soll Drenova mit den Angaben der Vordimensionierung eine Grafik erstellen?";
+    const auto texte = Meldungen();
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), frage), 2);
+    // "Ja": pit, wells and points from the pre-dimensioning, the map on.
+    Runner.MsgAnswers = {mrYes};
+    Grafik([this](TGrfDlg& d) {
+        EXPECT_GT(GrLst->Count(), 0);
+        EXPECT_GT(BrLst->Count(), 0);
+        EXPECT_GT(DpLst->Count(), 0);
+        EXPECT_TRUE(GrfState.WKarte);
+        EXPECT_TRUE(Prj.Changed);
+        // "Grafik automatisch erstellen" on a drawing with objects, "Nein" to deleting: nothing.
+        const int n = BrLst->Count();
+        Runner.MsgAnswers = {mrNo};
+        d.miErstGrafik->trigger();
+        EXPECT_EQ(BrLst->Count(), n);
+        d.SBApply->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_TRUE(GrafikNichtLeer());
 }

@@ -15,6 +15,7 @@
 #include "dnMathe.h"
 #include "hgSchnittDlg.h"
 #include "grAbgleich.h"
+#include "grAutoGrafik.h"
 #include "grAbsenkBild.h"
 #include "grBasis.h"
 #include "grEdFenster.h"
@@ -306,6 +307,10 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     };
     Verdrahte(miDruck, drucken);
     Verdrahte(SBDruck, drucken);
+    Verdrahte(miErstGrafik, [this] {
+        if (!GrafikNichtLeer() || LoescheAlles()) ErstelleGrafik();
+        NachBefehl(false, false);
+    });
     Verdrahte(miDelAll, [this] {
         LoescheAlles();
         NachBefehl(false, false);
@@ -495,7 +500,8 @@ void TGrfDlg::FormActivate()
         TBBrLine->setProperty("HelpCtx", 1038);
     }
     SetzeNotizenBild();
-    // The automatic graphic from the pre-dimensioning is wired with its command.
+    const bool vordim = VordimGrafikMoeglich();
+    Schalte(miErstGrafik, vordim);
     if (ResDlg) SBSchnitt->setIcon(ResDlg->grfImgLst->Icon(35));
 
     // The well list of another installation type is replaced by an empty one of this type.
@@ -514,6 +520,11 @@ void TGrfDlg::FormActivate()
             BlinkTimer->stop();
     }
     SetzeWkGrenzen();
+    // An empty plan is offered the automatic graphic at each activation.
+    if (!FuerDruck && !grafikDa && miErstGrafik->isEnabled() &&
+        AskMsg(QStringLiteral("Soll Drenova mit den Angaben der Vordimensionierung eine Grafik erstellen?"),
+               mbYesNo, 1014) == mrYes)
+        ErstelleGrafik();
 
     // Pit data.
     if (GrLst->Count() > 0 && GrLst->Count() < 75) {
@@ -1175,6 +1186,21 @@ void TGrfDlg::WMUpdate(int Code, std::intptr_t Param)
 // ---------------------------------------------------------------------------------------------
 // Commands of the window
 // ---------------------------------------------------------------------------------------------
+
+void TGrfDlg::ErstelleGrafik()
+{
+    ErstelleGrafikAusVordim();
+    WkRLst.wkMaxTiefe = GrfOpt.BrTiefe;
+    SetzeWkGrenzen();
+    SetzeLegende(false);
+    AbsenkungBerechenbar();
+    TBWk->setChecked(false);
+    puGrfClick(puZeigeWk);
+    PasseToolsAn();
+    SetzeButtons();
+    Prj.Changed = true;
+    NachBefehl(false, true);
+}
 
 void TGrfDlg::Zentrieren(bool Aktualisieren)
 {

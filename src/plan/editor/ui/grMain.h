@@ -243,6 +243,8 @@ class TGrfDlg : public QDialog {
     // The comparison dialog with the pre-dimensioning; true after OK.
     bool Datenabgleich(bool Tiefen, bool Durchmesser, bool RwArt);
     void SetzeNotizenBild();
+    // The plan built from the pre-dimensioning, the map switched on.
+    void ErstelleGrafik();
     // The drawing in the middle of the window (pit lines, else wells); nothing without either.
     void Zentrieren(bool Aktualisieren);
     // "Projekt speichern": the project file; on success a new snapshot.

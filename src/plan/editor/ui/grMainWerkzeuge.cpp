@@ -13,6 +13,7 @@
 #include "grAbgleich.h"
 #include "grAbsenk.h"
 #include "grBasis.h"
+#include "grAutoGrafik.h"
 #include "grEdObj.h"
 #include "grRandNass.h"
 #include "grTools.h"
@@ -847,7 +848,7 @@ bool TGrfDlg::LoescheAlles()
     TBWk->setChecked(false);
     GrfState.WKarte = false;
     LoescheGrafik();
-    // Automatic construction from the pre-dimensioning is wired with its command.
+    Schalte(miErstGrafik, VordimGrafikMoeglich());
     Aktualisiere(4);
     SetzeButtons();
     if (WkFarbeGrid->isVisibleTo(this)) ZeigeStatusleiste(true);
