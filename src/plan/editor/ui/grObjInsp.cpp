@@ -414,6 +414,11 @@ TObjInsp& ObjInspekt(QWidget* Fenster)
 
 bool InspiziereObjekt(QWidget* Fenster, TGraphicObj* Obj)
 {
+    // Arcs have no layout.
+    if (Obj == nullptr || dynamic_cast<TArc*>(Obj) != nullptr) {
+        InfoMsg(QStringLiteral("Keine Info verfügbar"));
+        return false;
+    }
     TObjInsp& I = ObjInspekt(Fenster);
     I.Kern.udAction = udEdit;
     I.Kern.myGrid = nullptr;

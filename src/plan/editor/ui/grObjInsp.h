@@ -66,5 +66,5 @@ extern TObjInsp* ObjInsp;
 // The inspector of the plan-view window (made on first use as the window's child, freed with it).
 TObjInsp& ObjInspekt(QWidget* Fenster);
 // Shows Obj in the inspector of the window (udAction := udEdit, as a right click does): true when
-// OK ended it with changes.
+// OK ended it with changes. Arcs are refused with "Keine Info verfügbar".
 bool InspiziereObjekt(QWidget* Fenster, TGraphicObj* Obj);

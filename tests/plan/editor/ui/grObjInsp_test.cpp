@@ -271,3 +271,13 @@ TEST_F(GrObjInspDlg, BlaetternUndEscape)
     }));
     EXPECT_EQ(b->P1.x, 10);
 }
+
+// An arc has no layout: the message, no form.
+TEST_F(GrObjInspDlg, BogenOhneInfo)
+{
+    auto* a = NeueLinie<TGrArc>(*GrLst, {0, 0, 4}, {10, 10, 4});
+    EXPECT_FALSE(InspiziereObjekt(nullptr, a));
+    EXPECT_TRUE(FRunner.Forms.empty());
+    ASSERT_EQ(FRunner.Messages.size(), 1u);
+    EXPECT_EQ(FRunner.Messages[0].Text, "Keine Info verfügbar");
+}
