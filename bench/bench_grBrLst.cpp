@@ -3,6 +3,7 @@
 // governing-point search on a 2000 m pit outline (600 x 400 m, 40001 probes at 0.05 m) with 200
 // wells around it. Target of the search: under 0.3 s. For the single-core figure run it pinned:
 //   taskset -c 0 drn_bench --benchmark_filter=SucheMaxDimPnt
+#include "bench200Brunnen.h"
 #include "cmWorker.h"
 #include "dnIniFile.h"
 #include "dnTypes.h"
@@ -15,29 +16,6 @@
 #include <numbers>
 
 namespace {
-
-// A free aquifer; 200 deep wells on an ellipse 20 m outside the pit (0, 0) - (600, 400).
-void Baue200Brunnen()
-{
-    ResetCfgGlobals();
-    ResetPrjGlobals();
-    Prj.Opt.BrT = 1;
-    Prj.Opt.mitNN = false;
-    Prj.GwL.GwT = 1;
-    Prj.GwL.kd.k = 1e-4;
-    Prj.BrAnl.dBr = 0.5;
-    Prj.BrAnl.dBrWi = 0.3;
-    Prj.BrAnl.cRwSi = 3000;
-    ResetScene();
-    GrfOpt.BrTiefe = 12;
-    for (int i = 0; i < 200; ++i) {
-        const double w = 2 * std::numbers::pi * i / 200;
-        auto b = std::make_unique<TBrPnt>();
-        b->Init(TVector3(300 + 320 * std::cos(w), 200 + 220 * std::sin(w), 12), std::to_string(i + 1));
-        BrLst->Insert(std::move(b));
-    }
-    BrLst->setWkdMinAbst();
-}
 
 void BM_GetLnMittel200Brunnen(benchmark::State& state)
 {

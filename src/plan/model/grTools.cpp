@@ -241,3 +241,14 @@ double InterpoliereTiefe(const TVector3& P1, const TVector3& P2, const TVector2&
     if (L == 0) return P1.z;
     return P1.z + (P2.z - P1.z) * Pnt.AbstandVon(P1.ToVector2()) / L;
 }
+
+bool DatenBereich(TRealRect& R)
+{
+    if (GrLst && GrLst->Count() > 0)
+        R = GrLst->GetAreaRect();
+    else if (BrLst && BrLst->Count() > 0)
+        R = BrLst->GetAreaRect();
+    else
+        return false;
+    return true;
+}

@@ -58,5 +58,8 @@ void ZeichneGitter(TPlCanvas& Can);
 void ZeichneFadenkreuz();
 // Widens R by its larger side left and right and by its smaller side up and down.
 void ErweitereRect(TRealRect& R);
+// The area of the drawing: the bounding rectangle of the pit lines, else of the wells; false (R
+// unchanged) when both lists are empty.
+bool DatenBereich(TRealRect& R);
 // Depth at Pnt between P1 and P2, interpolated by plan distances.
 double InterpoliereTiefe(const TVector3& P1, const TVector3& P2, const TVector2& Pnt);

@@ -34,6 +34,7 @@
 #include "grEdObj.h"
 #include "grMain.h"
 #include "grSelObj.h"
+#include "grMenueBef.h"
 #include "grTypes.h"
 #include "lexBasis.h"
 #include "tbKonst.h"
@@ -949,7 +950,11 @@ void TMain::Grafik()
 {
     WkRLst.wkAbsBem = DpLst->AbsBem;
     if (WkRLst.wkMaxTiefe == cUndef) WkRLst.wkMaxTiefe = GrfOpt.BrTiefe;
-    if (ExecGrfDlg()) {
+    // Saved under a new name in the plan view: the file panel and the recent list follow at once.
+    GrfPrjGespeichert = [this] { PrjGespeichert(); };
+    const bool ok = ExecGrfDlg();
+    GrfPrjGespeichert = nullptr;
+    if (ok) {
         FForceSave = true;
         Prj.Changed = true;
     }

@@ -20,6 +20,7 @@
 #include "grBasis.h"
 #include "grEdFenster.h"
 #include "grKooSys.h"
+#include "grMenueBef.h"
 #include "grTools.h"
 #include "grZeichne.h"
 #include "rep1.h"
@@ -341,6 +342,7 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
         if (ZeigeWk3dDlg(Prj.GwL.TSp, Prj.BauGr.tSohle, Prj.GwL.TSt, Prj.FN)) GrfState.SetChanged();
         NachBefehl(false, false);
     });
+    VerdrahteMenueBefehle(*this);
     BlinkTimer = new QTimer(this);
     BlinkTimer->setObjectName(QStringLiteral("BlinkTimer"));
     BlinkTimer->setInterval(500);
@@ -1205,12 +1207,7 @@ void TGrfDlg::ErstelleGrafik()
 void TGrfDlg::Zentrieren(bool Aktualisieren)
 {
     TRealRect r;
-    if (GrLst->Count() > 0)
-        r = GrLst->GetAreaRect();
-    else if (BrLst->Count() > 0)
-        r = BrLst->GetAreaRect();
-    else
-        return;
+    if (!DatenBereich(r)) return;
     const TVector2 mitteFenster = 0.5 * (KooSys->FA + KooSys->FB);
     const TVector2 mitteDaten(0.5 * (r.Left + r.Right), 0.5 * (r.Top + r.Bottom));
     const TVector2 d = mitteDaten - mitteFenster;
@@ -1226,10 +1223,11 @@ void TGrfDlg::Zentrieren(bool Aktualisieren)
     PaintBoxPaint();
 }
 
-bool TGrfDlg::SpeichereProjekt()
+bool TGrfDlg::SpeichereProjekt(const std::string& Datei)
 {
     // Name, snapshot and change flag only after the file was written.
-    if (Prj.FN.empty() || !SchreibePrjDatei(Prj.FN)) return false;
+    const std::string fn = Datei.empty() ? Prj.FN : Datei;
+    if (fn.empty() || !SpeicherePrjDatei(fn)) return false;
     SchreibeGrafikInListe(tmpGrfStrLst);
     GrfState.Geaendert = false;
     FPrjChangedVorher = Prj.Changed;

@@ -247,8 +247,12 @@ class TGrfDlg : public QDialog {
     void ErstelleGrafik();
     // The drawing in the middle of the window (pit lines, else wells); nothing without either.
     void Zentrieren(bool Aktualisieren);
-    // "Projekt speichern": the project file; on success a new snapshot.
-    bool SpeichereProjekt();
+    // "Projekt speichern" (under the project's name) and "Speichern unter..." (Datei): the name,
+    // a new snapshot and the saved state only after the file was written; a failed write shows
+    // its reason and keeps the old name.
+    bool SpeichereProjekt(const std::string& Datei = {});
+    // Follow-up of a menu command: undo button, buttons, repaint with the wet-border check.
+    void NachBefehl(bool Knoepfe, bool Neuzeichnen);
     // "Brunnen blinken".
     void BrBlinkenUmschalten();
     // SBClick: the notes.
@@ -295,8 +299,6 @@ class TGrfDlg : public QDialog {
     void ErzeugeMenue();
     void ErzeugeWerkzeuge(QWidget* Eltern);
     void ZeigeStatus();
-    // Follow-up of a menu command: undo button, buttons, repaint with the wet-border check.
-    void NachBefehl(bool Knoepfe, bool Neuzeichnen);
 };
 
 // The window while it exists.
