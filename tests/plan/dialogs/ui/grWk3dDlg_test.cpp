@@ -90,6 +90,21 @@ TEST_F(GrWk3dDlg, GridTooFineForTheAreaShowsItsMessage)
     EXPECT_EQ(Wk3DOpt.Raster3D, 5);
 }
 
+TEST_F(GrWk3dDlg, TimeDependentCaptionAndHelp)
+{
+    Wk2DOpt.WkBeharr = false;
+    Wk2DOpt.WkTag = 10;
+    Prj.Opt.tInStd = false;
+    Form([](QDialog& f) {
+        auto& d = Dlg(f);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Darstellung des Absenktrichters d=10"));
+        d.findChild<QAction*>(QStringLiteral("TBHilfe"))->trigger();
+        return mrCancel;
+    });
+    ZeigeWk3dDlg(2, 5, 10, "");
+    EXPECT_EQ(FRunner.HelpRequests, std::vector<int>{713});
+}
+
 TEST_F(GrWk3dDlg, CancelRestoresTheElevenOptionsOkUnchangedIsFalse)
 {
     Form([](QDialog&) { return mrOk; });
