@@ -7,6 +7,7 @@
 #include "grAbsenk.h"
 #include "grKooSys.h"
 #include "grCfgWKDlg.h"
+#include "grObjInsp.h"
 #include "grVwDlg.h"
 #include "plQStr.h"
 #include "grZeichne.h"
@@ -400,6 +401,22 @@ TEST_F(TGrfDlgTest, WeitereNachrichtenLegendeAmpelUndBodenschnitt)
             const auto* l = dynamic_cast<const TLineArc*>(DistLst->Get(DistLst->FindeSegment(p)));
             if (!l) continue;
             EXPECT_LT((NaechsterPktStrecke(TSegment2{l->GetPP1(), l->GetPP2()}, p) - p).Betrag(), 1e-6) << i;
+        }
+
+        // Code 5, sent by the inspector after a well line: wells every 5 m from the start to the
+        // line's second point (0, 5, ..., 20 m).
+        {
+            TSpLine linie;
+            linie.P1 = TVector3(0, 40, GrfOpt.BrTiefe);
+            linie.P2 = TVector3(20, 40, GrfOpt.BrTiefe);
+            ObjInspekt(&d).Kern.inspObj = &linie;
+            GrfState.StartPkt = linie.GetPP1();
+            GrfOpt.BrAbstAufLinie = 5;
+            const int vorher = BrLst->Count();
+            FensterNachricht(fcLinieWeiter, 0, true);
+            ObjInsp->Kern.inspObj = nullptr;
+            EXPECT_EQ(BrLst->Count(), vorher + 5);
+            EXPECT_NEAR(BrLst->GetBrPnt(BrLst->Count() - 1)->GetPP1().x, 20, 1e-9);
         }
 
         // Legend: six ranges in 600 pixels give columns of 97, four of 75 (half the width).

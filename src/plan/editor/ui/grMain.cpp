@@ -16,6 +16,7 @@
 #include "hgSchnittDlg.h"
 #include "grAbgleich.h"
 #include "grAutoGrafik.h"
+#include "grObjInsp.h"
 #include "grAbsenkBild.h"
 #include "grBasis.h"
 #include "grEdFenster.h"
@@ -1146,6 +1147,14 @@ void TGrfDlg::WMUpdate(int Code, std::intptr_t Param)
         GrfState.ZeigeNass = TBRandNass->isChecked();
         PaintBoxPaint();
         break;
+    case fcLinieWeiter:
+        // The well line written back by the object inspector, from its start to its second point.
+        if (ObjInsp)
+            if (const auto* l = dynamic_cast<const TLineArc*>(ObjInsp->Kern.inspObj)) {
+                SetzeBrunnenAufLinie(l->GetPP2());
+                Aktualisiere(4);
+            }
+        break;
     case fcZentrieren:
         Zentrieren(true);
         break;
@@ -1179,9 +1188,7 @@ void TGrfDlg::WMUpdate(int Code, std::intptr_t Param)
         ErneuereSpuelfilter();
         break;
     default:
-        // 2 and unknown codes: the common steps only. Code 5 continues the well line of the object
-        // inspector's well line; it comes with the inspector.
-        break;
+        break; // 2 and unknown codes: the common steps only
     }
 }
 
