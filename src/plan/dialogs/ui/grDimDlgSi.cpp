@@ -157,8 +157,7 @@ void TDimDlgSi::FormActivate()
     }
     AbsBemLab->setText(abs);
     const int art = DpLst->RwBemArt;
-    RWLab->setText((art == 1 || art == 2 ? QStringLiteral("Reichweite: ") : QString()) +
-                   Q(RwArtStr(art, false, true)));
+    RWLab->setText(Q(RwArtStr(art, false, true)));
     connect(zustr1RB, &QRadioButton::clicked, this, [this] { ZustrClick(1); });
     connect(zustr2RB, &QRadioButton::clicked, this, [this] { ZustrClick(2); });
     Rechne();
@@ -246,8 +245,7 @@ void TDimDlgSi::SelRwClick()
     DpLst->RwEing = r.RwEing;
     DpLst->RwBem = r.Rw;
     const int art = DpLst->RwBemArt;
-    RWLab->setText((art == 1 || art == 2 ? QStringLiteral("Reichweite: ") : QString()) +
-                   Q(RwArtStr(art, false, true)));
+    RWLab->setText(Q(RwArtStr(art, false, true)));
     Rechne();
 }
 

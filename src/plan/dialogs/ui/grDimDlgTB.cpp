@@ -381,6 +381,8 @@ void TDimDlgTB::ZeigeEinheit()
     QEinhLab->setText(std ? QStringLiteral("m³/h") : QStringLiteral("m³/s"));
     for (TOvcPictureField* f : {QMaxFld, QMittelFld, QPktFld, QEingFld, QBemFld})
         f->SetPictureMask(std ? QStringLiteral("####.##") : QStringLiteral("##.######"));
+    // An entered design discharge is not offered: the field stays empty.
+    SetzeFeld(QEingFld, cUndef);
     DpGrid->setHorizontalHeaderLabels(
         {QStringLiteral("Nr"), QStringLiteral("x"), QStringLiteral("y"),
          Prj.GwL.istUngesp() ? QStringLiteral("Abs.ziel") : QStringLiteral("Entspann."), QStringLiteral("R"),

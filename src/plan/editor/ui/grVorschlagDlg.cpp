@@ -7,7 +7,9 @@
 #include "dnIniFile.h"
 #include "dnResDlgTxt.h"
 #include "grBasis.h"
+#include "grAutoGrafik.h"
 #include "grEdObj.h"
+#include "grRandNass.h"
 #include "grObj.h"
 #include "grVorschlag.h"
 #include "ovcEntry.h"
@@ -325,13 +327,11 @@ void TgrVorschlagDlg::AfterPageChange()
     }
     else if (s == TSSi) {
         setWindowTitle(Q(BrTNameOf(Prj.Opt.BrT)) + QStringLiteral(":  Vorschlag"));
-        // The slot generator of the automatic graphic is not built yet.
-        TBAnwenden->setEnabled(false);
+        TBAnwenden->setEnabled(Anzahl(SiZNeuFld) > 0);
     }
     else {
         setWindowTitle(QStringLiteral("Dimensionierungspunkte:  Vorschlag"));
-        // The point generator of the automatic graphic is not built yet.
-        TBAnwenden->setEnabled(false);
+        TBAnwenden->setEnabled(true);
     }
 }
 
@@ -368,6 +368,7 @@ void TgrVorschlagDlg::SiZNeuFldExit()
     if (Anzahl(SiZNeuFld) <= 0) SetzeFeld(SiZNeuFld, 1);
     SiZNeuFld->SetModified(false);
     BerechneBrAbst();
+    TBAnwenden->setEnabled(Anzahl(SiZNeuFld) > 0);
 }
 
 void TgrVorschlagDlg::BrAbstFldExit()
@@ -429,7 +430,15 @@ void TgrVorschlagDlg::WendeBrunnenVorschlagAn()
         }
     }
     FBrTiefeGeaendert = FdBrGrGeaendert = false;
-    const int n = Anzahl(BrzNeuFld);
+    int n = Anzahl(BrzNeuFld);
+    if (BrT == 4) {
+        if (FSiTiefeGeaendert || SiTiefeFld->Modified()) {
+            const double v = Wert(SiTiefeFld);
+            if (!istBad(v)) GrfOpt.BrTiefe = NN(v);
+        }
+        FSiTiefeGeaendert = false;
+        n = Anzahl(SiZNeuFld);
+    }
     if (BrT == 1 || BrT == 2 || BrT == 7) {
         VerteileBrunnen(n);
     }
@@ -447,6 +456,17 @@ void TgrVorschlagDlg::WendeBrunnenVorschlagAn()
                 VerteileBrunnen(n);
         }
     }
+    else if (BrT == 4) {
+        const double r = Wert(SiRandAbstFld);
+        if (!istBad(r)) Prj.SiAnl.RandAbst = r;
+        const double m = Wert(SiMinLenFld);
+        if (!istBad(m) && SiMinLenFld->isEnabled()) Cfg.Konst.cSiMinLen = m;
+        VorschlagSiAusrichtung = siHorizChk->isChecked() ? 0 : 1;
+        SiZNetto = n;
+        ErzeugeSchlitzVorschlag(n, static_cast<std::uint8_t>(VorschlagSiAusrichtung), Prj.SiAnl.RandAbst);
+        SiZNetto = ZaehleSiReihen(VorschlagSiAusrichtung);
+        SetzeFeld(SiZAktFld, SiZNetto);
+    }
     if (BrLst->Count() > 0) InvalidateLayer(lyBrPnt);
     GrafikNeuBerechnen(true);
     AbsenkungBerechenbar();
@@ -454,17 +474,57 @@ void TgrVorschlagDlg::WendeBrunnenVorschlagAn()
     FensterNachricht(fcNeuBerechnen, 4);
 }
 
+bool TgrVorschlagDlg::WendeDpVorschlagAn()
+{
+    const double v = Wert(AbsZielFld);
+    if (istBad(v)) {
+        EingabeFehler(AbsZielFld);
+        return false;
+    }
+    const double d = NN(v);
+    if (v > 0) GrfOpt.DpTiefe = d;
+    DpLst->Clear();
+    const bool wieGrube = DpTiefeBauGrRB->isChecked();
+    ErzeugeDimPunkteAnGruben(wieGrube, !DpInnereGrChk->isChecked(), DpLst->cSohle);
+    if (DpLst->Count() > 0) InvalidateLayer(lyDPnt);
+    DpLst->AbsBem = wieGrube ? GrfOpt.DpTiefe : d;
+    if (BrLst->Count() > 0) InvalidateLayer(lyBrPnt);
+    GrafikNeuBerechnen(true);
+    AbsenkungBerechenbar();
+    FensterNachricht(fcNeuBerechnen, 4);
+    const double m = Wert(DpMinAbstFld);
+    if (!istBad(m)) Cfg.GrfAllg.minDPDist = m;
+    GrfOpt.DpTiefe = d;
+    GrfState.AbsBerechenbar = DpLst->QBem > 0;
+    BrLst->Update();
+    return true;
+}
+
 void TgrVorschlagDlg::TBAnwendenClick()
 {
     if (!TBAnwenden->isEnabled()) return;
-    if (Seiten->currentWidget() != TSTB) return;
-    WendeBrunnenVorschlagAn();
+    QWidget* s = Seiten->currentWidget();
+    if (s == TSDp) {
+        if (!WendeDpVorschlagAn()) return;
+    }
+    else {
+        WendeBrunnenVorschlagAn();
+    }
     GrfState.SetChanged();
     AnwendenClicked = true;
+    if (GrfState.ZeigeNass && GrLst) GrubenRandNass(true, *GrLst, DpLst->AbsBem);
     AktualisiereAmpel();
     FensterRefresh();
-    SetzeFeld(BrZAktFld, Anzahl(BrzNeuFld));
-    Setze(BrAbstFld, BrLst->BrAbst);
+    if (Prj.Opt.BrT == 4) {
+        SiZNetto = ZaehleSiReihen(VorschlagSiAusrichtung);
+        SetzeFeld(SiZAktFld, SiZNetto);
+        BrLst->BerechneBrAbst();
+        Setze(SiAbstFld, BrLst->BrAbst);
+    }
+    else if (s == TSTB) {
+        SetzeFeld(BrZAktFld, Anzahl(BrzNeuFld));
+        Setze(BrAbstFld, BrLst->BrAbst);
+    }
 }
 
 void TgrVorschlagDlg::TBClick(QAction* Sender)
@@ -489,6 +549,11 @@ void TgrVorschlagDlg::done(int r)
     if (BrT >= 1 && BrT <= 3) {
         GrfOpt.DpTiefeWieGrube = DpTiefeBauGrRB->isChecked();
         VorschlagSeite = Seiten->currentIndex();
+    }
+    else if (BrT == 4 && Cfg.Konst.cSiMinLen != SiMinLen) {
+        // A minimum slot length applied goes into the settings file at once.
+        CfgIni.WriteFloat("Konstanten", "cSiMinLen", Cfg.Konst.cSiMinLen);
+        CfgIni.UpdateFile();
     }
     TDnDialog::done(r);
 }

@@ -3,8 +3,6 @@
 // dimensioning points at the pit corners. Apply replaces the wells by generated ones and keeps the
 // dialog open; several proposals can be tried in turn. Closing after an apply counts as OK.
 //
-// The slot and dimensioning-point pages show their proposal; applying them waits for the slot and
-// point generators of the automatic graphic (their apply button stays disabled until then).
 #pragma once
 
 #include "dnResDlg.h"
@@ -60,6 +58,8 @@ class TgrVorschlagDlg : public TDnDialog {
 
   private:
     void WendeBrunnenVorschlagAn();
+    // The points at the pit corners; false (the input message shown) without a target.
+    bool WendeDpVorschlagAn();
     bool FBrTiefeGeaendert = false, FdBrGrGeaendert = false, FSiTiefeGeaendert = false;
 };
 

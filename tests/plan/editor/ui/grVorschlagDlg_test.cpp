@@ -1,14 +1,17 @@
 // "Brunnen: Vorschlag" through the dialog runner: the spacing for a count and the count for a
 // spacing, apply along a distance line, Close after an apply is OK, Close without one Cancel.
+#include "../../model/grGrubenTestHilfe.h"
 #include "../../model/grRechenTestHilfe.h"
 
 #include "../../../app/ui/dnDlgTestHilfe.h"
 
+#include "dnIniFile.h"
 #include "dnQtPrompt.h"
 #include "grVorschlagDlg.h"
 #include "ovcEntry.h"
 #include "tsFeld.h"
 
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -95,6 +98,71 @@ TEST_F(GrVorschlagDlg, OhneAbstandslinienNichts)
     ZeigeVorschlagDlg();
     ASSERT_EQ(BrLst->Count(), 1) << "without distance lines nothing changes";
     EXPECT_EQ(BrLst->GetBrPnt(0)->P1.x, 3);
+}
+
+TEST_F(GrVorschlagDlg, DimensionierungspunkteAnDenGrubenecken)
+{
+    Rechteck(*GrLst, 0, 0, 40, 20, false, 4);
+    GrubenManager.Init(GrLst.get());
+    DpLst->cSohle = 0.5;
+    GrfOpt.DpTiefeWieGrube = true;
+    Form([](QDialog& f) {
+        auto& d = static_cast<TgrVorschlagDlg&>(f);
+        d.Seiten->setCurrentWidget(d.TSDp);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Dimensionierungspunkte:  Vorschlag"));
+        Eingabe(d.AbsZielFld, QString());
+        d.TBAnwenden->trigger();
+        EXPECT_FALSE(d.AnwendenClicked) << "no target: the message, nothing applied";
+        Eingabe(d.AbsZielFld, QStringLiteral("3"));
+        d.TBAnwenden->trigger();
+        EXPECT_TRUE(d.AnwendenClicked);
+        d.TBExit->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_TRUE(ZeigeVorschlagDlg());
+    ASSERT_EQ(FRunner.Messages.size(), 1u);
+    EXPECT_EQ(FRunner.Messages[0].Text, cEingabenFehler);
+    ASSERT_EQ(DpLst->Count(), 4) << "one point per corner";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(DpLst->GetDimPnt(i)->P1.z, 4.5) << "the pit depth and the margin";
+    EXPECT_EQ(GrfOpt.DpTiefe, 3);
+}
+
+TEST_F(GrVorschlagDlg, SchlitzeAbstandAnwendenUndMindestlaenge)
+{
+    SchlitzProjekt();
+    DistLst->Clear();
+    Rechteck(*GrLst, 0, 0, 40, 20, false, 4);
+    GrubenManager.Init(GrLst.get());
+    Prj.SiAnl.SiZ = 5;
+    Prj.SiAnl.RandAbst = 2;
+    Cfg.Konst.cSiMinLen = 1;
+    OeffneCfgIni("");
+    Form([](QDialog& f) {
+        auto& d = static_cast<TgrVorschlagDlg&>(f);
+        EXPECT_EQ(d.Seiten->currentWidget(), d.TSSi);
+        EXPECT_EQ(d.SiZNeuFld->text().trimmed(), QStringLiteral("5"));
+        EXPECT_EQ(d.SiAbstFld->text().trimmed(), QStringLiteral("4,00")) << "horizontal over the height";
+        d.siVertChk->click();
+        EXPECT_EQ(d.SiAbstFld->text().trimmed(), QStringLiteral("9,00"));
+        d.siHorizChk->click();
+        d.TBExit->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_FALSE(ZeigeVorschlagDlg());
+    EXPECT_EQ(BrLst->Count(), 0);
+    EXPECT_TRUE(CfgIni.ReadString("Konstanten", "cSiMinLen", "").empty())
+        << "nothing applied, nothing written";
+
+    Form([](QDialog& f) {
+        auto& d = static_cast<TgrVorschlagDlg&>(f);
+        d.TBAnwenden->trigger();
+        d.TBExit->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_TRUE(ZeigeVorschlagDlg());
+    EXPECT_EQ(BrLst->Count(), 5);
+    EXPECT_TRUE(CfgIni.ReadString("Konstanten", "cSiMinLen", "").empty()) << "the minimum length unchanged";
 }
 
 } // namespace
