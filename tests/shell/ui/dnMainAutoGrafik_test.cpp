@@ -1,6 +1,6 @@
 // The automatic graphic as the user reaches it: the main window, a pre-dimensioned project without
 // a plan opened through "Öffnen...", the plan-view window opened by its menu command, the plan
-// built there, left with OK, saved and opened again.
+// built there by "Grafik automatisch erstellen", left with OK, saved and opened again.
 #include "dnMainGrfDlgHilfe.h"
 
 #include "grAutoGrafik.h"
@@ -18,9 +18,7 @@ TEST_F(TGrfDlgTest, AutomatischeGrafikGebautGespeichertUndWiederGelesen)
     ASSERT_TRUE(GrafikLeer());
     ASSERT_TRUE(VordimGrafikMoeglich());
     Grafik([](TGrfDlg& d) {
-        ErstelleGrafikAusVordim();
-        GrafikNeuBerechnen(true);
-        GrfState.SetChanged();
+        d.miErstGrafik->trigger();
         d.SBApply->click();
         return TScriptedDialogRunner::cFormResult;
     });

@@ -123,6 +123,8 @@ TEST_F(TGrfDlgTest, MenueUndAllesLoeschen)
         // Commands whose forms are not there stay disabled, whatever the data say.
         for (QAction* a : {d.miLayer, d.miKooLst})
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        for (QAction* a : {d.miErstGrafik, d.miDelObj, d.miGrafikVersch, d.miEckPunktEd})
+            EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
         EXPECT_FALSE(d.TBText->isEnabled());
         EXPECT_TRUE(d.miDelAll->isEnabled());
         EXPECT_TRUE(d.miSavePrj->isEnabled());

@@ -1,5 +1,9 @@
 #include "grMain.h"
 
+#include "grDelObjDlg.h"
+#include "grEckPktEdDlg.h"
+#include "grMoveGrfDlg.h"
+
 #include "cmConfirm.h"
 #include "cmFormPosQt.h"
 #include "dnFileDnv.h"
@@ -317,6 +321,24 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
         LoescheAlles();
         NachBefehl(false, false);
     });
+    Verdrahte(miDelObj, [this] { NachBefehl(ExecDelObjDlg(), true); });
+    Verdrahte(miGrafikVersch, [this] {
+        TVector3 V(cUndef, cUndef, cUndef);
+        std::uint8_t Seite = 0;
+        if (ExecMoveGrfDlg(V, true, Seite)) {
+            if (Seite == 0)
+                VerschiebeGrafik(TVector2(V.x, V.y));
+            else
+                DreheGrafik(TVector2(V.x, V.y), V.z);
+            TUndoRec r;
+            r.Action = Seite == 0 ? udVerschieben : udDrehen;
+            r.P = V;
+            UndoStack.Push(r);
+            GrfState.SetChanged();
+        }
+        NachBefehl(true, true);
+    });
+    Verdrahte(miEckPunktEd, [this] { NachBefehl(ExecEckPktEdDlg(*GrLst), true); });
     Verdrahte(SBUndo, [this] {
         UndoSchritt();
         NachBefehl(false, true);

@@ -1,0 +1,139 @@
+// The corner-point editor through the dialog runner: new pits, the check of typed cells, the
+// questions of clearing and closing, Escape with edits.
+#include "../../model/grRechenTestHilfe.h"
+
+#include "../../../app/ui/dnDlgTestHilfe.h"
+
+#include "dnQtPrompt.h"
+#include "grEckPktEdDlg.h"
+#include "grEdObj.h"
+#include "grGruben.h"
+#include "ovcEntry.h"
+#include "tsBild.h"
+#include "tsFeld.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GrEckPktEdDlg : public GrRechenTest {
+  protected:
+    void SetUp() override
+    {
+        GrRechenTest::SetUp();
+        EnsureDlgApp();
+    }
+    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
+    static void Rechteck()
+    {
+        GrfState.StartPkt = TVector2(0, 0);
+        ErzeugeRechteckStd(TVector2(40, 20), *GrLst, false);
+        GrubenManager.Init(GrLst.get());
+    }
+    QString Meldung(std::size_t i) const
+    {
+        return i < FRunner.Messages.size() ? FRunner.Messages[i].Text : QString();
+    }
+
+    TScriptedDialogRunner FRunner;
+    TDialogRunnerGuard FGuard{FRunner};
+    TQtPrompt FPrompt;
+    TPromptGuard FPGuard{FPrompt};
+};
+
+} // namespace
+
+// An empty pit list: new-pit mode with editing on and one row; "n-Eck" with 2 makes no rows;
+// "Kreis" with x, y and r and "Anwenden" makes one pit circle; the result is true.
+TEST_F(GrEckPktEdDlg, NeuerKreis)
+{
+    Form([this](QDialog& f) {
+        auto& d = static_cast<TEckPktEdDlg&>(f);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Eckpunkt Editor für Baugruben"));
+        EXPECT_TRUE(d.FNeu);
+        EXPECT_TRUE(d.FEdit);
+        EXPECT_EQ(d.StrGrid->RowCount(), 2);
+        EXPECT_EQ(d.StrGrid->Cell(5, 0), QStringLiteral("Grube"));
+        d.grFormCB->setCurrentIndex(1);
+        d.grFormCBCloseUp();
+        EXPECT_TRUE(d.InitGridBtn->isEnabled());
+        Eingabe(d.PunkteFld, QStringLiteral("2"));
+        d.InitGridBtn->click();
+        EXPECT_EQ(d.StrGrid->RowCount(), 2);
+        EXPECT_TRUE(d.StrGrid->Cell(0, 1).isEmpty());
+        d.grFormCB->setCurrentIndex(2);
+        d.grFormCBCloseUp();
+        EXPECT_EQ(d.StrGrid->Cell(0, 1), QStringLiteral("1 ◯"));
+        d.StrGrid->SetCell(1, 1, QStringLiteral("10"));
+        d.StrGrid->SetCell(2, 1, QStringLiteral("20"));
+        d.StrGrid->SetCell(4, 1, QStringLiteral("7,5"));
+        Bildschirmfoto(&d).save(ScreenshotDir() + QStringLiteral("/EckPktEditor.png"));
+        FRunner.MsgAnswers = {mrYes};
+        d.TBAnwenden->trigger();
+        EXPECT_EQ(Meldung(0), QStringLiteral("Änderungen jetzt übernehmen?"));
+        EXPECT_FALSE(d.FNeu);
+        return mrOk;
+    });
+    ASSERT_TRUE(ExecEckPktEdDlg(*GrLst));
+    ASSERT_EQ(GrLst->Count(), 1);
+    const auto* k = dynamic_cast<const TGrCircle*>(GrLst->Get(0));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->R, 7.5);
+    EXPECT_EQ(k->P1.x, 10);
+    EXPECT_EQ(k->P1.z, GrfOpt.GrTiefe);
+}
+
+// A letter in a "y" cell: the row and column are reported and the cell selected, nothing written;
+// Escape with edits stays; Cancel asks, Yes applies the table like "Anwenden" and empties the undo
+// stack.
+TEST_F(GrEckPktEdDlg, FehlerzelleEscapeUndSchliessen)
+{
+    Rechteck();
+    UndoStack.Push(TUndoRec{});
+    Form([this](QDialog& f) {
+        auto& d = static_cast<TEckPktEdDlg&>(f);
+        EXPECT_FALSE(d.FNeu);
+        EXPECT_EQ(d.StrGrid->RowCount(), 5);
+        EXPECT_EQ(d.StrGrid->Cell(1, 1), QStringLiteral("0,00"));
+        EXPECT_EQ(d.StrGrid->Cell(2, 1), QStringLiteral("20,00"));
+        d.SchalteEditieren();
+        d.StrGrid->SetCell(2, 1, QStringLiteral("a"));
+        EXPECT_TRUE(d.FChanged);
+        d.TBAnwenden->trigger();
+        EXPECT_EQ(Meldung(0), QStringLiteral("Bitte prüfen Sie die Eingabe in Zeile 1, Spalte 2"));
+        EXPECT_EQ(d.StrGrid->currentRow(), 1);
+        EXPECT_EQ(d.StrGrid->currentColumn(), 2);
+        QTest::keyClick(d.StrGrid, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible()) << "Escape with edits stays";
+        d.StrGrid->SetCell(2, 1, QStringLiteral("22"));
+        FRunner.MsgAnswers = {mrYes};
+        d.TBExit->trigger();
+        EXPECT_EQ(Meldung(1), QStringLiteral("Projekt wurde geändert! Soll gespeichert werden?"));
+        return TScriptedDialogRunner::cFormResult;
+    });
+    ASSERT_TRUE(ExecEckPktEdDlg(*GrLst));
+    EXPECT_EQ(dynamic_cast<const TLineArc*>(GrLst->Get(0))->P1.y, 22);
+    EXPECT_EQ(dynamic_cast<const TLineArc*>(GrLst->Get(3))->P2.y, 22);
+    EXPECT_EQ(UndoStack.Count(), 0);
+}
+
+// "Tabelle leeren" asks and empties the table, not the lines.
+TEST_F(GrEckPktEdDlg, TabelleLeeren)
+{
+    Rechteck();
+    Form([this](QDialog& f) {
+        auto& d = static_cast<TEckPktEdDlg&>(f);
+        FRunner.MsgAnswers = {mrYes};
+        d.TBClearGrid->trigger();
+        EXPECT_EQ(Meldung(0), QStringLiteral("Tabelle leeren (Objekte werden nicht gelöscht)?"));
+        EXPECT_EQ(d.StrGrid->RowCount(), 2);
+        EXPECT_TRUE(d.StrGrid->Cell(1, 1).isEmpty());
+        return mrCancel;
+    });
+    EXPECT_FALSE(ExecEckPktEdDlg(*GrLst));
+    EXPECT_EQ(GrLst->Count(), 4);
+}
