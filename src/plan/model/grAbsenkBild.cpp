@@ -76,6 +76,9 @@ void NeuesRaster()
     r = TAbsenkRaster{};
     const TAbsenkBild& b = B();
     if (!Scene().AbsenkVoraus || b.Schritt <= 0 || b.xMax < b.xMin || b.yMax < b.yMin) return;
+    // Whole blocks cost about three times the tracer's own evaluations: with fewer than four
+    // threads the point-by-point tracer is faster.
+    if (TWorkerPool::Instance().Threads() < 4) return;
     const std::int64_t nx = (static_cast<std::int64_t>(b.xMax) - b.xMin) / b.Schritt + 1;
     const std::int64_t ny = (static_cast<std::int64_t>(b.yMax) - b.yMin) / b.Schritt + 1;
     // Beyond 16 million points (128 MB of values) the tracer evaluates each point itself.

@@ -272,7 +272,8 @@ TEST_F(KartenTest, IsolinienAusDemVorausRasterWieEinzelnGerechnet)
     for (int Budget : {1, 7, 1000, std::numeric_limits<std::int32_t>::max()}) {
         SCOPED_TRACE(Budget);
         EXPECT_EQ(Bild(Budget), Einzeln);
-        EXPECT_FALSE(AbsenkRasterLeer());
+        // The raster serves machines of four threads or more.
+        EXPECT_EQ(AbsenkRasterLeer(), TWorkerPool::Instance().Threads() < 4);
     }
     // The raster's blocks on the calling thread alone.
     std::string Allein;

@@ -4,6 +4,8 @@
 // Qt bitmap in both styles and saved as pictures in the build folder.
 #include "dnMainTestHilfe.h"
 
+#include "cmWorker.h"
+
 #include "grAbsenk.h"
 #include "grAbsenkBild.h"
 #include "grObj.h"
@@ -163,7 +165,7 @@ TEST_F(TMainKarteTest, KarteEinesBrunnenprojekts)
     EXPECT_GT(gezeichnet, 500);
     // The tracer reading the raster computed ahead on the worker pool paints the picture of the
     // tracer that evaluates every point itself, pixel for pixel.
-    EXPECT_FALSE(Scene().AbsenkRaster.Werte.empty());
+    EXPECT_EQ(Scene().AbsenkRaster.Werte.empty(), TWorkerPool::Instance().Threads() < 4);
     Scene().AbsenkVoraus = false;
     EXPECT_EQ(MaleKarte(msIsoGrf, "karte_isolinien_einzeln.png"), Linien);
     EXPECT_TRUE(Scene().AbsenkRaster.Werte.empty());
