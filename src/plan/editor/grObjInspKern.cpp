@@ -318,6 +318,7 @@ void TObjInspKern::ZeigeObj()
     myLst = GetObjLst(inspObj);
     if (auto* p = dynamic_cast<TGraphicPnt*>(inspObj); p != nullptr && FIndex == -1)
         FIndex = FindeGleichesObj(p, myLst, true);
+    ZeichneHervorgehoben();
     GrfState.KlickIdx = -1;
     if (!EditObj)
         for (TInspZeile& z : Zeile)
@@ -778,6 +779,8 @@ void TObjInspKern::ZeigenChkBoxClick(bool Checked)
         sl->ZeigeKPnts = Checked;
         Changed[14] = true;
         FensterRefresh();
+        if (TGraphicObj* o = AufPlanSichtbar(SlLst.get()))
+            o->DrawEx(*Scene().Fenster.Canvas, Cfg.Farben.Highlight, 2);
         FensterNachricht(fcKPntKnopf);
     }
     else if (auto* kp = Als<TKPnt>(inspObj))
@@ -1469,6 +1472,25 @@ void TObjInspKern::TBExitClick()
         f();
     }
     ModalResult = mrCancel;
+}
+
+TGraphicObj* TObjInspKern::AufPlanSichtbar(const TGraphicLst* L) const
+{
+    if (Scene().Fenster.Canvas == nullptr || !GrfState.istAufsicht() || L == nullptr) return nullptr;
+    if (FIndex < 0 || FIndex >= L->Count()) return nullptr;
+    return L->Get(FIndex);
+}
+
+void TObjInspKern::ZeichneHervorgehoben()
+{
+    if (TGraphicObj* o = AufPlanSichtbar(myLst)) o->DrawHighlighted(*Scene().Fenster.Canvas);
+}
+
+void TObjInspKern::FormShow()
+{
+    // Sent, so that the form is placed near the point the user clicked.
+    FensterNachricht(fcMausZumKreuz, 0, true);
+    ZeigeObj();
 }
 
 void TObjInspKern::FormHide()

@@ -212,7 +212,11 @@ class TObjInspKern {
     // The kind combo closed with entry Index.
     void ObjCBCloseUp(int Index);
     void TBExitClick();
-    // The form is hidden.
+    // The form is shown: the mouse goes to the last click point on the plan view, then the
+    // layout (ZeigeObj draws the object highlighted while the plan view is shown).
+    void FormShow();
+    // The form is hidden: the plan view is repainted (the highlight goes) and, unless a list
+    // dialog opened the form, the mouse goes back to the cross-hair.
     void FormHide();
     // InspectObj's result after the dialog ended: OK with changes.
     bool Ergebnis() const { return ModalResult == mrOk && FGeaendertBeiOk; }
@@ -231,6 +235,10 @@ class TObjInspKern {
     void SetzeFluss(int i, double Q, const std::string& Label, int EinheitRow);
     void UmschaltenRelativ(int i);
     bool OffeneAenderungenSichern();
+    // Entry FIndex of L when the plan view is shown on the window's canvas; nullptr otherwise.
+    TGraphicObj* AufPlanSichtbar(const TGraphicLst* L) const;
+    // The shown object, list entry FIndex, drawn highlighted on the plan view.
+    void ZeichneHervorgehoben();
     void NaechsterSpPnt(int Key, bool Ctrl);
     void SetzeFarbe(int Zeile, TColor c);
     // Layouts.

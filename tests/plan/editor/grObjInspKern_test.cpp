@@ -6,6 +6,7 @@
 #include "grObjInspTestHilfe.h"
 #include "grObjInspKern.h"
 #include "plPrompt.h"
+#include "plRecCanvas.h"
 
 #include <cmath>
 
@@ -542,6 +543,88 @@ TEST_F(GrObjInsp, Linien)
     }
     EXPECT_EQ(GrfOpt.DistStift, 4);
     EXPECT_EQ(UndoStack.Count(), n);
+}
+
+// While the form shows an object it is drawn highlighted on the plan view; the repaint on paging
+// and on hiding takes the highlight away. Showing sends the mouse to the click point (before the
+// form is placed), hiding posts it back unless a list dialog opened the form. Nothing is drawn
+// while the section view is shown; "Zeigen" of a section line marks it in the highlight colour.
+TEST_F(GrObjInsp, HervorhebungUndMaus)
+{
+    TDimPnt* d[2];
+    for (int i = 0; i < 2; ++i) {
+        auto p = std::make_unique<TDimPnt>();
+        p->Init(TVector3(10 + 20 * i, 10, 3), std::to_string(i + 1));
+        d[i] = p.get();
+        DpLst->Add(std::move(p));
+    }
+    TPlRecCanvas c;
+    Scene().Fenster.Canvas = &c;
+    Scene().Fenster.Refresh = [&c] { c.Ops.clear(); }; // a repaint leaves the plain plan
+    std::vector<std::pair<int, bool>> Msg;
+    Scene().Fenster.Nachricht = [&Msg](TFensterCode k, std::intptr_t, bool Senden) {
+        Msg.emplace_back(k, Senden);
+    };
+    // What was drawn: every operation with its points, pen (texts: font colour) and text, the
+    // canvas's state left from earlier drawing aside.
+    auto striche = [](const TPlRecCanvas& r) {
+        std::string t;
+        for (const TPlCanvasOp& op : r.Ops) {
+            const bool text = op.Kind == opTextOut;
+            t += std::string(OpName(op.Kind)) + " " + std::to_string(text ? op.Font.Color : op.Pen.Color) +
+                 "/" + std::to_string(text ? 0 : op.Pen.Width) + " " + op.Text;
+            for (const TPlPoint& q : op.Pts)
+                t += " " + std::to_string(q.X) + "," + std::to_string(q.Y);
+            t += "\n";
+        }
+        return t;
+    };
+    auto hervor = [&striche](TGraphicObj* o) {
+        TPlRecCanvas r;
+        o->DrawHighlighted(r);
+        EXPECT_FALSE(r.Ops.empty());
+        return striche(r);
+    };
+
+    TObjInspKern K;
+    K.BereiteVor(d[1], true, true);
+    K.FormShow();
+    ASSERT_FALSE(Msg.empty());
+    EXPECT_EQ(Msg[0], std::make_pair(int(fcMausZumKreuz), true));
+    EXPECT_EQ(striche(c), hervor(d[1]));
+    K.TBNextClick(); // wraps to the first
+    EXPECT_EQ(K.inspObj, d[0]);
+    EXPECT_EQ(striche(c), hervor(d[0]));
+    Msg.clear();
+    K.FormHide();
+    EXPECT_TRUE(c.Ops.empty());
+    EXPECT_EQ(Msg, (std::vector<std::pair<int, bool>>{{fcMausZumKreuz, false}}));
+
+    // Opened by a list dialog: the mouse stays.
+    K.ParentFrm = [] {};
+    Msg.clear();
+    K.FormHide();
+    EXPECT_TRUE(Msg.empty());
+    K.ParentFrm = nullptr;
+
+    GrfState.Ansicht = grSchnitt;
+    K.BereiteVor(d[0], true, true);
+    K.FormShow();
+    EXPECT_EQ(K.FIndex, 0);
+    EXPECT_TRUE(c.Ops.empty());
+    GrfState.Ansicht = grAufsicht;
+
+    auto* s = NeueLinie<TSlLine>(*SlLst, {0, 0, 0}, {10, 0, 0});
+    s->ErzeugeKPnts(2);
+    K.BereiteVor(s, true, true);
+    K.FormShow();
+    EXPECT_EQ(striche(c), hervor(s));
+    c.Ops.clear();
+    K.ZeigenChkBoxClick(true);
+    TPlRecCanvas r;
+    s->DrawEx(r, Cfg.Farben.Highlight, 2);
+    EXPECT_EQ(striche(c), striche(r));
+    Scene().Fenster = {};
 }
 
 // Section lines: "Zeigen" alone pushes and posts nothing from the write-back; the spacing 0

@@ -288,7 +288,7 @@ bool TObjInsp::InspectObj(TGraphicObj* Obj, bool mitCB, bool Edit, std::function
 
 void TObjInsp::showEvent(QShowEvent* e)
 {
-    Kern.ZeigeObj();
+    Kern.FormShow();
     Anzeigen();
     TDnDialog::showEvent(e);
     PlaceDlg(this);
