@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TObjInsp* ObjInsp = nullptr;
 
@@ -288,6 +289,9 @@ bool TObjInsp::InspectObj(TGraphicObj* Obj, bool mitCB, bool Edit, std::function
 
 void TObjInsp::showEvent(QShowEvent* e)
 {
+    if (QWindow* w = windowHandle())
+        connect(w, &QWindow::screenChanged, this, &TObjInsp::FormAfterMonitorDpiChanged,
+                Qt::UniqueConnection);
     Kern.FormShow();
     Anzeigen();
     TDnDialog::showEvent(e);
@@ -303,6 +307,13 @@ void TObjInsp::showEvent(QShowEvent* e)
                 EditFlds[i]->setFocus();
                 break;
             }
+}
+
+void TObjInsp::FormAfterMonitorDpiChanged()
+{
+    if (ResDlg) ResDlg->setTBImageLst(TB);
+    Anzeigen();
+    update();
 }
 
 void TObjInsp::hideEvent(QHideEvent* e)

@@ -44,6 +44,10 @@ class TObjInsp : public TDnDialog {
     // The kernel's state into the controls.
     void Anzeigen();
 
+    // The form moved to a monitor of another resolution: the tool-bar images chosen anew and the
+    // form refreshed.
+    void FormAfterMonitorDpiChanged();
+
     void TBClick(QAction* Sender) override;
     void done(int r) override;
 

@@ -281,3 +281,19 @@ TEST_F(GrObjInspDlg, BogenOhneInfo)
     ASSERT_EQ(FRunner.Messages.size(), 1u);
     EXPECT_EQ(FRunner.Messages[0].Text, "Keine Info verfügbar");
 }
+
+// Moved to a monitor of another resolution: the tool-bar images are chosen anew and the form
+// shows its object again.
+TEST_F(GrObjInspDlg, MonitorWechsel)
+{
+    ASSERT_NE(ResDlg, nullptr);
+    auto* b = NeuerPunkt<TBrPnt>(*BrLst, 10, 20, 8);
+    Inspiziere(b, [](TObjInsp& d) {
+        d.TBSave->setIcon(QIcon());
+        d.NameLab->clear();
+        d.FormAfterMonitorDpiChanged();
+        EXPECT_FALSE(d.TBSave->icon().isNull());
+        EXPECT_EQ(d.NameLab->text().toStdString(), "Brunnen");
+        return mrCancel;
+    });
+}
