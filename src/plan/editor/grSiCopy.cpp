@@ -4,6 +4,7 @@
 #include "cmGeo.h"
 #include "cmMathe.h"
 #include "grBasis.h"
+#include "grEdObj.h"
 #include "grObj.h"
 
 #include <cmath>
@@ -75,4 +76,19 @@ int KopiereSchlitz(const TSiLine& Slot, double Abst, int Anzahl, std::int32_t Ri
     }
     GrfState.SetChanged();
     return Anzahl;
+}
+
+TSiLine* WaehleSchlitz(const TVector2& P)
+{
+    if (!istKlickPunkt(P) || KooSys == nullptr) return nullptr;
+    ObjArr.clear();
+    KlickInfo.Init();
+    KlickInfo.Pnt = Vec2Pix(P);
+    KlickInfo.ObjKlasse = "TSiLine";
+    KlickInfo.mitGruben = false;
+    SammleTrefferAufsicht();
+    std::erase_if(ObjArr,
+                  [](const TobjInfoRec& e) { return e.isLabel || dynamic_cast<TSiLine*>(e.Obj) == nullptr; });
+    const int i = WaehleTreffer();
+    return i < 0 ? nullptr : static_cast<TSiLine*>(ObjArr[static_cast<std::size_t>(i)].Obj);
 }

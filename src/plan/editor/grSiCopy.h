@@ -2,9 +2,17 @@
 // undo step; the direction the slot-copy dialog offers first.
 #pragma once
 
+#include "cmGeo.h"
+
 #include <cstdint>
 
 class TSiLine;
+
+// The plan-view window's slot copy tool: a click on a slot opens the copy dialog.
+inline constexpr std::uint8_t wzSiKopieren = 18;
+// The slot under the world point P of the plan view (the user's choice among several), nullptr
+// when there is none.
+TSiLine* WaehleSchlitz(const TVector2& P);
 
 // Limits of the copy: the smallest distance, the largest count.
 inline constexpr double cSiKopieMinAbst = 0.1;

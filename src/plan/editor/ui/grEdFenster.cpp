@@ -3,6 +3,7 @@
 #include "grBasis.h"
 #include "grEdKlick.h"
 #include "grKooSys.h"
+#include "grSiCopy.h"
 #include "grMain.h"
 
 #include <QKeyEvent>
@@ -86,6 +87,7 @@ void VerbindeEditor(TGrfDlg& Dlg)
                                                               {Dlg.TBGrLine, wzGrLinie},
                                                               {Dlg.TBGrRect, wzGrRechteck},
                                                               {Dlg.TBGrCircle, wzGrKreis},
+                                                              {Dlg.TBSiCopy, wzSiKopieren},
                                                               {Dlg.TBSiDragOneCut, wzSiZiehenEins},
                                                               {Dlg.TBSiDragAllCut, wzSiZiehenAlle}};
     // Every tool button of both panels: one of them is down at most.

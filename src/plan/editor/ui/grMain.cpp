@@ -3,6 +3,7 @@
 #include "grDelObjDlg.h"
 #include "grEckPktEdDlg.h"
 #include "grMoveGrfDlg.h"
+#include "grSiCopyDlg.h"
 
 #include "cmConfirm.h"
 #include "cmFormPosQt.h"
@@ -349,6 +350,7 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     });
     Verdrahte(miBrBlink, [this] { BrBlinkenUmschalten(); });
     VerbindeEditor(*this);
+    VerbindeSiCopy(*this);
     Verdrahte(TBSchnitt, [this] {
         ZeigeBodenschnitt();
         NachBefehl(false, false);

@@ -2,18 +2,43 @@
 
 #include "cmMathe.h"
 #include "grObj.h"
+#include "grKooSys.h"
+#include "grMain.h"
 #include "grSiCopy.h"
 #include "ovcEntry.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int cSiCopyHelpCtx = 1083;
+
+class TSiCopyFilter : public QObject {
+  public:
+    explicit TSiCopyFilter(TGrfDlg& Dlg) : QObject(&Dlg), FDlg(Dlg) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonPress || GrfState.Werkzeug != wzSiKopieren)
+            return QObject::eventFilter(o, e);
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() != Qt::LeftButton) return QObject::eventFilter(o, e);
+        const QPoint q = m->position().toPoint();
+        if (TSiLine* s = WaehleSchlitz(Pix2Vec(TPlPoint{q.x(), q.y()})); s != nullptr && ExecSiCopyDlg(*s)) {
+            GrfState.SetChanged();
+            FDlg.NachBefehl(true, true);
+        }
+        return true;
+    }
+
+  private:
+    TGrfDlg& FDlg;
+};
 
 } // namespace
 
@@ -101,4 +126,9 @@ bool ExecSiCopyDlg(TSiLine& Slot)
 {
     TsiCopyDlg dlg(Slot);
     return ExecModal(dlg) == mrOk;
+}
+
+void VerbindeSiCopy(TGrfDlg& Dlg)
+{
+    Dlg.PaintBox->installEventFilter(new TSiCopyFilter(Dlg));
 }

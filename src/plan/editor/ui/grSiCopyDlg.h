@@ -28,3 +28,8 @@ class TsiCopyDlg : public TDnDialog {
 
 // Copies of Slot through the dialog; true when it closed with OK.
 bool ExecSiCopyDlg(TSiLine& Slot);
+
+class TGrfDlg;
+// The plan-view window's slot copy tool: with it down, a left click on a slot of the paint box
+// opens the copy dialog for it; the window repaints after copies.
+void VerbindeSiCopy(TGrfDlg& Dlg);
