@@ -634,21 +634,25 @@ void TcfgWkDlg::showEvent(QShowEvent* e)
 
 void TcfgWkDlg::PlatziereBeiGrube()
 {
+    PlatziereNebenRechteck(this, GrLst ? GrLst->GetAreaRect() : TRealRect{});
+}
+
+void PlatziereNebenRechteck(QWidget* Dlg, const TRealRect& R)
+{
     // The paint box of the open plan-view window (its scroll area's widget).
     QWidget* pb = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("GrfDlg") && w->isVisible())
             if (auto* s = w->findChild<QScrollArea*>(QStringLiteral("ScrollBox"))) pb = s->widget();
     if (!pb || !GrLst || !KooSys) {
-        PlaceDlg(this);
+        PlaceDlg(Dlg);
         return;
     }
     const QPoint o = pb->mapToGlobal(QPoint(0, 0));
-    const QRect m = MonitorWorkArea(this);
-    const QRect f = frameGeometry();
-    const TPlPoint p = PosNearRect(f.width(), f.height(), m.right() + 1, m.bottom() + 1, {o.x(), o.y()},
-                                   GrLst->GetAreaRect());
-    PlaceFormAt(this, p.X, p.Y);
+    const QRect m = MonitorWorkArea(Dlg);
+    const QRect f = Dlg->frameGeometry();
+    const TPlPoint p = PosNearRect(f.width(), f.height(), m.right() + 1, m.bottom() + 1, {o.x(), o.y()}, R);
+    PlaceFormAt(Dlg, p.X, p.Y);
 }
 
 bool TcfgWkDlg::FormKeyDown(QKeyEvent* e)

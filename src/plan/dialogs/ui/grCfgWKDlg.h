@@ -113,3 +113,7 @@ class TcfgWkDlg : public TDnDialog {
     bool FPlanAnsicht = true, FPlatziert = false;
     int FSeite = 0;
 };
+
+// The small window Dlg beside the world rectangle R of the open plan-view window (PosNearRect);
+// without that window where dialogs go.
+void PlatziereNebenRechteck(QWidget* Dlg, const TRealRect& R);

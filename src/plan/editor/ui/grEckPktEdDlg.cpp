@@ -1,6 +1,11 @@
 #include "grEckPktEdDlg.h"
 
+#include "cmFormPos.h"
+#include "cmFormPosQt.h"
 #include "cmMathe.h"
+#include "grCfgWKDlg.h"
+#include "grKooSys.h"
+#include "grTools.h"
 #include "cmString.h"
 #include "grBasis.h"
 #include "grGruben.h"
@@ -12,12 +17,15 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -96,6 +104,7 @@ TEckPktEdDlg::TEckPktEdDlg(TLineLst& Lst) : FLst(Lst)
     connect(StrGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (it != nullptr && it->row() >= 1 && StrGrid->signalsBlocked() == false) FChanged = true;
     });
+    connect(StrGrid, &QTableWidget::cellClicked, this, [this] { StrGridClick(); });
     connect(TrackBar, &QSlider::valueChanged, this,
             [this](int v) { setWindowOpacity((255 - Trunc(v * 255.0 / 100)) / 255.0); });
     TrackBar->setValue(Prj.Opt.dlgTrans);
@@ -133,6 +142,66 @@ void TEckPktEdDlg::FuelleTabelle(std::int32_t Id)
             StrGrid->SetCell(c, static_cast<int>(r) + 1, Q(T[r][static_cast<std::size_t>(c)]));
     for (int c = 0; c < cEckPktSpalten; ++c)
         StrGrid->SetCell(c, 0, Q(cEckPktKopf[static_cast<std::size_t>(c)]));
+    SperreZellen();
+    PasseHoeheAn();
+}
+
+void TEckPktEdDlg::SperreZellen()
+{
+    const QSignalBlocker b(StrGrid);
+    for (int r = 1; r < StrGrid->RowCount(); ++r)
+        for (int c : {static_cast<int>(epR), static_cast<int>(epGrube)}) {
+            QTableWidgetItem* it = StrGrid->item(r, c);
+            if (it == nullptr) {
+                it = new QTableWidgetItem;
+                StrGrid->setItem(r, c, it);
+            }
+            const bool frei = c == epR && StrGrid->Cell(epNr, r).contains(QStringLiteral("◯"));
+            const Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+            it->setFlags(frei ? it->flags() | f : it->flags() & ~f);
+        }
+}
+
+void TEckPktEdDlg::PasseHoeheAn()
+{
+    const auto* P1 = findChild<QWidget*>(QStringLiteral("P1"));
+    int h = (P1 ? P1->sizeHint().height() : 0) +
+            (StrGrid->RowCount() + 5) * StrGrid->verticalHeader()->defaultSectionSize();
+    const int Arbeit = MonitorWorkArea(this).height();
+    if (Arbeit > 0 && h > Arbeit) h = static_cast<int>(std::lround(Arbeit * 0.8));
+    resize(width(), h);
+}
+
+void TEckPktEdDlg::StrGridClick()
+{
+    const int r = StrGrid->currentRow();
+    double x = 0, y = 0;
+    if (r < 1 || !LeseEckPktZahl(StrGrid->Cell(epX, r).toStdString(), x) ||
+        !LeseEckPktZahl(StrGrid->Cell(epY, r).toStdString(), y))
+        return;
+    FensterRefresh();
+    TPlCanvas* Can = Scene().Fenster.Canvas;
+    if (Can == nullptr || KooSys == nullptr) return;
+    if (StrGrid->Cell(epNr, r).contains(QStringLiteral("◯"))) {
+        const std::int32_t Id = StrGrid->Cell(epGrube, r).toInt();
+        for (int i = 0; i < FLst.Count(); ++i)
+            if (auto* k = dynamic_cast<TGrCircle*>(FLst.Get(i)); k != nullptr && k->Id == Id)
+                k->DrawHighlighted(*Can);
+        return;
+    }
+    const TPlPoint p = Vec2Pix(TVector2(x, y));
+    const int dx = static_cast<int>(std::lround(7 * PixScale.x * ScreenScale));
+    const int dy = static_cast<int>(std::lround(7 * PixScale.y * ScreenScale));
+    Can->Brush.Style = bsClear;
+    Can->Pen.Color = HighlightFarbe(static_cast<TColor>(Cfg.Farben.DimPkt));
+    Can->Pen.Style = psSolid;
+    Can->Pen.Mode = pmCopy;
+    Can->Pen.Width = 3;
+    Can->MoveTo(p.X - dx, p.Y - dy);
+    Can->LineTo(p.X + dx, p.Y + dy);
+    Can->MoveTo(p.X - dx, p.Y + dy);
+    Can->LineTo(p.X + dx, p.Y - dy);
+    Can->Pen.Width = 1;
 }
 
 void TEckPktEdDlg::FuelleFilter()
@@ -169,7 +238,10 @@ void TEckPktEdDlg::FormActivate()
     if (GrIdCB->count() == 1) SchalteEditieren();
     FuelleTabelle(FilterId);
     if (FNeu && !FEdit) SchalteEditieren();
+    PasseHoeheAn();
+    PlatziereNebenRechteck(this, FLst.GetAreaRect());
     StrGrid->setCurrentCell(1, 1);
+    StrGridClick();
 }
 
 void TEckPktEdDlg::GrIdCBCloseUp()
@@ -180,6 +252,7 @@ void TEckPktEdDlg::GrIdCBCloseUp()
     grFormCB->setEnabled(false);
     if (!FEdit) SchalteEditieren();
     StrGrid->setCurrentCell(1, 1);
+    StrGridClick();
 }
 
 void TEckPktEdDlg::ErstelleEingabeZeilen(int n, bool Kreis)
@@ -195,6 +268,8 @@ void TEckPktEdDlg::ErstelleEingabeZeilen(int n, bool Kreis)
         StrGrid->SetCell(epNr, static_cast<int>(r) + 1, Q(T[r][epNr]));
         StrGrid->SetCell(epZ, static_cast<int>(r) + 1, Q(T[r][epZ]));
     }
+    SperreZellen();
+    PasseHoeheAn();
     FNeu = true;
     GrIdCB->setEnabled(false);
     if (!FEdit) SchalteEditieren();
@@ -280,6 +355,7 @@ void TEckPktEdDlg::TBClick(QAction* Sender)
             StrGrid->SetRowCount(2);
             for (int c = 0; c < cEckPktSpalten; ++c)
                 StrGrid->SetCell(c, 0, Q(cEckPktKopf[static_cast<std::size_t>(c)]));
+            SperreZellen();
         }
     }
     else if (Sender == TBReload) {

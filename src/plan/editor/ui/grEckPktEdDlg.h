@@ -45,9 +45,15 @@ class TEckPktEdDlg : public TDnDialog {
     // "Anwenden": the check, the question, the write-back; true when the lines were written.
     bool Anwenden(bool Fragen);
     void Drucken();
+    // The current row's point marked on the plan: its circle highlighted, else a cross.
+    void StrGridClick();
+    // The height fitted to the rows (at most 80 % of the work area).
+    void PasseHoeheAn();
     void done(int r) override;
 
   protected:
+    // The "Grube" cells and the "r" cells outside circle rows cannot be selected.
+    void SperreZellen();
     void FormActivate() override;
     bool FormKeyDown(QKeyEvent* e) override;
 };

@@ -3,6 +3,7 @@
 #include "../../model/grRechenTestHilfe.h"
 
 #include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../../report/repTestHilfe.h"
 
 #include "dnQtPrompt.h"
 #include "grEckPktEdDlg.h"
@@ -11,6 +12,7 @@
 #include "ovcEntry.h"
 #include "tsBild.h"
 #include "tsFeld.h"
+#include "cmFormPosQt.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -136,4 +138,54 @@ TEST_F(GrEckPktEdDlg, TabelleLeeren)
     });
     EXPECT_FALSE(ExecEckPktEdDlg(*GrLst));
     EXPECT_EQ(GrLst->Count(), 4);
+}
+
+// The "Grube" cells can never be chosen, the "r" cells only in circle rows; the printout holds the
+// title, the header and every row with decimal commas.
+TEST_F(GrEckPktEdDlg, ZellenUndDruck)
+{
+    Rechteck();
+    std::vector<std::string> Gedruckt;
+    SetRepAusgabe([&Gedruckt](TGdiPages& Seiten, bool) {
+        for (const auto& s : Seiten.Pages())
+            for (auto& z : Zeilen(s))
+                Gedruckt.push_back(z);
+    });
+    Form([&Gedruckt](QDialog& f) {
+        auto& d = static_cast<TEckPktEdDlg&>(f);
+        d.SchalteEditieren();
+        const auto waehlbar = [&d](int r, int c) {
+            const QTableWidgetItem* it = d.StrGrid->item(r, c);
+            return it == nullptr || (it->flags() & Qt::ItemIsSelectable && it->flags() & Qt::ItemIsEnabled);
+        };
+        for (int r = 1; r < d.StrGrid->RowCount(); ++r) {
+            EXPECT_FALSE(waehlbar(r, epGrube)) << r;
+            EXPECT_FALSE(waehlbar(r, epR)) << r;
+            EXPECT_TRUE(waehlbar(r, epX)) << r;
+        }
+        d.grFormCB->setCurrentIndex(2);
+        d.grFormCBCloseUp();
+        EXPECT_TRUE(waehlbar(1, epR)) << "circle row";
+        EXPECT_FALSE(waehlbar(1, epGrube));
+        d.TBReload->trigger();
+        EXPECT_LE(d.height(), MonitorWorkArea(&d).height());
+
+        d.TBDruck->trigger();
+        EXPECT_NE(std::find(Gedruckt.begin(), Gedruckt.end(), "Baugrubeneckpunkte"), Gedruckt.end());
+        EXPECT_NE(std::find(Gedruckt.begin(), Gedruckt.end(), "Nr|x|y|z|r|Grube"), Gedruckt.end());
+        for (int r = 1; r < d.StrGrid->RowCount(); ++r) {
+            std::string z;
+            for (int c = 0; c < cEckPktSpalten; ++c)
+                if (!d.StrGrid->Cell(c, r).isEmpty())
+                    z += (z.empty() ? "" : "|") + d.StrGrid->Cell(c, r).toStdString();
+            EXPECT_NE(std::find(Gedruckt.begin(), Gedruckt.end(), z), Gedruckt.end()) << z;
+        }
+        return mrCancel;
+    });
+    EXPECT_FALSE(ExecEckPktEdDlg(*GrLst));
+    SetRepAusgabe(nullptr);
+    ASSERT_GE(Gedruckt.size(), 3u);
+    EXPECT_NE(std::find_if(Gedruckt.begin(), Gedruckt.end(),
+                           [](const std::string& z) { return z.rfind("3|40,00|", 0) == 0; }),
+              Gedruckt.end());
 }
