@@ -272,12 +272,16 @@ void StarteAbsenkBild()
         b.Budget = std::max<std::int32_t>(1, b.Budget / 8);
     // The first slice, measured; while it is too short to measure the time per evaluation well
     // (the pool's start-up would dominate), slices of doubled budget follow.
+    const auto Uhr = [&S] {
+        if (S.AbsenkUhr) return S.AbsenkUhr();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
     double d = 0;
     std::int64_t n = 0;
     for (;;) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = Uhr();
         S.AbsenkStep();
-        d += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        d += Uhr() - t0;
         n += b.Schritte;
         if (S.AbsenkBudgetFest > 0 || GrfState.WkFertig || d >= cAbsenkMessung) break;
         b.Budget = b.Budget > std::numeric_limits<std::int32_t>::max() / 2

@@ -269,6 +269,7 @@ void ResetScene()
     S.AbsenkBild = TAbsenkBild{};
     S.AbsenkStep = nullptr;
     S.AbsenkBudgetFest = 0;
+    S.AbsenkUhr = nullptr;
     S.AbsenkVoraus = true;
     S.AbsenkRaster = TAbsenkRaster{};
     S.ObjArr.clear();

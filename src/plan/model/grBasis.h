@@ -139,6 +139,9 @@ class TScene {
     std::function<int()> AbsenkStep;
     // A budget that StarteAbsenkBild keeps instead of measuring one (tests); 0 measures.
     std::int32_t AbsenkBudgetFest = 0;
+    // The clock StarteAbsenkBild measures its slices with, in seconds (tests); empty: the steady
+    // clock.
+    std::function<double()> AbsenkUhr;
     // The isolines read their values from the raster computed ahead in parallel blocks (on four
     // threads or more); false: the tracer evaluates each point itself on the calling thread (the
     // same picture).

@@ -172,18 +172,21 @@ TEST_F(KartenTest, BudgetAusDerZeitJeAuswertung)
 {
     Brunnen(0, 0, 10);
     Vorbereiten(0);
-    // A long first slice must not shrink the next budget to 1, nor a short one blow it up: the
-    // budget is the slice time over the time per evaluation.
-    AbsenkBild.Budget = 9680;
-    StarteAbsenkBild();
-    const std::int32_t b1 = AbsenkBild.Budget;
-    EXPECT_GT(b1, 1);
-    AbsenkBild.Budget = 1;
-    StarteAbsenkBild();
-    const std::int32_t b2 = AbsenkBild.Budget;
-    EXPECT_GT(b2, 1);
-    // Both measure the same work per evaluation: within a factor of 50 (timing noise).
-    EXPECT_LT(std::max(b1, b2), 50 * std::min(b1, b2));
+    // A clock on which every evaluation takes 2 µs: the budget is the slice time over the time
+    // per evaluation, 0,05 s / 2 µs = 25000, whether the first slice was long or short.
+    double t = 0;
+    bool nachScheibe = false;
+    Scene().AbsenkUhr = [&] {
+        if (nachScheibe) t += 2e-6 * AbsenkBild.Schritte;
+        nachScheibe = !nachScheibe;
+        return t;
+    };
+    for (std::int32_t Start : {9680 * 8, 8, 1}) {
+        SCOPED_TRACE(Start);
+        AbsenkBild.Budget = Start;
+        StarteAbsenkBild();
+        EXPECT_EQ(AbsenkBild.Budget, 25000);
+    }
     // WaehleAbsenkFunktionen starts a budget of 1 again.
     WaehleAbsenkFunktionen();
     EXPECT_EQ(AbsenkBild.Budget, 1);
