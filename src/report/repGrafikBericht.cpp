@@ -5,6 +5,7 @@
 #include "dnMathe.h"
 #include "dnTypes.h"
 #include "grBasis.h"
+#include "grDimRegeln.h"
 #include "grObj.h"
 #include "grZeichne.h"
 #include "rep0.h"
@@ -170,15 +171,6 @@ void SummenZeile(const TQSumme& s, bool mitZuschlag, std::vector<std::string> An
 // Wells
 // ---------------------------------------------------------------------------------------------
 
-double BrAbstGrafik()
-{
-    if (!BrLst) return cUndef;
-    if (const auto* t = dynamic_cast<const TTBrLst*>(BrLst.get()); t && t->BrAbstsEB > 0) return t->BrAbstsEB;
-    if (const auto* s = dynamic_cast<const TSpBrLst*>(BrLst.get()); s && s->BrAbstsEB > 0)
-        return s->BrAbstsEB;
-    return BrLst->BrAbst;
-}
-
 void InhaltTiefBrGrafik()
 {
     const auto& D = Prj.Opt.Drucke;
@@ -216,7 +208,7 @@ void DruckeSebBrunnenleistung()
     repStdSpalten();
     const int n = BrLst ? BrLst->BrZ : 0;
     const double qErf = (DpLst && notBad(DpLst->QBem) && n > 0) ? DpLst->QBem / n : cUndef;
-    const double b2 = BrAbstGrafik();
+    const double b2 = GetBrAbstGrf();
     double sEB = cUndef;
     if (const auto* s = dynamic_cast<const TSpBrLst*>(BrLst.get()); s && Prj.Opt.BrT == 3)
         sEB = s->sEB;

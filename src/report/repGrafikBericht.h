@@ -18,7 +18,3 @@ void DruckeSchlitzQGesp();
 void DruckeSchlitzQGleich();
 void DruckeSchlitzQEinzeln();
 void DruckeSchlitzQVollk();
-
-// The mean well spacing for sEB of the plan view: the list's spacing of the single-well check
-// when it is positive (deep wells and wellpoints), else the mean spacing.
-double BrAbstGrafik();

@@ -349,6 +349,7 @@ bool DimSiKonsistent(double FhTaMittel)
 
 double GetBrAbstGrf()
 {
+    if (!BrLst) return cUndef;
     double stored = cUndef;
     if (Prj.Opt.BrT == 3) {
         if (auto* sp = dynamic_cast<TSpBrLst*>(BrLst.get())) stored = sp->BrAbstsEB;
