@@ -7,16 +7,18 @@
 set -euo pipefail
 exe=${1:?usage: bench_karte.sh DRN_BENCH [ref-map.py]}
 ref=${2:-/work/shared/tools/ref-map.py}
+# The system's Python 3, which has Debian's python3-numpy (scripts/deps), not one found first on PATH.
+py=/usr/bin/python3
 
-if python3 -c 'import numpy' 2>/dev/null; then
-  refout=$(python3 "$ref" 1000 1000 200 3)
+if "$py" -c 'import numpy' 2>/dev/null; then
+  refout=$("$py" "$ref" 1000 1000 200 3)
   echo "$refout"
 else
   refout=""
   echo "python3-numpy is not installed (scripts/deps): the reference is not run"
 fi
 json=$("$exe" --benchmark_filter='BM_Karte(Stationaer|Tag10)' --benchmark_format=json 2>/dev/null)
-REFOUT="$refout" JSON="$json" python3 - <<'PY'
+REFOUT="$refout" JSON="$json" "$py" - <<'PY'
 import json, os, re
 ref = os.environ["REFOUT"]
 t_ref = float(re.search(r"median ([0-9.]+) s", ref).group(1)) if ref else None
