@@ -212,6 +212,17 @@ bool TDnDialog::event(QEvent* e)
     return QDialog::event(e);
 }
 
+QToolButton* BildKnopf(QWidget* parent, const char* name, const QString& hint, int bild)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setProperty(cImageIndexProp, bild);
+    return b;
+}
+
 void SetSpeedBtnImages(QWidget* form, const TPlImageList& list)
 {
     for (QToolButton* b : form->findChildren<QToolButton*>()) {

@@ -31,6 +31,7 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QToolBar;
+class QToolButton;
 class QWidget;
 
 // Name of the dynamic property that holds a toolbar button's image index.
@@ -84,6 +85,9 @@ void SetTBHints(QToolBar* tb);
 // The speed buttons of the form (tool buttons outside its toolbar with an image index) take the
 // images of the list; the dialogs call it when they move to a monitor of another resolution.
 void SetSpeedBtnImages(QWidget* form, const TPlImageList& list);
+// A flat speed button without focus, with its name, hint and image index (SetSpeedBtnImages
+// gives it the image).
+QToolButton* BildKnopf(QWidget* parent, const char* name, const QString& hint, int bild);
 // Next to the mouse cursor, inside the work area.
 void PlaceDlg(QWidget* form);
 // A window whose top-left corner lies outside the primary monitor moves to (100, 100).

@@ -4,6 +4,7 @@
 #include "cmMathe.h"
 #include "dnBrDlg.h"
 #include "dnEdit.h"
+#include "dnResDlg.h"
 #include "dnResDlgTxt.h"
 #include "dnSelRw.h"
 #include "dnTxtDlg.h"
@@ -64,13 +65,8 @@ TOvcPictureField* PFeld(QWidget* parent, const char* name, const char* mask, dou
 
 QToolButton* Knopf(QWidget* parent, const char* name, const QString& hint, int image)
 {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    b->setProperty(cImageIndexProp, image);
+    auto* b = BildKnopf(parent, name, hint, image);
     b->setText(QStringLiteral("…"));
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 

@@ -1,5 +1,6 @@
 #include "tbZuschlagDlg.h"
 
+#include "dnResDlg.h"
 #include "hgInfoDlg.h"
 #include "hgTools.h"
 #include "ovcEntry.h"
@@ -14,22 +15,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// A speed button with its image (20 calculate, 40 information).
-QToolButton* Knopf(QWidget* parent, const char* name, const QString& hint, int bild)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setProperty(cImageIndexProp, bild);
-    return b;
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 // TZuschlagDlg
 // ---------------------------------------------------------------------------------------------
@@ -41,10 +26,10 @@ TZuschlagDlg::TZuschlagDlg(const TBauGr& B, const TGwL& G, const TBrAnl& A, cons
     zuOGewFld =
         Zeile(0, "zuOGewFld", QStringLiteral("Offene Gewässer in der Nähe"), "###.##", QStringLiteral("%"));
     zuSpWFld = Zeile(1, "zuSpWFld", QStringLiteral("Spundwände"), "####.##", QStringLiteral("%"));
-    TBCalcZuOGew = Knopf(this, "TBCalcZuOGew", QStringLiteral("Zuschlag berechnen"), 20);
-    TBCalcZuSpW = Knopf(this, "TBCalcZuSpW", QStringLiteral("Zuschlag berechnen"), 20);
-    TBZuGewInfo = Knopf(this, "TBZuGewInfo", QStringLiteral("Infos über den Zuschlag anzeigen"), 40);
-    TBZuSpwInfo = Knopf(this, "TBZuSpwInfo", QStringLiteral("Infos über den Zuschlag anzeigen"), 40);
+    TBCalcZuOGew = BildKnopf(this, "TBCalcZuOGew", QStringLiteral("Zuschlag berechnen"), 20);
+    TBCalcZuSpW = BildKnopf(this, "TBCalcZuSpW", QStringLiteral("Zuschlag berechnen"), 20);
+    TBZuGewInfo = BildKnopf(this, "TBZuGewInfo", QStringLiteral("Infos über den Zuschlag anzeigen"), 40);
+    TBZuSpwInfo = BildKnopf(this, "TBZuSpwInfo", QStringLiteral("Infos über den Zuschlag anzeigen"), 40);
     Gitter->addWidget(TBCalcZuOGew, 0, 3);
     Gitter->addWidget(TBZuGewInfo, 0, 4);
     Gitter->addWidget(TBCalcZuSpW, 1, 3);

@@ -1,5 +1,6 @@
 #include "grDimDlgSi.h"
 
+#include "dnResDlg.h"
 #include "grFeld.h"
 
 #include "cmString.h"
@@ -25,16 +26,6 @@ TSiBrLst* Si()
     return dynamic_cast<TSiBrLst*>(BrLst.get());
 }
 
-QToolButton* Knopf(QWidget* parent, const char* name, const QString& hint, int bild)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setProperty(cImageIndexProp, bild);
-    return b;
-}
 } // namespace
 
 TDimDlgSi::TDimDlgSi(QWidget* parent) : TNebenDlg(parent)
@@ -54,7 +45,7 @@ TDimDlgSi::TDimDlgSi(QWidget* parent) : TNebenDlg(parent)
     zl->addWidget(zustr2RB);
     Gitter->addWidget(zustr, 1, 2);
     RwFld = Zeile(2, "RwFld", QStringLiteral("Reichweite"), "#####.##", QStringLiteral("m"), true, &RWLab);
-    TBSelRw = Knopf(this, "TBSelRw", QStringLiteral("Reichweite einstellen"), 36);
+    TBSelRw = BildKnopf(this, "TBSelRw", QStringLiteral("Reichweite einstellen"), 36);
     Gitter->addWidget(TBSelRw, 2, 3);
     zuUnvkFld = Zeile(3, "zuUnvkFld", QStringLiteral("Zuschlag für unvollkommene Schlitze"), "###.#",
                       QStringLiteral("%"), false, &zuUnvkLab);
@@ -70,7 +61,7 @@ TDimDlgSi::TDimDlgSi(QWidget* parent) : TNebenDlg(parent)
     QFld = Zeile(10, "QFld", QStringLiteral("Wasserandrang  Q"), "####.##", {}, true, nullptr, &QEinhLab);
     QPlusFld = Zeile(11, "QPlusFld", QStringLiteral("Wasserandrang  Q⁺ "), "####.##", {}, true, &QPlusLab,
                      &QPlusEinhLab);
-    TBChapmanInfo = Knopf(this, "TBChapmanInfo", QStringLiteral("Hinweis anzeigen"), 20);
+    TBChapmanInfo = BildKnopf(this, "TBChapmanInfo", QStringLiteral("Hinweis anzeigen"), 20);
     Gitter->addWidget(TBChapmanInfo, 10, 3);
     for (TOvcPictureField* f : {QFld, QPlusFld}) {
         QFont fett = f->font();

@@ -1,6 +1,7 @@
 #include "grSebDlg.h"
 
 #include "dnMathe.h"
+#include "dnResDlg.h"
 #include "grBasis.h"
 #include "grObj.h"
 #include "ovcEntry.h"
@@ -20,12 +21,7 @@ QLabel* Symbol(TsebGrfDlg* d, QGridLayout* g, int row, const QString& text)
 
 QToolButton* Knopf(TsebGrfDlg* d, QGridLayout* g, int row, const char* name, const QString& hint, int bild)
 {
-    auto* b = new QToolButton(d);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setProperty(cImageIndexProp, bild);
+    auto* b = BildKnopf(d, name, hint, bild);
     g->addWidget(b, row, 4);
     return b;
 }
