@@ -379,6 +379,12 @@ bool AbsenkungBerechenbar()
     return ok;
 }
 
+void SetzeWkGrenzen()
+{
+    WkRLst.wkAbsBem = DpLst->AbsBem > 0 ? DpLst->AbsBem : Prj.BauGr.hAbs;
+    if (istBad(WkRLst.wkMaxTiefe) || DpLst->AbsBem >= WkRLst.wkMaxTiefe) WkRLst.wkMaxTiefe = GrfOpt.BrTiefe;
+}
+
 void SetzeAmpel(bool BrOk, bool DpOk, bool RandOk)
 {
     const auto& Ampel = Scene().AmpelKnopf;

@@ -258,6 +258,9 @@ void DreheGrafik(const TVector2& DrehZ, double DrehW);
 bool GrafikNeuBerechnen(bool mitAnzeige);
 // A drawdown check is possible; stored in GrfState.AbsBerechenbar.
 bool AbsenkungBerechenbar();
+// The limits of the map ranges: the design drawdown (else the project's), the lower limit the
+// graphic's well depth when it is undefined or not below the design drawdown.
+void SetzeWkGrenzen();
 // Slot mode, confined aquifer, partially penetrating slots and at least one pit line.
 bool UnvollkSchlitzeMitGrube();
 // Slot mode: the border of the slot system's effective area in plan and, with an active section

@@ -334,6 +334,8 @@ TEST_F(TGrfDlgTest, VerschobenerBrunnenBleibtNachSpeichernUndOeffnen)
     });
     ASSERT_TRUE(Prj.Changed);
     EXPECT_EQ(UndoStack.Count(), 0); // the undo steps ended with the window
+    // The plan window's extent, fitted by the window to its paint box (a view, not a result).
+    const TKooInfo blick = KooInfo;
     Main->actSpeichern->trigger();
     ASSERT_FALSE(Prj.Changed);
     const std::string gespeichert = LeseDatei(Datei);
@@ -348,24 +350,22 @@ TEST_F(TGrfDlgTest, VerschobenerBrunnenBleibtNachSpeichernUndOeffnen)
     EXPECT_NEAR(BrLst->GetBrPnt(0)->GetPP1().x, neu.x, 1e-9);
     EXPECT_NEAR(BrLst->GetBrPnt(0)->GetPP1().y, neu.y, 1e-9);
 
-    // The same move replayed without the window writes the same wells.
+    // The same move replayed without the window (map switched on, the window's extent) writes the
+    // same file, byte for byte: the map ranges entered by hand in the fixture are kept.
     Main.reset();
     ResetAlleGlobale();
     ASSERT_TRUE(LesePrjDatei(original).Ok());
-    BrLst->GetBrPnt(0)->Verschiebe(neu - BrLst->GetBrPnt(0)->GetPP1());
+    ASSERT_FALSE(WkRLst.istBerechnet(1));
+    KooInfo = blick;
+    GrfState.WKarte = true;
     WaehleAbsenkFunktionen();
-    GrafikNeuBerechnen(true);
-    auto text = [](const TLineList& l) {
-        std::string t;
-        for (int i = 0; i < l.Count(); ++i)
-            t += l[i] + "\n";
-        return t;
-    };
-    TLineList a, b;
-    SchreibeObjListe(a, "BrLst", BrLst.get());
-    ASSERT_TRUE(LesePrjDatei(Datei).Ok());
-    SchreibeObjListe(b, "BrLst", BrLst.get());
-    EXPECT_EQ(text(a), text(b));
+    GrafikNeuBerechnen(true); // as the window opens
+    SetzeWkGrenzen();
+    BrLst->GetBrPnt(0)->Verschiebe(neu - BrLst->GetBrPnt(0)->GetPP1());
+    GrafikNeuBerechnen(true); // as the well is dropped
+    const std::string nachgespielt = Projekte + "nachgespielt.dnp";
+    ASSERT_TRUE(SchreibePrjDatei(nachgespielt));
+    EXPECT_EQ(LeseDatei(nachgespielt), gespeichert);
     EXPECT_FALSE(gespeichert.empty());
 }
 

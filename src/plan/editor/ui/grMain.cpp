@@ -546,7 +546,7 @@ void TGrfDlg::FormActivate()
         else
             BlinkTimer->stop();
     }
-    SetzeWkGrenzen();
+    ::SetzeWkGrenzen();
     // An empty plan is offered the automatic graphic at each activation.
     if (!FuerDruck && !grafikDa && miErstGrafik->isEnabled() &&
         AskMsg(QStringLiteral("Soll Drenova mit den Angaben der Vordimensionierung eine Grafik erstellen?"),
@@ -639,17 +639,11 @@ void TGrfDlg::FormActivate()
     SetzeZoomBack();
 }
 
-void TGrfDlg::SetzeWkGrenzen()
-{
-    WkRLst.wkAbsBem = DpLst->AbsBem > 0 ? DpLst->AbsBem : Prj.BauGr.hAbs;
-    if (istBad(WkRLst.wkMaxTiefe) || DpLst->AbsBem >= WkRLst.wkMaxTiefe) WkRLst.wkMaxTiefe = GrfOpt.BrTiefe;
-}
-
 void TGrfDlg::Aktualisiere(int Flags)
 {
     LetzteFlags = Flags;
     if (Flags & 8) BerechneWkBereich();
-    if ((Flags & 1) && !WkRLst.istBerechnet(3)) {
+    if ((Flags & 1) && WkRLst.istBerechnet(3)) {
         WkRLst.wkAbsBem = DpLst->AbsBem;
         if (istBad(WkRLst.wkMaxTiefe) || DpLst->AbsBem >= WkRLst.wkMaxTiefe)
             WkRLst.wkMaxTiefe = GrfOpt.BrTiefe;
@@ -1224,7 +1218,7 @@ void TGrfDlg::ErstelleGrafik()
 {
     ErstelleGrafikAusVordim();
     WkRLst.wkMaxTiefe = GrfOpt.BrTiefe;
-    SetzeWkGrenzen();
+    ::SetzeWkGrenzen();
     SetzeLegende(false);
     AbsenkungBerechenbar();
     TBWk->setChecked(false);

@@ -202,8 +202,6 @@ class TGrfDlg : public QDialog {
     // Refresh by flags: 1 the map's ranges, 2 the legend's width, 4 restart the map, 8 the map's
     // area and raster. Any flag marks the graphic changed.
     void Aktualisiere(int Flags);
-    // Lower limit of the map's ranges and the design drawdown.
-    void SetzeWkGrenzen();
     // The map's area and raster for the paint box.
     void BerechneWkBereich();
     // Columns and visibility of the legend.

@@ -117,7 +117,7 @@ void NeuBerechnenBefehl(TGrfDlg& D)
 void VorschlagBefehl(TGrfDlg& D)
 {
     const bool angewandt = ZeigeVorschlagDlg();
-    if (angewandt) D.SetzeWkGrenzen();
+    if (angewandt) ::SetzeWkGrenzen();
     D.NachBefehl(angewandt, false);
 }
 
@@ -135,7 +135,7 @@ void DimensionierungsDlg(TGrfDlg& D)
             GrfState.SetChanged();
             if (!AbsenkungBerechenbar()) GrfState.WKarte = false;
         }
-        D.SetzeWkGrenzen();
+        ::SetzeWkGrenzen();
         GrafikNeuBerechnen(true);
     }
     else if (BrT == 4) {
