@@ -170,8 +170,40 @@ std::string_view StripUtf8Bom(std::string_view bytes)
     return bytes;
 }
 
+namespace {
+
+// UTF-16 text behind its byte-order mark as UTF-8.
+std::string Utf16ToUtf8(std::string_view text, bool bigEndian)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    const auto unit = [&](std::size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(text[i + 1]);
+        return bigEndian ? char32_t(a << 8 | b) : char32_t(b << 8 | a);
+    };
+    std::size_t i = 0;
+    while (i + 1 < text.size()) {
+        char32_t c = unit(i);
+        i += 2;
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size()) {
+            const char32_t lo = unit(i);
+            if (lo >= 0xDC00 && lo <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (lo - 0xDC00);
+                i += 2;
+            }
+        }
+        AppendUtf8(out, c >= 0xD800 && c <= 0xDFFF ? char32_t(0xFFFD) : c);
+    }
+    if (i < text.size()) AppendUtf8(out, 0xFFFD); // an odd last byte
+    return out;
+}
+
+} // namespace
+
 std::string FileBytesToUtf8(std::string_view bytes)
 {
+    if (bytes.starts_with(cUtf16LeBom)) return Utf16ToUtf8(bytes.substr(2), false);
+    if (bytes.starts_with(cUtf16BeBom)) return Utf16ToUtf8(bytes.substr(2), true);
     if (!HasUtf8Bom(bytes)) return AnsiToUtf8(bytes);
     const std::string_view text = StripUtf8Bom(bytes);
     std::string out;

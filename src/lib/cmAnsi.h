@@ -57,11 +57,15 @@ bool PasstInAnsi(std::string_view utf8);
 // ---------------------------------------------------------------------------------------------
 
 inline constexpr std::string_view cUtf8Bom = "\xEF\xBB\xBF";
+inline constexpr std::string_view cUtf16LeBom = "\xFF\xFE";
+inline constexpr std::string_view cUtf16BeBom = "\xFE\xFF";
 
 bool HasUtf8Bom(std::string_view bytes);
 // bytes without a leading UTF-8 byte-order mark (unchanged when there is none).
 std::string_view StripUtf8Bom(std::string_view bytes);
 
 // The text of a file as read from disk, as UTF-8: a file that starts with a UTF-8 byte-order mark
-// is UTF-8 (the mark is dropped, malformed bytes become U+FFFD); any other file is Windows-1252.
+// is UTF-8 (the mark is dropped, malformed bytes become U+FFFD); one that starts with a UTF-16
+// byte-order mark (FF FE little-endian, FE FF big-endian) is UTF-16 (the mark is dropped, an
+// unpaired surrogate and an odd last byte become U+FFFD); any other file is Windows-1252.
 std::string FileBytesToUtf8(std::string_view bytes);

@@ -121,4 +121,22 @@ TEST(CmAnsi, ByteOrderMark)
     EXPECT_EQ(FileBytesToUtf8(""), "");
 }
 
+TEST(CmAnsi, Utf16MitMarke)
+{
+    // "Ü/€" and U+1F600 (a surrogate pair) in both byte orders.
+    const std::string le("\xFF\xFE\xDC\x00/\x00\xAC\x20\x3D\xD8\x00\xDE", 12);
+    const std::string be("\xFE\xFF\x00\xDC\x00/\x20\xAC\xD8\x3D\xDE\x00", 12);
+    EXPECT_EQ(FileBytesToUtf8(le), "Ü/€\U0001F600");
+    EXPECT_EQ(FileBytesToUtf8(be), "Ü/€\U0001F600");
+    // An unpaired surrogate, a lone low surrogate and an odd last byte give U+FFFD each.
+    EXPECT_EQ(FileBytesToUtf8(std::string("\xFF\xFE\x3D\xD8"
+                                          "a\x00\x00\xDC"
+                                          "b",
+                                          9)),
+              "�a��");
+    EXPECT_EQ(FileBytesToUtf8("\xFF\xFE"), "");
+    // Without the mark the same bytes are Windows-1252.
+    EXPECT_EQ(FileBytesToUtf8("\xFE"), "þ");
+}
+
 } // namespace
