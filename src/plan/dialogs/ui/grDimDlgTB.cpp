@@ -10,6 +10,7 @@
 #include "grBasis.h"
 #include "grKonstDlg.h"
 #include "grObj.h"
+#include "hgInfoDlg.h"
 #include "ovcEntry.h"
 #include "plQStr.h"
 
@@ -201,9 +202,11 @@ TDimDlgTB::TDimDlgTB(QWidget* parent) : TDnDialog(parent), FNN(Prj.Opt.mitNN)
 
     BrInfoBtn = Named(new QPushButton(QStringLiteral("Brunnenwasserstände "), this), "BrInfoBtn");
     DPInfoBtn = Named(new QPushButton(QStringLiteral("Dimensionierungspunkte "), this), "DPInfoBtn");
-    // The water-level results are not built yet: both buttons stay disabled.
-    BrInfoBtn->setEnabled(false);
-    DPInfoBtn->setEnabled(false);
+    // The water-level results open where their window has installed its entry.
+    BrInfoBtn->setEnabled(static_cast<bool>(ExecAbsDlgFunc));
+    DPInfoBtn->setEnabled(static_cast<bool>(ExecAbsDlgFunc) && DpLst && DpLst->NichtLeer());
+    connect(BrInfoBtn, &QPushButton::clicked, this, [this] { InfoClick(0); });
+    connect(DPInfoBtn, &QPushButton::clicked, this, [this] { InfoClick(2); });
     rechts->addWidget(BrInfoBtn);
     rechts->addWidget(DPInfoBtn);
     FehlerLab = Named(new QLabel(this), "FehlerLab");
@@ -741,6 +744,16 @@ void TDimDlgTB::EinheitUmschalten()
     ZeigeEinheit();
     ZeigeWerte();
     FuelleGrid();
+}
+
+void TDimDlgTB::InfoClick(int Seite)
+{
+    if (!ExecAbsDlgFunc) return;
+    // The result tables read the points in depths.
+    FNN.ZuTiefen();
+    AbsDlgSeite = Seite;
+    ExecAbsDlgFunc(Prj.Opt);
+    FNN.ZuHoehen();
 }
 
 void TDimDlgTB::KonstClick()

@@ -72,6 +72,8 @@ class TDimDlgTB : public TDnDialog {
     void SelRwClick();
     void EinheitUmschalten();
     void KonstClick();
+    // BrInfoBtn (page 0) and DPInfoBtn (page 2): the water-level results on that page.
+    void InfoClick(int Seite);
 
     void TBClick(QAction* Sender) override;
     void done(int r) override;

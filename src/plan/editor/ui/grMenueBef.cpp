@@ -1,6 +1,7 @@
 #include "grMenueBef.h"
 
 #include "cmConfirm.h"
+#include "grAbsDlg.h"
 #include "cmMathe.h"
 #include "cmString.h"
 #include "cmVCL.h"
@@ -362,4 +363,5 @@ void VerdrahteMenueBefehle(TGrfDlg& D)
     mit(D.SBKonst, KonstBefehl);
     D.Verdrahte(D.SBLinGitter, [&D] { SetzeLinienGitter(D, D.SBLinGitter->isChecked()); });
     D.Verdrahte(D.SBPktGitter, [&D] { SetzePunktGitter(D, D.SBPktGitter->isChecked()); });
+    VerdrahteErgebnisse(D);
 }
