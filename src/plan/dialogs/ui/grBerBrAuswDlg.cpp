@@ -60,7 +60,8 @@ TberBrAuswDlg::TberBrAuswDlg(const TBerBrAuswRec& Rec, QWidget* parent) : TNeben
     for (int i = 0; i < bfAnzahl; ++i) {
         const auto f = static_cast<TBerBrFeld>(i);
         // The field exits write the record; OK stores nothing more.
-        Felder.Zahl(eingaben[i], [this, f] { return A.Wert(f); }, [](double) {});
+        Felder.Zahl(
+            eingaben[i], [this, f] { return A.Wert(f); }, [](double) {});
         BeiExit(eingaben[i], [this, f](double v) { A.FeldExit(f, v); });
     }
     const TBerBrAuswRec& R = A.FBerBrRec;
