@@ -125,7 +125,7 @@ TEST_F(GrEdKlick, MessenUndAbstand)
     EXPECT_NEAR(Wert, 5, 1e-12);
     EXPECT_EQ(UndoStack.Count(), 0);
     // Tools that are not the engine's are left to the window.
-    EXPECT_FALSE(Klick(8, TVector2(1, 1)));
+    EXPECT_FALSE(Klick(18, TVector2(1, 1)));
 }
 
 // Esc while dragging puts the well back and records nothing.

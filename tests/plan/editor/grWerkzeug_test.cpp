@@ -1,0 +1,370 @@
+// The drawing tools of the plan-view window replayed as clicks in world coordinates: what each
+// click makes, the records it pushes, the requests it posts to the window, and the stored sections
+// after undo.
+#include "grEdKlick.h"
+#include "grEdTestHilfe.h"
+#include "plPrompt.h"
+#include "plRecCanvas.h"
+#include "tsKlick.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace {
+
+class GrWerkzeug : public GrEdObj {
+  protected:
+    void SetUp() override
+    {
+        GrEdObj::SetUp();
+        Grube(*GrLst, 10, 10, 40, 30);
+        GrubenManager.Init(GrLst.get());
+        Punkt<TBrPnt>(*BrLst, 80, 80, 8, "1");
+        Punkt<TBrPnt>(*BrLst, 85, 80, 8, "2");
+        GrafikNeuBerechnen(true);
+        DpLst->cSohle = 0.5;
+        GrfOpt.DpTiefe = 3;
+        GrfOpt.DpTiefeWieGrube = true;
+        Nachrichten.clear();
+    }
+    void TearDown() override
+    {
+        WaehleWerkzeug(0);
+        SetObjektEingabe(nullptr);
+        GrEdObj::TearDown();
+    }
+    int Gesendet(int Code) const
+    {
+        return static_cast<int>(std::count(Nachrichten.begin(), Nachrichten.end(), Code));
+    }
+};
+
+} // namespace
+
+// The one-click tools: one object at the click, labelled count + 1, one insertion record; wells
+// and dimensioning points ask for the recalculation (code 9), the others do not. One undo step
+// gives back the stored sections.
+TEST_F(GrWerkzeug, PunktWerkzeuge)
+{
+    struct TFall {
+        const char* Name;
+        int Werkzeug;
+        std::function<TGraphicLst*()> Liste;
+        bool Neuberechnung;
+    };
+    Punkt<TKPnt>(*KpLst, 1, 1, cUndef, "1");
+    const TFall Faelle[] = {
+        {"Brunnen", wzBrunnen, [] { return BrLst.get(); }, true},
+        {"Dimensionierungspunkt", wzDimPunkt, [] { return DpLst.get(); }, true},
+        {"Kontrollpunkt", wzKontrollpunkt, [] { return KpLst.get(); }, false},
+        {"zeitabhängiger Punkt", wzZeitpunkt, [] { return ZpLst.get(); }, false},
+    };
+    for (const TFall& f : Faelle) {
+        SCOPED_TRACE(f.Name);
+        const std::vector<std::string> vorher = Szene();
+        TGraphicLst& L = *f.Liste();
+        const int n = L.Count(), Stapel = UndoStack.Count();
+        Nachrichten.clear();
+        EXPECT_TRUE(Klick(f.Werkzeug, TVector2(60.04, 70)));
+        ASSERT_EQ(L.Count(), n + 1);
+        auto* o = dynamic_cast<TGraphicPnt*>(L.Get(L.Count() - 1));
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->GetLabelStr(), std::to_string(n + 1));
+        EXPECT_NEAR(o->P1.x, 60.04, 1e-12);
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        ASSERT_EQ(UndoStack.Count(), Stapel + 1);
+        EXPECT_EQ(UndoStack.Peek().Action, udIns);
+        EXPECT_EQ(Gesendet(fcNeuBerechnen), f.Neuberechnung ? 1 : 0);
+        EXPECT_TRUE(UndoSchritt().Ausgefuehrt);
+        GrafikNeuBerechnen(true);
+        ErwarteGleich(Szene(), vorher, 1e-9);
+    }
+}
+
+// A dimensioning point clicked on a straight pit line takes the line's height there plus the
+// bottom surcharge; on a pit circle the circle's; on an arc and off the pit the default depth.
+TEST_F(GrWerkzeug, DimPunktTiefeWieGrube)
+{
+    // A sloping pit line from depth 4 to depth 8 and an arc from (60, 60) to (70, 70).
+    auto* l = Linie<TGrLine>(*GrLst, 50, 50, 90, 50, 4);
+    l->P2.z = 8;
+    auto* b = Linie<TGrArc>(*GrLst, 60, 60, 70, 70, 6);
+    auto c = std::make_unique<TGrCircle>();
+    c->Init(TVector3(20, 80, 5), 5);
+    GrLst->Insert(std::move(c));
+    const TVector3 AufBogen = b->GetPos(b->getLength3() / 2);
+    struct TFall {
+        const char* Name;
+        TVector2 P;
+        double z;
+    };
+    const TFall Faelle[] = {
+        {"Linie", {60, 50}, 4 + 1 + 0.5},
+        {"Kreis", {25, 80}, 5 + 0.5},
+        {"Bogen", {AufBogen.x, AufBogen.y}, 3},
+        {"frei", {95, 95}, 3},
+    };
+    for (const TFall& f : Faelle) {
+        SCOPED_TRACE(f.Name);
+        Klick(wzDimPunkt, f.P);
+        const auto* d = dynamic_cast<const TDimPnt*>(DpLst->Get(DpLst->Count() - 1));
+        ASSERT_NE(d, nullptr);
+        EXPECT_NEAR(d->P1.z, f.z, 1e-9);
+    }
+    GrfOpt.DpTiefeWieGrube = false;
+    Klick(wzDimPunkt, TVector2(60, 50));
+    EXPECT_EQ(static_cast<const TDimPnt*>(DpLst->Get(DpLst->Count() - 1))->P1.z, 3);
+}
+
+// A pit chain of four clicks and Esc: three lines, sorted into one chain, the pits recognised
+// anew, a repaint posted; the recalculation only with the map or the wet-border check shown.
+TEST_F(GrWerkzeug, GrubenKetteMitEsc)
+{
+    for (const bool Karte : {false, true}) {
+        SCOPED_TRACE(Karte ? "mit Karte" : "ohne Karte");
+        GrfState.WKarte = Karte;
+        const int n = GrLst->Count();
+        for (const TVector2 p : {TVector2(50, 50), TVector2(70, 50), TVector2(70, 70), TVector2(50, 70)})
+            Klick(wzGrLinie, p);
+        EXPECT_EQ(GrfState.EditSchritt, 3);
+        Nachrichten.clear();
+        Esc();
+        EXPECT_EQ(GrLst->Count(), n + 3);
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        EXPECT_GE(Gesendet(fcNeuZeichnen), 1);
+        EXPECT_EQ(Gesendet(fcNeuBerechnen), Karte ? 1 : 0);
+        // Sorted: each new line starts where the one before it ends.
+        for (int i = n + 1; i < GrLst->Count(); ++i) {
+            const auto* a = static_cast<const TLineArc*>(GrLst->Get(i - 1));
+            const auto* z = static_cast<const TLineArc*>(GrLst->Get(i));
+            if (a->Id == z->Id) {
+                EXPECT_LT(a->GetPP2().AbstandVon(z->GetPP1()), 1e-9);
+            }
+        }
+        // The open chain counts as no pit; the rectangle stays the one pit.
+        EXPECT_EQ(GrubenManager.Baugruben, 1);
+        for (int i = 0; i < 3; ++i)
+            UndoSchritt();
+    }
+}
+
+// Section lines: the label is count + 1 raised past every label in use (1, 2, 5, 6 gives 7); a
+// line 1.5 degrees off horizontal becomes horizontal, one at 89 degrees vertical; the new line
+// is the active one, its undo step takes it out again.
+TEST_F(GrWerkzeug, Schnittlinien)
+{
+    for (const char* t : {"1", "2", "5", "6"})
+        Linie<TSlLine>(*SlLst, 0, 90, 10, 90, 0)->SetLabelStr(t);
+    EXPECT_EQ(NeuesSchnittlinienLabel(), "7");
+    SlLst->SetAktSlNr(3);
+    const std::vector<std::string> vorher = Szene();
+    const double dy = 40 * std::tan(1.5 * std::numbers::pi / 180);
+    Klick(wzSchnittlinie, TVector2(50, 20));
+    EXPECT_EQ(GrfState.EditSchritt, 3);
+    Klick(wzSchnittlinie, TVector2(90, 20 + dy));
+    ASSERT_EQ(SlLst->Count(), 5);
+    const TSlLine* s = SlLst->GetSlLine(4);
+    EXPECT_EQ(s->GetLabelStr(), "7");
+    EXPECT_EQ(s->P1.y, 20);
+    EXPECT_EQ(s->P2.y, 20);
+    EXPECT_EQ(SlLst->AktSlNr, 4);
+    EXPECT_EQ(GrfState.EditSchritt, 0);
+    Klick(wzSchnittlinie, TVector2(50, 20));
+    Klick(wzSchnittlinie, TVector2(50 + 30 / std::tan(89 * std::numbers::pi / 180), 50));
+    EXPECT_EQ(SlLst->GetSlLine(5)->P1.x, SlLst->GetSlLine(5)->P2.x);
+    EXPECT_EQ(SlLst->GetSlLine(5)->GetLabelStr(), "8");
+    UndoSchritt();
+    UndoSchritt();
+    ErwarteGleich(Szene(), vorher, 1e-9);
+    // A click on the start point makes nothing; the line waits for its end.
+    Klick(wzSchnittlinie, TVector2(50, 20));
+    Klick(wzSchnittlinie, TVector2(50, 20));
+    EXPECT_EQ(SlLst->Count(), 4);
+    EXPECT_EQ(GrfState.EditSchritt, 3);
+}
+
+// The aux chain of three clicks makes two lines; Esc while dragging puts the well back.
+TEST_F(GrWerkzeug, HilfsketteUndZiehen)
+{
+    for (const TVector2 p : {TVector2(50, 50), TVector2(60, 50), TVector2(60, 60)})
+        Klick(wzHlLinie, p);
+    Esc();
+    EXPECT_EQ(HlLst->Count(), 2);
+    Klick(wzZiehen, TVector2(80, 80));
+    MausNach(TVector2(60, 70));
+    EXPECT_EQ(static_cast<TBrPnt*>(BrLst->Get(0))->P1.x, 60);
+    Esc();
+    EXPECT_EQ(static_cast<TBrPnt*>(BrLst->Get(0))->P1.x, 80);
+}
+
+// Zoom: a step finer than 1 : 1 is refused with one beep and leaves window and zoom stack as they
+// were, also when the step is not remembered (the stack's older window stays); beyond 1 : 20000
+// zooming out is refused, just below it still works.
+TEST_F(GrWerkzeug, ZoomGrenzen)
+{
+    TPlRecCanvas Can(nullptr, 96); // 3.78 pixels per millimetre
+    Cfg.GrfAllg.ZoomFaktor = 2;
+    for (const bool Merken : {false, true}) {
+        InitKooSys(1000, 1000, TVector2(0, 0), TVector2(0.3, 0.3)); // 1 : 1.13
+        KooSys->ClearZoomLst();
+        KooSys->ZoomLst.push_back(TCoordRect{TVector2(0, 0), TVector2(50, 50)});
+        const int p = Piepser;
+        EXPECT_FALSE(ZoomeHinein(Can, Merken));
+        EXPECT_EQ(Piepser, p + 1);
+        EXPECT_EQ(KooSys->FB.x, 0.3);
+        EXPECT_EQ(KooSys->FA.x, 0);
+        ASSERT_EQ(KooSys->ZoomLst.size(), 1u);
+        EXPECT_EQ(KooSys->ZoomLst[0].B.x, 50);
+    }
+    InitKooSys(1000, 1000, TVector2(0, 0), TVector2(5291, 5291)); // 1 : 19997
+    KooSys->ClearZoomLst();
+    EXPECT_TRUE(ZoomeHeraus(Can, true));
+    EXPECT_NEAR(Massstab(Can), 2 * 19997.5, 10);
+    EXPECT_EQ(KooSys->ZoomLst.size(), 1u);
+    const int p = Piepser;
+    EXPECT_FALSE(ZoomeHeraus(Can, true));
+    EXPECT_EQ(Piepser, p + 1);
+    EXPECT_EQ(KooSys->ZoomLst.size(), 1u);
+}
+
+// Zoom rectangle: two clicks zoom to the rectangle and end the tool (zoom-back button and the map
+// requested); below 1 : 1 it goes back with a beep. Moving the view follows the mouse and counts
+// the shift in StartPkt.
+TEST_F(GrWerkzeug, ZoomRechteckUndVerschieben)
+{
+    TPlRecCanvas Can(nullptr, 96);
+    Scene().Fenster.Canvas = &Can;
+    Klick(wzZoomRechteck, TVector2(10, 10));
+    EXPECT_EQ(GrfState.EditSchritt, 1);
+    Klick(wzZoomRechteck, TVector2(30, 30));
+    EXPECT_EQ(GrfState.Werkzeug, 0);
+    EXPECT_EQ(GrfState.EditSchritt, 0);
+    EXPECT_NEAR(KooSys->FA.x, 10, 0.1);
+    EXPECT_NEAR(KooSys->FB.x, 30, 0.1);
+    EXPECT_EQ(KooSys->ZoomLst.size(), 1u);
+    EXPECT_EQ(Gesendet(fcZoomZurueck), 1);
+    EXPECT_EQ(Gesendet(fcNeuBerechnen), 1);
+    const int p = Piepser;
+    Klick(wzZoomRechteck, TVector2(10, 10));
+    Klick(wzZoomRechteck, TVector2(10.04, 10.04));
+    EXPECT_EQ(Piepser, p + 1);
+    EXPECT_NEAR(KooSys->FB.x, 30, 0.1);
+    EXPECT_EQ(KooSys->ZoomLst.size(), 1u);
+
+    InitKooSys(1000, 1000, TVector2(0, 0), TVector2(100, 100));
+    Klick(wzAnsichtSchieben, TVector2(50, 50));
+    EXPECT_EQ(GrfState.EditSchritt, 2);
+    EditorMausBewegung(TPlPoint{600, 500});
+    EditorMausBewegung(TPlPoint{700, 400});
+    EXPECT_NEAR(KooSys->FA.x, -20, 1e-9);
+    EXPECT_NEAR(KooSys->FA.y, -10, 1e-9);
+    EXPECT_NEAR(GrfState.StartPkt.x, -20, 1e-9);
+    Scene().Fenster.Canvas = nullptr;
+}
+
+// The slot tools: two clicks make a slot, a click near its end and a new point move that end (one
+// undo step back), a click on another slot turns every slot parallel to it; in the section a cut
+// slot is copied along the line and deleted, each one step.
+TEST_F(GrWerkzeug, Schlitzwerkzeuge)
+{
+    Prj.Opt.BrT = 4;
+    ErsetzeBrLst(4);
+    DpLst->AbsBem = 3;
+    GrfOpt.BrTiefe = 6;
+    auto* si = dynamic_cast<TSiBrLst*>(BrLst.get());
+    ASSERT_NE(si, nullptr);
+    // The window turns each slot the list asks for.
+    Scene().Fenster.Nachricht = [](TFensterCode c, std::intptr_t p, bool) {
+        if (c == fcSchlitzParallel) reinterpret_cast<TSiLine*>(p)->ParallelAusrichten();
+    };
+    Klick(wzSchlitz, TVector2(50, 50));
+    EXPECT_EQ(GrfState.EditSchritt, 6);
+    Klick(wzSchlitz, TVector2(70, 50));
+    ASSERT_EQ(si->Count(), 1);
+    EXPECT_EQ(si->Get(0)->GetLabelStr(), "1");
+    EXPECT_EQ(GrfState.EditSchritt, 0);
+    Klick(wzSchlitz, TVector2(50, 60));
+    Klick(wzSchlitz, TVector2(60, 70));
+    ASSERT_EQ(si->Count(), 2);
+    const std::vector<std::string> vorher = Szene();
+
+    Klick(wzSchlitzAendern, TVector2(69.5, 50));
+    EXPECT_EQ(GrfState.EditSchritt, 6);
+    Klick(wzSchlitzAendern, TVector2(80, 55));
+    EXPECT_NEAR(si->GetSiSchl(0)->P2.x, 80, 1e-9);
+    EXPECT_EQ(si->GetSiSchl(0)->P1.x, 50);
+    UndoSchritt();
+    ErwarteGleich(Szene(), vorher, 1e-9);
+
+    Klick(wzSchlitzeParallel, TVector2(60, 50));
+    EXPECT_TRUE(si->sindParallel());
+    const int p = Piepser;
+    Klick(wzSchlitzeParallel, TVector2(60, 50)); // already parallel
+    EXPECT_EQ(Piepser, p + 1);
+    WaehleWerkzeug(0);
+
+    // The section along x = 55 crosses both slots.
+    Linie<TSlLine>(*SlLst, 55, 40, 55, 90, 0);
+    SlLst->SetAktSlNr(0);
+    GrfState.Ansicht = grSchnitt;
+    InitKooSys(1000, 500, TVector2(0, 80), TVector2(50, 100));
+    Prj.GwL.TSt = 12;
+    BrLst->SchneideMitSchnittlinie(*SlLst->AktSl, *SchnittBrLst);
+    ASSERT_GE(SchnittBrLst->Count(), 1);
+    const auto* c = static_cast<const TCutSiLine*>(SchnittBrLst->Get(0));
+    const double x0 = c->P1.x;
+    const int n = si->Count();
+    Klick(wzSiKopierenSchnitt, TVector2(x0, 95));
+    EXPECT_EQ(GrfState.EditSchritt, 11);
+    EXPECT_FALSE(GrfState.TiefeVerschieben);
+    Klick(wzSiKopierenSchnitt, TVector2(x0 + 5, 95));
+    ASSERT_EQ(si->Count(), n + 1);
+    EXPECT_EQ(UndoStack.Peek().Action, udIns);
+    UndoSchritt();
+    EXPECT_EQ(si->Count(), n);
+    BrLst->SchneideMitSchnittlinie(*SlLst->AktSl, *SchnittBrLst);
+    Klick(wzSiLoeschenSchnitt, TVector2(x0, 95));
+    EXPECT_EQ(si->Count(), n - 1);
+    EXPECT_EQ(si->Get(0)->GetLabelStr(), "1");
+    UndoSchritt();
+    EXPECT_EQ(si->Count(), n);
+}
+
+// The text tool shows the new text in the input; only OK adds it.
+TEST_F(GrWerkzeug, Text)
+{
+    bool Ok = false;
+    SetObjektEingabe([&Ok](TGraphicObj& o) {
+        o.SetLabelStr("Baufeld");
+        return Ok;
+    });
+    Klick(wzText, TVector2(20, 20));
+    EXPECT_EQ(TxtLst->Count(), 0);
+    Ok = true;
+    Klick(wzText, TVector2(20, 20));
+    ASSERT_EQ(TxtLst->Count(), 1);
+    EXPECT_EQ(TxtLst->Get(0)->GetLabelStr(), "Baufeld");
+}
+
+// Right click: nothing under the mouse 0, a well 1, the "Grube" entry of a pit line 2 with the pit
+// list and its line, a cancelled choice 3; in the section nothing is searched.
+TEST_F(GrWerkzeug, ObjektAnPunkt)
+{
+    TScriptedPrompt P;
+    TPromptGuard g(P);
+    TGraphicLst* L = nullptr;
+    TGraphicObj* O = nullptr;
+    EXPECT_EQ(WaehleObjektAnPunkt(Vec2Pix(TVector2(60, 60)), L, O), 0);
+    EXPECT_EQ(WaehleObjektAnPunkt(Vec2Pix(TVector2(80, 80)), L, O), 1);
+    EXPECT_EQ(O, BrLst->Get(0));
+    P.Answers = {1, -1};
+    EXPECT_EQ(WaehleObjektAnPunkt(Vec2Pix(TVector2(25, 10)), L, O), 2);
+    EXPECT_EQ(L, GrLst.get());
+    EXPECT_EQ(dynamic_cast<TGrLine*>(O) != nullptr, true);
+    EXPECT_EQ(WaehleObjektAnPunkt(Vec2Pix(TVector2(25, 10)), L, O), 3);
+    GrfState.Ansicht = grSchnitt;
+    EXPECT_EQ(WaehleObjektAnPunkt(Vec2Pix(TVector2(80, 80)), L, O), 0);
+    GrfState.Ansicht = grAufsicht;
+}
