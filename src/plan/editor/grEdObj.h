@@ -208,6 +208,10 @@ void BrecheZiehenAb();
 // changes nothing.
 void LoescheObjektAnPunkt(const TVector2& P);
 
+// Takes member Idx out of L onto the undo stack as a udDel record of group Grp (the record keeps
+// it until an undo returns it).
+void LoescheMitUndo(TGraphicLst& L, int Idx, std::int32_t Grp);
+
 // Moves (Drehen false: by (V.x, V.y)) or turns (about (V.x, V.y) by V.z degrees) pit or group Id
 // of Lst (the pit or the auxiliary list) with every object standing on it, as one undo group.
 bool VerschiebeGrube(bool Drehen, TLineLst& Lst, const TVector3& V, std::int32_t Id);

@@ -68,19 +68,6 @@ int IndexIn(const TGraphicLst& L, const TGraphicObj* Obj, int Idx)
     return -1;
 }
 
-// Takes member Idx out of L onto the undo stack (the record keeps it until an undo returns it).
-void LoescheMitUndo(TGraphicLst& L, int Idx, std::int32_t Grp)
-{
-    const TGraphicObj* o = L.Get(Idx);
-    if (o == nullptr) return;
-    TUndoRec r;
-    r.Action = udDel;
-    r.Lst = &L;
-    r.grpIdx = Grp;
-    r.SetzeGeloescht(L.Delete(Idx));
-    UndoStack.Push(r);
-}
-
 // After pit lines were removed: pits, distance lines, the slots' effective-area border and the
 // wet-border marks follow.
 void NachGrubenAenderung()
@@ -97,6 +84,18 @@ void NachGrubenAenderung()
 }
 
 } // namespace
+
+void LoescheMitUndo(TGraphicLst& L, int Idx, std::int32_t Grp)
+{
+    const TGraphicObj* o = L.Get(Idx);
+    if (o == nullptr) return;
+    TUndoRec r;
+    r.Action = udDel;
+    r.Lst = &L;
+    r.grpIdx = Grp;
+    r.SetzeGeloescht(L.Delete(Idx));
+    UndoStack.Push(r);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Dragging

@@ -222,13 +222,29 @@ void DragSchlitz(const TUndoRec& Rec, TSiLine& Si)
     }
 }
 
-void EditLinie(const TUndoRec& Rec, TLine& m)
+// An edit record of a line, arc or circle (points or radius, colour and pen width) applied to m;
+// nothing for any other member. An arc keeps its centre: its plan points are not edited.
+void EditKurve(const TUndoRec& Rec, TGraphicObj* m)
 {
-    if (Rec.P.x == cUndef) return;
-    m.P1 = Rec.P;
-    m.P2 = Rec.Q;
-    m.Farbe = Rec.Farbe;
-    m.Stift = Rec.Stift;
+    if (auto* c = dynamic_cast<TCircle*>(m)) {
+        c->P1 = Rec.P;
+        c->R = Rec.ExtVar;
+        c->Stift = Rec.Stift;
+        c->Farbe = Rec.Farbe;
+        return;
+    }
+    auto* l = dynamic_cast<TLineArc*>(m);
+    if (l == nullptr || Rec.P.x == cUndef) return;
+    l->P1 = Rec.P;
+    l->P2 = Rec.Q;
+    l->Farbe = Rec.Farbe;
+    l->Stift = Rec.Stift;
+}
+
+bool istKurvenKlasse(const std::string& K)
+{
+    return K == "TGrLine" || K == "THlLine" || K == "TGrArc" || K == "THlArc" || K == "TGrCircle" ||
+           K == "THlCircle";
 }
 
 void EditSchlitz(const TUndoRec& Rec, TSiLine& m)
@@ -283,12 +299,13 @@ void UndoEdit(TUndoRec& Rec, TGraphicLst& L, int Index)
         if (auto* sl = dynamic_cast<TSiBrLst*>(&L)) sl->SiParallel = sl->sindParallel();
         return;
     }
-    if (K == "TGrLine" || K == "THlLine") {
-        if (auto* ln = dynamic_cast<TLine*>(m)) EditLinie(Rec, *ln);
+    // A chain of pit or auxiliary lines, arcs and circles: each record under its own element.
+    if (istKurvenKlasse(K)) {
+        EditKurve(Rec, m);
         TUndoRec r;
         while (NaechsterDerGruppe(Rec, r)) {
             const int i = r.Obj != nullptr ? FindeGleichesObj(r.Obj, &L, false) : -1;
-            if (auto* ln = MitgliedAls<TLine>(L, i)) EditLinie(r, *ln);
+            EditKurve(r, L.Get(i));
         }
         return;
     }
@@ -323,14 +340,6 @@ void UndoEdit(TUndoRec& Rec, TGraphicLst& L, int Index)
         s->KPntAbst = Rec.ExtVar == cUndef ? 0 : Rec.ExtVar;
         s->SetLabelStr(Rec.Txt);
         s->ErzeugeKPnts(s->KPntAbst);
-    }
-    else if (K == "TGrCircle" || K == "THlCircle") {
-        auto* c = dynamic_cast<TCircle*>(m);
-        if (c == nullptr) return;
-        c->P1 = Rec.P;
-        c->R = Rec.ExtVar;
-        c->Stift = Rec.Stift;
-        c->Farbe = Rec.Farbe;
     }
     else if (K == "TSpLine") {
         auto* s = dynamic_cast<TSpLine*>(m);
