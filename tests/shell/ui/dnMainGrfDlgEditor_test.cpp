@@ -49,13 +49,8 @@ TEST_F(TGrfDlgTest, EditorWerkzeugeMitDerMaus)
         d.SBApply->click();
         return TScriptedDialogRunner::cFormResult;
     });
-    EXPECT_TRUE(Prj.Changed);
-    Main->actSpeichern->trigger();
-    EXPECT_FALSE(Prj.Changed);
-
-    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
-    Main->actLaden->trigger();
-    ASSERT_EQ(Prj.FN, Datei);
+    SpeichernUndNeuLaden();
+    if (HasFatalFailure()) return;
     const auto* w = static_cast<const TGraphicPnt*>(BrLst->Get(0));
     EXPECT_EQ(w->GetLabelStr(), Label);
     EXPECT_NEAR(w->GetPP1().x, Neu.x, 1e-6);

@@ -49,6 +49,17 @@ class TGrfDlgTest : public TMainTest {
         ASSERT_EQ(Prj.FN, Datei);
     }
 
+    // The changed project saved through the menu and opened again from its file.
+    void SpeichernUndNeuLaden()
+    {
+        EXPECT_TRUE(Prj.Changed);
+        Main->actSpeichern->trigger();
+        EXPECT_FALSE(Prj.Changed);
+        Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
+        Main->actLaden->trigger();
+        ASSERT_EQ(Prj.FN, Datei);
+    }
+
     // "Graphische Dimensionierung..." from the menu; Aktion gets the shown, activated window and
     // returns the modal result (or cFormResult when it closed the window itself).
     // Weitere answer the forms the window runs while it opens (the comparison dialog).
