@@ -6,6 +6,7 @@
 #include "grAbsTab.h"
 #include "plRecCanvas.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -64,6 +65,8 @@ TEST_F(GrAbsTab, BrunnenZeilen)
         {"level below 0", 0.01, -0.5, 4, {"", "", ""}},
         {"no positive QBem", 0, 3, 4, {"", "", ""}},
         {"QBem undefined", cUndef, 3, 4, {"", "", ""}},
+        {"h' erf not a number", 0.01, 3, std::nan(""), {"", "7,00", ""}},
+        {"level infinite", 0.01, HUGE_VAL, 4, {"", "", ""}},
     };
     for (const Fall& f : faelle) {
         BrLst->Clear();

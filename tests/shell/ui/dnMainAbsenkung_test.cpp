@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -156,6 +158,24 @@ TEST_F(TAbsenkungTest, TiefbrunnenAusMenueUndEinstellungen)
             return mrCancel;
         });
         d.miDimDlg->trigger();
+
+        // The traffic light's information: the label of the dimensioning points links to that
+        // page.
+        Form([&](QDialog& f) -> int {
+            auto* i = dynamic_cast<TInfoDlg*>(&f);
+            EXPECT_NE(i, nullptr);
+            if (i == nullptr) return mrCancel;
+            int seite = -1;
+            Form([&seite](QDialog& g) -> int {
+                if (auto* a = dynamic_cast<TAbsDlg*>(&g)) seite = a->PageCtrl->currentIndex();
+                return mrCancel;
+            });
+            QTest::mouseClick(i->dpLab1, Qt::LeftButton);
+            EXPECT_EQ(seite, asDimPunkte);
+            return mrCancel;
+        });
+        EXPECT_TRUE(d.TBAmpel->isEnabled());
+        d.TBAmpel->click();
         return mrCancel;
     });
 }
