@@ -15,18 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string cBeispiel = "; Baugrube Nord\r\n"
-                              "[Ruhewasserspiegel]\r\n"
-                              "[Baugrube]\r\n"
-                              "100,0 / 200,0 / 6,5\r\n"
-                              "140,0 / 200,0\r\n"
-                              "140.0 / 230.0 // Ecke 3\r\n"
-                              "100,0 / 230,0\r\n"
-                              "[Sp\xFClfilter]\r\n" // Windows-1252
-                              "D = 1,5\r\n"
-                              "95 / 195\r\n"
-                              "145 / 195\r\n"
-                              "145 / 235\r\n";
+// The example file of a pit and two strings (Windows-1252, relative heights).
+const std::string cBeispiel = ReadBytes(TestDaten("koordinatenliste/beispiel.txt"));
 
 class GrImport : public GrRechenTest {
   protected:

@@ -16,6 +16,7 @@
 #include "grBasis.h"
 #include "grDimDlgSi.h"
 #include "grDimDlgTB.h"
+#include "grImportDlg.h"
 #include "grKonstDlg.h"
 #include "grMain.h"
 #include "grObj.h"
@@ -345,6 +346,7 @@ void VerdrahteMenueBefehle(TGrfDlg& D)
     mit(D.miExpGrf, SpeichereAlsBild);
     mit(D.SBExpGrf, SpeichereAlsBild);
     mit(D.miNeuberechnen, NeuBerechnenBefehl);
+    mit(D.miImpKooLst, ImportBefehl);
     mit(D.miVorschlag, VorschlagBefehl);
     mit(D.TBVorschlag, VorschlagBefehl);
     mit(D.miDimDlg, DimensionierungsDlg);
