@@ -127,6 +127,8 @@ TImportDlg::TImportDlg()
     connect(SelFNBtn, &QToolButton::clicked, this, [this] { SelFNBtnClick(); });
     connect(NNChk, &QCheckBox::clicked, this, [this] { NNChk->setChecked(Prj.Opt.mitNN); });
     StdFormCreate(TGroesse::Fest);
+    SelFNBtn->setText(QStringLiteral("..."));
+    if (ResDlg) SetSpeedBtnImages(this, *ResDlg->myImageLst);
 }
 
 void TImportDlg::SelFNBtnClick()
@@ -183,5 +185,7 @@ void ImportBefehl(TGrfDlg& D)
     if (GrfState.AbsBerechenbar && GrfState.ZeigeNass && GrLst && DpLst)
         GrubenRandNass(true, *GrLst, DpLst->AbsBem);
     Prj.Changed = true;
-    D.NachBefehl(true, false);
+    // Repainted, so that the new dimensioning points show at once (the picture was painted when
+    // the dialog closed, before they existed).
+    D.NachBefehl(true, true);
 }
