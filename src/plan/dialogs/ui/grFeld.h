@@ -6,6 +6,8 @@
 #include "cmMathe.h"
 #include "ovcEntry.h"
 
+#include <QLatin1String>
+
 // v into the field; undefined (and 0 when NullLeer) empties it. The field counts as unmodified.
 inline void SetzeFeld(TOvcBaseEntryField* f, double v, bool NullLeer = false)
 {
@@ -19,4 +21,14 @@ inline double FeldZahl(const TOvcBaseEntryField* f)
 {
     if (f->Uninitialized() || f->text().trimmed().isEmpty()) return cUndef;
     return f->AsExtended();
+}
+
+// A number field of the plan view's dialogs: its name, a fixed width, the number on the right.
+inline TOvcPictureField* NeuesZahlFeld(QWidget* parent, const char* name, int breite = 70)
+{
+    auto* f = new TOvcPictureField(parent);
+    f->setObjectName(QLatin1String(name));
+    f->setFixedWidth(breite);
+    f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return f;
 }

@@ -14,6 +14,7 @@
 #include "dnVorlZDlg.h"
 #include "grAbsenk.h"
 #include "grBasis.h"
+#include "grCfgBefehle.h"
 #include "grDimDlgSi.h"
 #include "grDimDlgTB.h"
 #include "grImportDlg.h"
@@ -366,4 +367,5 @@ void VerdrahteMenueBefehle(TGrfDlg& D)
     D.Verdrahte(D.SBLinGitter, [&D] { SetzeLinienGitter(D, D.SBLinGitter->isChecked()); });
     D.Verdrahte(D.SBPktGitter, [&D] { SetzePunktGitter(D, D.SBPktGitter->isChecked()); });
     VerdrahteErgebnisse(D);
+    VerdrahteCfgBefehle(D);
 }
