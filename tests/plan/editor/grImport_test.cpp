@@ -275,6 +275,11 @@ TEST_F(GrImport, MeldungenAendernNichts)
          {"Der Spülfilterabstand muss größer als 0 sein. %F"}},
         {"[Ruhewasserspiegel]\r\n[Spülfilter]\r\n1/2\r\n5/2\r\n",
          {"Der Spülfilterabstand wurde nicht angegeben. %F"}},
+        // A spacing line without "=" is no spacing line; a wellpoint line needs x and y.
+        {"[Ruhewasserspiegel]\r\n[Spülfilter]\r\nD 2\r\n1/2\r\n5/2\r\n",
+         {"Der Spülfilterabstand wurde nicht angegeben. %F"}},
+        {"[Ruhewasserspiegel]\r\n[Spülfilter]\r\nD=2\r\n/2\r\n5/2\r\n",
+         {"Kann Koordinaten des ersten Punktes nicht ermitteln. %F"}},
         {"[Ruhewasserspiegel]\r\n[Baugrube]\r\n/2/3\r\n5/2\r\n",
          {"Kann Koordinaten des ersten Punktes nicht ermitteln. %F"}},
         // Millions of filters along kilometres of strings.
