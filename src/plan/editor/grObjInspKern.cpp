@@ -1405,6 +1405,7 @@ void TObjInspKern::NaechsterSpPnt(int Key, bool Ctrl)
     if (p == nullptr) return;
     inspObj = p;
     ZeigeObj();
+    if (g.ZeileGewechselt) g.ZeileGewechselt();
 }
 
 void TObjInspKern::FormKeyDown(int Key, bool Ctrl)
@@ -1444,6 +1445,7 @@ void TObjInspKern::FormKeyDown(int Key, bool Ctrl)
     const int idx = FIndex;
     ZeigeObj();
     if (FIndex == -1) FIndex = idx;
+    if (myGrid != nullptr && myGrid->ZeileGewechselt) myGrid->ZeileGewechselt();
     ResetChanged();
 }
 

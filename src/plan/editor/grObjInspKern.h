@@ -75,6 +75,8 @@ struct TInspZeile {
 struct TInspGitter {
     std::vector<std::int64_t> Objekte; // index = grid row; entry 0 unused
     int Row = 1;
+    // The caller's grid follows Row while the inspector pages (none: it reads Row afterwards).
+    std::function<void()> ZeileGewechselt;
     int RowCount() const { return static_cast<int>(Objekte.size()); }
 };
 

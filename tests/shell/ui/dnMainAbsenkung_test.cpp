@@ -124,6 +124,20 @@ TEST_F(TAbsenkungTest, TiefbrunnenAusMenueUndEinstellungen)
             a->TBDetails->trigger();
             EXPECT_EQ(gezeigt, BrLst->Get(1));
             EXPECT_EQ(a->Grids[0]->currentRow(), 2);
+            // Paging in the inspector moves the grid's row along while it is open.
+            int zeile = -1;
+            Form([&](QDialog& g) -> int {
+                auto* i = dynamic_cast<TObjInsp*>(&g);
+                if (i == nullptr) return mrCancel;
+                i->TBNext->trigger();
+                zeile = a->Grids[0]->currentRow();
+                gezeigt = i->Kern.inspObj;
+                return mrCancel;
+            });
+            a->TBDetails->trigger();
+            EXPECT_EQ(zeile, 3);
+            EXPECT_EQ(gezeigt, BrLst->Get(2));
+            EXPECT_EQ(a->Grids[0]->currentRow(), 3);
 
             Drucke(*a);
             EXPECT_TRUE(GedrucktHat("Wasserstand: Brunnen"));

@@ -322,6 +322,12 @@ void TAbsDlg::ZeigeInInspektor(TGraphicObj* Obj, int Row)
     I.Kern.udAction = udEdit;
     FInspGitter.Objekte = Tab[static_cast<std::size_t>(s)].Objekte;
     FInspGitter.Row = Row + 1;
+    TPlStringGrid* g = Grids[static_cast<std::size_t>(s)];
+    // While the inspector pages, the grid's row goes along.
+    FInspGitter.ZeileGewechselt = [this, g] {
+        const QSignalBlocker b(g);
+        if (FInspGitter.Row >= 1 && FInspGitter.Row < g->RowCount()) g->setCurrentCell(FInspGitter.Row, 0);
+    };
     I.Kern.myGrid = &FInspGitter;
     I.Kern.VLanzEinzel = einzeln;
     if (einzeln && Scene().Fenster.Canvas != nullptr && GrfState.istAufsicht())
@@ -329,13 +335,9 @@ void TAbsDlg::ZeigeInInspektor(TGraphicObj* Obj, int Row)
     I.InspectObj(Obj, false, false);
     I.Kern.myGrid = nullptr;
     I.Kern.VLanzEinzel = false;
-    // The inspector paged through the rows: the grid follows it.
     Fuelle();
-    TPlStringGrid* g = Grids[static_cast<std::size_t>(s)];
-    if (FInspGitter.Row >= 1 && FInspGitter.Row < g->RowCount()) {
-        const QSignalBlocker b(g);
-        g->setCurrentCell(FInspGitter.Row, 0);
-    }
+    FInspGitter.ZeileGewechselt();
+    FInspGitter.ZeileGewechselt = nullptr;
 }
 
 void TAbsDlg::TrackBarChange(int Pos)
