@@ -76,7 +76,7 @@ TCfgTBDlg::TCfgTBDlg(QWidget* parent) : TDnDialog(parent)
     PageControl->addTab(TS2, QStringLiteral("Spülfilterstrang"));
 
     Felder.Zahl(dBrGrFld, FAbstFeld).Maske(QStringLiteral("##.##")).Bereich(-100, 100);
-    Felder.Zahl(SpFAbstFld, FLinieFeld).Maske(QStringLiteral("iii.ii")).Bereich(0.1, 999.99);
+    Felder.Zahl(SpFAbstFld, FLinieFeld).Maske(QStringLiteral("iii.ii")).Bereich(0.1, -cUndef);
     connect(dBrGrFld, &TOvcBaseEntryField::Exited, this, [this] { dBrGrFldExit(); });
     connect(SpFAbstFld, &TOvcBaseEntryField::Exited, this, [this] { SpFAbstFldExit(); });
 

@@ -48,9 +48,9 @@ TcfgZeitDlg::TcfgZeitDlg(bool InStnd, QWidget* parent) : TDnDialog(parent), FInS
 
     // Times never below 0 (a time from a file too long for the mask is kept as it is); an
     // unchanged field keeps the stored time exactly.
-    Felder.Zahl(StartTagFld, Z.Start).Maske(QStringLiteral("###.####")).Bereich(0, 1e9);
-    Felder.Zahl(EndTagFld, Z.Ende).Maske(QStringLiteral("###.####")).Bereich(0, 1e9);
-    Felder.Zahl(DeltaFld, Z.Delta).Maske(QStringLiteral("##.####")).Bereich(0, 1e9);
+    Felder.Zahl(StartTagFld, Z.Start).Maske(QStringLiteral("###.####")).Bereich(0, -cUndef);
+    Felder.Zahl(EndTagFld, Z.Ende).Maske(QStringLiteral("###.####")).Bereich(0, -cUndef);
+    Felder.Zahl(DeltaFld, Z.Delta).Maske(QStringLiteral("##.####")).Bereich(0, -cUndef);
     for (TOvcPictureField* f : {StartTagFld, EndTagFld, DeltaFld})
         connect(f, &TOvcBaseEntryField::Exited, this, [this] { Felder.Speichern(); });
     connect(StdChk, &QCheckBox::clicked, this, [this] { StdChkClick(); });

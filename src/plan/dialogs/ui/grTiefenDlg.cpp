@@ -165,7 +165,7 @@ TTiefenDlg::TTiefenDlg(QWidget* parent) : TDnDialog(parent)
     tiefe(SollAbsFld, FSollAbs);
     tiefe(TiefeHlFld, FHl);
     Felder.Anzeige(mEffFld, [this] { return FMeff; }).Maske(QStringLiteral("##.##"));
-    Felder.Zahl(cSohleFld, FcSohle).Maske(QStringLiteral("#.##")).Bereich(0, 9.99);
+    Felder.Zahl(cSohleFld, FcSohle).Maske(QStringLiteral("#.##")).Bereich(0, -cUndef);
     Felder.Zahl(dRelFld, FdRel).Maske(QStringLiteral("####.##"));
     Felder.Schalter(TiefeGrChk, T.A.TiefeGr);
     Felder.Schalter(TiefeBrChk, T.A.TiefeBr);

@@ -435,4 +435,61 @@ TEST_F(GrTiefenDlg, SchlitzeUndNNOhneOkG)
     EXPECT_EQ(BrLst->GetSiSchl(0)->P1.z, 12);
 }
 
+// Values from a project file that no mask can show: nothing crashes, OK is refused with the
+// field's message rather than storing a cut value, Cancel leaves every value as it was.
+TEST_F(GrCfgDlg, WerteAusDerDateiJenseitsDerMasken)
+{
+    SlLst->StartTag = cUndef;
+    SlLst->EndTag = 1e15;
+    SlLst->DeltaTag = -5;
+    GrfOpt.dBrGrGrf = 1e15;
+    GrfOpt.BrAbstAufLinie = -5;
+    GrfOpt.GrTiefe = 1e15;
+    GrfOpt.BrTiefe = -1e15;
+    DpLst->cSohle = -1;
+    Prj.Opt.mitNN = true;
+    Prj.GwL.OkG = cUndef; // NN heights without a ground level
+    const auto versuche = [this](std::function<bool()> Exec) {
+        const std::size_t vorher = FRunner.Messages.size();
+        bool offen = false;
+        Form([&](QDialog& f) {
+            auto* d = static_cast<TDnDialog*>(&f);
+            d->TBApply->trigger();
+            offen = d->isVisible();
+            return mrCancel;
+        });
+        EXPECT_FALSE(Exec());
+        EXPECT_TRUE(offen);
+        EXPECT_GT(FRunner.Messages.size(), vorher);
+    };
+    bool inStd = true;
+    versuche([&] { return ExecCfgZeitDlg(inStd); });
+    versuche([] { return ExecCfgTBDlg(); });
+    versuche([] { return ExecTiefenDlg(); });
+    EXPECT_TRUE(istBad(SlLst->StartTag));
+    EXPECT_EQ(SlLst->EndTag, 1e15);
+    EXPECT_EQ(SlLst->DeltaTag, -5);
+    EXPECT_EQ(GrfOpt.dBrGrGrf, 1e15);
+    EXPECT_EQ(GrfOpt.BrAbstAufLinie, -5);
+    EXPECT_EQ(GrfOpt.GrTiefe, 1e15);
+    EXPECT_EQ(GrfOpt.BrTiefe, -1e15);
+    EXPECT_EQ(DpLst->cSohle, -1);
+    ASSERT_EQ(FRunner.Messages.size(), 3u);
+    EXPECT_EQ(FRunner.Messages[0].Text,
+              QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs:\n0 ≤ x ≤ ..."));
+    EXPECT_EQ(FRunner.Messages[1].Text,
+              QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs:\n0,1 ≤ x ≤ ..."));
+
+    // 50 days are 1200 hours, more than the mask shows: OK without a change keeps them.
+    SlLst->StartTag = 1;
+    SlLst->EndTag = 50;
+    SlLst->DeltaTag = 2;
+    Form([](QDialog& f) {
+        EXPECT_EQ(Text(static_cast<TcfgZeitDlg&>(f).EndTagFld), QStringLiteral("1200,0000"));
+        return mrOk;
+    });
+    EXPECT_FALSE(ExecCfgZeitDlg(inStd));
+    EXPECT_EQ(SlLst->EndTag, 50);
+}
+
 } // namespace
