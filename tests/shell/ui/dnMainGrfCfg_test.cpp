@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,36 @@ TEST_F(TGrfCfgTest, ZeitBrunnenanlageTiefenAusDemMenueGespeichert)
             << i;
     }
     EXPECT_NE(Abschnitt(nachher, "DistLst"), Abschnitt(vorher, "DistLst"));
+}
+
+// In the section view an OK of the time sections switches the time-dependent lines on; Cancel
+// changes nothing.
+TEST_F(TGrfCfgTest, ZeitImSchnittSchaltetZeitlicheLinienEin)
+{
+    OeffneProjekt();
+    Grafik([&](TGrfDlg& d) -> int {
+        d.SBDarstellungClick();
+        EXPECT_TRUE(GrfState.istSchnitt());
+        EXPECT_FALSE(d.TBSlZeit->isChecked());
+        Form([](QDialog&) -> int { return mrCancel; });
+        d.miCfgSlZeit->trigger();
+        EXPECT_FALSE(d.TBSlZeit->isChecked());
+        EXPECT_FALSE(SlLst->SlZeitlich);
+        Form([](QDialog& f) -> int {
+            auto* z = dynamic_cast<TcfgZeitDlg*>(&f);
+            if (!z) return mrCancel;
+            Eingabe(z->DeltaFld, QStringLiteral("24"));
+            return mrOk;
+        });
+        d.miCfgSlZeit->trigger();
+        EXPECT_TRUE(d.TBSlZeit->isChecked());
+        EXPECT_TRUE(SlLst->SlZeitlich);
+        EXPECT_EQ(SlLst->DeltaTag, 1);
+        EXPECT_TRUE(GrfState.Geaendert);
+        d.SBDarstellungClick();
+        d.miEsc->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    });
 }
 
 } // namespace
