@@ -58,11 +58,28 @@ double BogenTiefe(const TArc& a, const TVector2& P)
     return a.P1.z + (a.P2.z - a.P1.z) * (d1 / d12);
 }
 
+// The plan's coordinate system in use while the scope lives (the dialog may be opened from the
+// section view, whose pixels are not those of the plan).
+class TAufsichtKoo {
+  public:
+    TAufsichtKoo() : FAlt(KooSys)
+    {
+        if (KooSysAufsicht) KooSys = KooSysAufsicht;
+    }
+    ~TAufsichtKoo() { KooSys = FAlt; }
+    TAufsichtKoo(const TAufsichtKoo&) = delete;
+    TAufsichtKoo& operator=(const TAufsichtKoo&) = delete;
+
+  private:
+    TCoordCalc* FAlt;
+};
+
 } // namespace
 
 double GrubenTiefeBei(const TLineLst& Lst, double Px, double Py)
 {
     const TVector2 P(Px, Py);
+    const TAufsichtKoo plan;
     if (KooSys == nullptr || P.istBad()) return cUndef;
     int idx = -1;
     const TGraphicObj* o = Lst.GetClickedObj(Vec2Pix(P), 0, idx);

@@ -132,6 +132,7 @@ TEST_F(GrTiefen, DimPunkteWieGrubeLinieBogenKreis)
     auto* p2 = Punkt<TDimPnt>(*DpLst, mitteBogen.x, mitteBogen.y, 2, "2");
     auto* p3 = Punkt<TDimPnt>(*DpLst, 40, 70, 3, "3");
     auto* p4 = Punkt<TDimPnt>(*DpLst, 30, 50, 9, "4");
+    auto* p5 = Punkt<TDimPnt>(*DpLst, 20, 10.5, 1, "5"); // 5 pixels beside the line in the plan
     for (int Runde = 0; Runde < 2; ++Runde) {
         TTiefen T;
         T.SetzeDpWieGrube();
@@ -140,7 +141,18 @@ TEST_F(GrTiefen, DimPunkteWieGrubeLinieBogenKreis)
         EXPECT_NEAR(p2->P1.z, 5 + 0.5, 1e-9) << "an arc gives its depth at the point";
         EXPECT_NEAR(p3->P1.z, 7 + 0.5, 1e-9);
         EXPECT_EQ(p4->P1.z, 9) << "no pit line under it: the depth is kept";
+        EXPECT_NEAR(p5->P1.z, 4.5 + 0.5, 1e-3) << "within the catch radius of the plan";
     }
+    // From the section view (another scale): the plan's pixels still decide.
+    p5->P1.z = 1;
+    SetSchnittKoo(TVector2(0, 0), TVector2(20, 20));
+    {
+        TTiefen T;
+        T.SetzeDpWieGrube();
+    }
+    EXPECT_NEAR(p5->P1.z, 4.5 + 0.5, 1e-3);
+    EXPECT_EQ(KooSys, KooSysSchnitt) << "the section's system is in use again";
+    SetAufsichtKoo();
     // A sloping arc: the depth follows the position along it.
     bogen->P2.z = 9;
     TTiefen T;
