@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSlider>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -130,6 +131,20 @@ QAction* TDnDialog::AddTBHelp(const char* name, int helpCtx)
     FHelpBtn = AddTBButton(name, 16, QStringLiteral("Hilfe"));
     FHelpCtx = helpCtx;
     return FHelpBtn;
+}
+
+QSlider* TDnDialog::AddTBTransparenz()
+{
+    auto* t = new QSlider(Qt::Horizontal, TB);
+    t->setObjectName(QStringLiteral("TrackBar"));
+    t->setRange(0, 90);
+    t->setSingleStep(2);
+    t->setToolTip(QStringLiteral("Transparenz einstellen"));
+    t->setMaximumWidth(90);
+    TB->addWidget(t);
+    connect(t, &QSlider::valueChanged, this,
+            [this](int v) { setWindowOpacity((255 - Trunc(v * 255.0 / 100)) / 255.0); });
+    return t;
 }
 
 void TDnDialog::StdFormCreate(TGroesse Groesse, TPlatz Platz)

@@ -29,6 +29,7 @@ class QAction;
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
+class QSlider;
 class QTableWidget;
 class QToolBar;
 class QToolButton;
@@ -187,6 +188,9 @@ class TDnDialog : public QDialog {
     QAction* AddTBButton(const char* name, int image, const QString& hint = {});
     // The help button (hint "Hilfe") and the help context it opens.
     QAction* AddTBHelp(const char* name, int helpCtx);
+    // The transparency slider "TrackBar" of TB (0 to 90, step 2): the form is alpha-blended with
+    // 255 - trunc(position * 255 / 100) while it moves.
+    QSlider* AddTBTransparenz();
     // Size of the form: as the user drags it, or fixed to the size of its layout.
     enum class TGroesse { Frei, Fest };
     // Where the form opens: next to the mouse (PlaceDlg, done when it is first shown, so that it

@@ -717,6 +717,9 @@ class TGraphicLst : public TGraphicObj {
     int IdToLstIndex(std::int32_t Id) const;
     // Every member's label offset back to StdLabelPos.
     void ResetLabelPos();
+    // Exchanges the members at i and j; nothing when either is out of range. No member enters or
+    // leaves the list (counts and pointers to the members stay valid).
+    void Tausche(int i, int j);
     // World rectangle around the members (end points of lines and arcs, the square around a
     // circle, P1 of other points); (0, 0, 0, 0) for an empty list.
     TRealRect GetAreaRect() const;

@@ -9,6 +9,7 @@
 #include "grObjIntern.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace grDetail;
 
@@ -174,6 +175,12 @@ void TGraphicLst::ResetLabelPos()
 {
     for (auto& obj : List)
         obj->SetLabelPos(StdLabelPos);
+}
+
+void TGraphicLst::Tausche(int i, int j)
+{
+    if (i < 0 || j < 0 || i >= Count() || j >= Count()) return;
+    std::swap(List[static_cast<std::size_t>(i)], List[static_cast<std::size_t>(j)]);
 }
 
 TRealRect TGraphicLst::GetAreaRect() const

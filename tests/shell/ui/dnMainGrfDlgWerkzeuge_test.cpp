@@ -121,19 +121,19 @@ TEST_F(TGrfDlgTest, MenueUndAllesLoeschen)
         EXPECT_EQ(d.miRepaint->shortcut(), QKeySequence(QStringLiteral("F5")));
         EXPECT_EQ(d.miApply->text().toStdString(), "Speichern && Schließen");
         // Commands whose forms are not there stay disabled, whatever the data say.
-        for (QAction* a : {d.miLayer, d.miKooLst})
+        for (QAction* a : {d.miLayer})
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-        for (QAction* a : {d.miErstGrafik, d.miDelObj, d.miGrafikVersch, d.miEckPunktEd})
+        for (QAction* a : {d.miErstGrafik, d.miDelObj, d.miGrafikVersch, d.miEckPunktEd, d.miKooLst})
             EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
         EXPECT_FALSE(d.TBText->isEnabled());
         EXPECT_TRUE(d.miDelAll->isEnabled());
         EXPECT_TRUE(d.miSavePrj->isEnabled());
         // A command wired later takes the entry over and enables it.
         int gerufen = 0;
-        d.Verdrahte(d.miKooLst, [&] { ++gerufen; });
+        d.Verdrahte(d.miLayer, [&] { ++gerufen; });
         d.SetzeButtons();
-        EXPECT_TRUE(d.miKooLst->isEnabled());
-        d.miKooLst->trigger();
+        EXPECT_TRUE(d.miLayer->isEnabled());
+        d.miLayer->trigger();
         EXPECT_EQ(gerufen, 1);
 
         // Empty undo stack: the button is off and counts 0.

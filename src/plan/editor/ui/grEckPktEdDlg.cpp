@@ -49,13 +49,7 @@ TEckPktEdDlg::TEckPktEdDlg(TLineLst& Lst) : FLst(Lst)
     TBClearGrid = AddTBButton("TBClearGrid", 18, QStringLiteral("Tabelle leeren"));
     TBReload = AddTBButton("TBReload", 12, QStringLiteral("Daten neu lesen"));
     TBDruck = AddTBButton("TBDruck", 4, QStringLiteral("Liste drucken"));
-    TrackBar = new QSlider(Qt::Horizontal, TB);
-    TrackBar->setObjectName(QStringLiteral("TrackBar"));
-    TrackBar->setRange(0, 90);
-    TrackBar->setSingleStep(2);
-    TrackBar->setToolTip(QStringLiteral("Transparenz einstellen"));
-    TrackBar->setMaximumWidth(90);
-    TB->addWidget(TrackBar);
+    TrackBar = AddTBTransparenz();
     AddTBHelp("TBHilfe", cEckPktHelpCtx);
 
     StrGrid = new TPlStringGrid(this);
@@ -105,8 +99,6 @@ TEckPktEdDlg::TEckPktEdDlg(TLineLst& Lst) : FLst(Lst)
         if (it != nullptr && it->row() >= 1 && StrGrid->signalsBlocked() == false) FChanged = true;
     });
     connect(StrGrid, &QTableWidget::cellClicked, this, [this] { StrGridClick(); });
-    connect(TrackBar, &QSlider::valueChanged, this,
-            [this](int v) { setWindowOpacity((255 - Trunc(v * 255.0 / 100)) / 255.0); });
     TrackBar->setValue(Prj.Opt.dlgTrans);
     StdFormCreate(TGroesse::Frei, TPlatz::Selbst);
     resize(560, 420);

@@ -47,6 +47,11 @@ void GesamtwassermengeDlg(TGrfDlg& D);
 // TBUngDP: the governing point on the pit outline.
 void UngDPBefehl(TGrfDlg& D);
 
+// "Koordinatenlisten...": the coordinate lists; Cancel takes back what the lists changed (the
+// records they pushed are undone, then the plan view is read back from its snapshot when it still
+// differs), OK marks the graphic changed. The pits, counts and checks follow in both cases.
+void KooLstBefehl(TGrfDlg& D);
+
 // "Ansicht zurücksetzen": the view over the pits (else the wells), widened; the section's bounds
 // to their defaults.
 void AnsichtZuruecksetzen(TGrfDlg& D);
