@@ -7,6 +7,7 @@
 #include "../../plan/model/grSzeneTestHilfe.h"
 
 #include "grCfgTBDlg.h"
+#include "grGruben.h"
 #include "grCfgZeitDlg.h"
 #include "grTiefenDlg.h"
 #include "ovcEntry.h"
@@ -225,6 +226,34 @@ TEST_F(TGrfCfgTest, ZeitImSchnittSchaltetZeitlicheLinienEin)
         EXPECT_EQ(SlLst->DeltaTag, 1);
         EXPECT_TRUE(GrfState.Geaendert);
         d.SBDarstellungClick();
+        d.miEsc->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    });
+}
+
+// Wellpoints following the distance line when the plan has no pit: no distance line to spread
+// them along, and the filter spacing is kept (not 0).
+TEST_F(TGrfCfgTest, SpuelfilterOhneGrubeBehaltenIhrenAbstand)
+{
+    OeffneProjekt("alle_klassen_spuelfilter.dnp");
+    ASSERT_EQ(Prj.Opt.BrT, 3);
+    Grafik([&](TGrfDlg& d) -> int {
+        GrLst->Clear();
+        GrubenManager.Init(GrLst.get());
+        const double abst = GrfOpt.BrAbstAufLinie;
+        const int filter = BrLst->BrZ;
+        EXPECT_GT(filter, 0);
+        Form([](QDialog& f) -> int {
+            auto* b = dynamic_cast<TCfgTBDlg*>(&f);
+            if (!b) return mrCancel;
+            EXPECT_TRUE(b->BrVerschChk->isChecked());
+            Eingabe(b->dBrGrFld, QStringLiteral("2"));
+            return mrOk;
+        });
+        d.miCfgBrAnl->trigger();
+        EXPECT_EQ(DistLst->Count(), 0);
+        EXPECT_EQ(GrfOpt.BrAbstAufLinie, abst);
+        EXPECT_EQ(BrLst->BrZ, filter);
         d.miEsc->trigger();
         return TScriptedDialogRunner::cFormResult;
     });

@@ -36,9 +36,11 @@ void BrAnlageBefehl(TGrfDlg& D)
     if (anders || DistLst->Count() == 0) DistLst->BuildLst();
     if (GrfOpt.BrAnLinieAnpassen) {
         if (Prj.Opt.BrT == 3) {
-            // Without filters there is nothing to spread (and no spacing to divide by).
-            if (BrLst->BrZ > 0) {
-                GrfOpt.BrAbstAufLinie = DistLst->getLength2() / BrLst->BrZ;
+            // Without filters or distance lines there is nothing to spread, and no spacing to
+            // take from them (a spacing of 0 would be kept).
+            const double L = DistLst->getLength2();
+            if (BrLst->BrZ > 0 && L > 0) {
+                GrfOpt.BrAbstAufLinie = L / BrLst->BrZ;
                 VerteileBrunnen(BrLst->BrZ);
             }
         }
