@@ -349,6 +349,16 @@ TEST_F(GrKooLst, Umwandeln)
     a->Id = 2;
     GrLst->Insert(std::move(a));
 
+    // An earlier edit of the arc's pit line: its record leaves the stack with the freed line, so
+    // that no undo reaches it.
+    {
+        TUndoRec r;
+        r.SetzeMitglied(static_cast<TGraphicPnt*>(GrLst->Get(0)));
+        r.Action = udEdit;
+        r.Lst = GrLst.get();
+        r.P = TVector3(1, 1, 1);
+        UndoStack.Push(r);
+    }
     const auto vorher = Szene();
     EXPECT_FALSE(KooWandle(ksGrube, 6));
     EXPECT_EQ(Szene(), vorher);
@@ -360,6 +370,9 @@ TEST_F(GrKooLst, Umwandeln)
         EXPECT_EQ(HlLst->Get(i)->ClassName(), "THlLine");
     EXPECT_EQ(static_cast<THlLine*>(HlLst->Get(2))->P2, TVector3(5, 15, 4));
     EXPECT_TRUE(GrfState.Geaendert);
+    EXPECT_EQ(UndoStack.Count(), 0);
+    UndoSchritt();
+    EXPECT_EQ(HlLst->Count(), 5);
 
     ASSERT_TRUE(KooWandle(ksGrube, 0));
     ASSERT_EQ(HlLst->Count(), 6);

@@ -482,6 +482,8 @@ void TKooLstDlg::EinfgBtnClick()
         GrfState.MausPix = TPlPoint{p.x() + 75, p.y() - 125};
     }
     Inspiziere(MyObj, true, udIns, -1);
+    // Confirmed: the object stays and no exit message will come for it.
+    if (ObjInsp != nullptr && ObjInsp->Kern.ModalResult == mrOk) MyObj = nullptr;
     WaehleGridLst();
     DelBtn->setEnabled(MyLst != nullptr && MyLst->NichtLeer());
     ZeigeAnzahl();

@@ -272,3 +272,50 @@ TEST_F(GrKooLstDlg, LogarithmenUndDruckDerSeite)
     EXPECT_NE(std::find(Gedruckt.begin(), Gedruckt.end(), "Nr|x|y|Absenkziel"), Gedruckt.end());
     EXPECT_EQ(std::find(Gedruckt.begin(), Gedruckt.end(), "Koordinaten: Brunnen"), Gedruckt.end());
 }
+
+// Wellpoints: "Alle" lists every filter and locks insertion and deletion; the inspector opened on
+// a filter pages through the grid's rows, and the grid follows it.
+TEST_F(GrKooLstDlg, AlleSpuelfilterUndBlaettern)
+{
+    Prj.Opt.BrT = 3;
+    ErsetzeBrLst(3);
+    BrLst->Insert(Strang({0, 0}, {7, 0}, 2));
+    auto f = std::make_unique<TSpPnt>();
+    f->Init(TVector3(9, 9, 7), "");
+    BrLst->Insert(std::move(f));
+    const int n = static_cast<TSpLine*>(BrLst->Get(0))->FilterZahl();
+    ASSERT_GE(n, 3);
+    KooLstSeite = ksBrunnen;
+    Form([this, n](TKooLstDlg& d) {
+        EXPECT_TRUE(d.AlleSpFBtn->isVisibleTo(&d));
+        EXPECT_EQ(d.MyGrid->RowCount(), 3);
+        EXPECT_EQ(d.EinfgCB->itemText(1), QStringLiteral("Einzelfilter"));
+        d.AlleSpFBtn->click();
+        EXPECT_TRUE(d.VLanzEinzel);
+        EXPECT_EQ(d.AlleSpFBtn->text(), QStringLiteral("Kompakt"));
+        EXPECT_EQ(d.MyGrid->RowCount(), n + 2);
+        EXPECT_EQ(d.MyGrid->ColCount(), 4);
+        EXPECT_FALSE(d.EinfgBtn->isEnabled());
+        EXPECT_FALSE(d.DelBtn->isEnabled());
+        EXPECT_EQ(d.AnzLab->text(), QStringLiteral("#") + QString::number(n + 1));
+        Foto(d, "KooLst_Spuelfilter");
+
+        d.MyGrid->setCurrentCell(1, 0);
+        TSpPnt* zweiter = static_cast<TSpLine*>(BrLst->Get(0))->GetFilter(1);
+        Inspektor([zweiter](TObjInsp& i) {
+            EXPECT_TRUE(i.Kern.VLanzEinzel);
+            i.TBNext->trigger();
+            EXPECT_EQ(i.Kern.inspObj, zweiter);
+            i.TBExit->trigger();
+            return TScriptedDialogRunner::cFormResult;
+        });
+        d.TBDetails->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.MyGrid->currentRow(), 2);
+        EXPECT_EQ(BrLst->Count(), 2); // the exit of an inspection drops nothing
+        d.AlleSpFBtn->click();
+        EXPECT_EQ(d.MyGrid->RowCount(), 3);
+        return mrCancel;
+    });
+    EXPECT_FALSE(ZeigeKooLstDlg(&FFenster));
+}
