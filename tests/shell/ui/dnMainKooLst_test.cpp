@@ -1,7 +1,7 @@
 // The coordinate lists reached through the program: the main window, a project opened from a
-// file, the plan-view window, "Koordinatenlisten...". Cancel after a move, a turn, a deletion
-// and a renumbering gives back the plan view exactly and leaves the undo stack as it was; OK
-// keeps a deletion, which is saved and read again.
+// file, the plan-view window, "Koordinatenlisten...". Cancel after a turn, sorting, a conversion,
+// a move, a renumbering and a deletion gives back the plan view exactly and leaves the undo stack
+// as it was; OK keeps a deletion, which is saved and read again.
 #include "dnMainGrfDlgHilfe.h"
 
 #include "dnFileDnv.h"
@@ -47,13 +47,19 @@ TEST_F(TGrfDlgTest, KoordinatenlistenAbbrechenStelltHerOkBehaelt)
         const int undo = UndoStack.Count();
 
         // Cancel: every kind of change is taken back.
-        Runner.FormActions.push_back([](QDialog& f) -> int {
+        Runner.FormActions.push_back([this](QDialog& f) -> int {
             auto* k = dynamic_cast<TKooLstDlg*>(&f);
             EXPECT_TRUE(k);
             if (k == nullptr) return mrCancel;
             k->ZeigeSeite(ksGrube);
             k->MyGrid->setCurrentCell(1, 0);
             k->TurnBtn->click();
+            k->SortBtn->click();
+            // The first pit outline into auxiliary lines, after "Ja".
+            const int grLinien = GrLst->Count();
+            Runner.MsgAnswers = {mrYes};
+            k->TBWandeln->trigger();
+            EXPECT_LT(GrLst->Count(), grLinien);
             k->ZeigeSeite(ksBrunnen);
             k->MyGrid->setCurrentCell(1, 0);
             k->DownBtn->click();

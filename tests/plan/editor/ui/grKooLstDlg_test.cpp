@@ -319,3 +319,42 @@ TEST_F(GrKooLstDlg, AlleSpuelfilterUndBlaettern)
     });
     EXPECT_FALSE(ZeigeKooLstDlg(&FFenster));
 }
+
+// "Drucke Alles" in a slot project prints the pages holding objects in page order, and the
+// active page stays; the empty active page alone prints nothing but still ends the report.
+TEST_F(GrKooLstDlg, DruckeAllesImSchlitzprojekt)
+{
+    Prj.Opt.BrT = 4;
+    ErsetzeBrLst(4);
+    auto s = std::make_unique<TSiLine>();
+    s->Init(TVector3(0, 0, 3), TVector3(10, 0, 3), "1");
+    BrLst->Insert(std::move(s));
+    auto l = std::make_unique<TGrLine>();
+    l->Init(TVector3(0, 0, 4), TVector3(5, 0, 4));
+    GrLst->Insert(std::move(l));
+    Punkt<TTextPnt>(*TxtLst, 1, 1, 0, "Hallo");
+    std::vector<std::string> Titel;
+    int Berichte = 0;
+    SetRepAusgabe([&](TGdiPages& Seiten, bool) {
+        ++Berichte;
+        for (const auto& p : Seiten.Pages())
+            for (auto& z : Zeilen(p))
+                if (z.rfind("Koordinaten", 0) == 0 || z.rfind("Logarithmen", 0) == 0) Titel.push_back(z);
+    });
+    Form([](TKooLstDlg& d) {
+        d.ZeigeSeite(ksTexte);
+        EXPECT_TRUE(d.miDruckAlles->isChecked());
+        d.TBDruck->trigger();
+        EXPECT_EQ(d.Seite(), ksTexte);
+        EXPECT_EQ(d.MyGrid, d.Grids[ksTexte]);
+        d.ZeigeSeite(ksKontrPkt);
+        d.miDruckSeite->setChecked(true);
+        d.TBDruck->trigger();
+        return mrCancel;
+    });
+    EXPECT_FALSE(ZeigeKooLstDlg(&FFenster));
+    SetRepAusgabe(nullptr);
+    EXPECT_EQ(Titel, (std::vector<std::string>{"Koordinaten: Baugrube", "Koordinaten: Sickerschlitze",
+                                               "Koordinaten: Texte"}));
+    EXPECT_EQ(Berichte, 2);
+}
