@@ -510,6 +510,7 @@ void TGrfDlg::FormActivate()
     // The snapshot of the opening state, and the change flag, once: later activations (after a
     // child window) must neither take over its edits into the snapshot nor forget them.
     if (ersteAktivierung) {
+        tmpKooInfo = KooInfo;
         SchreibeGrafikInListe(tmpGrfStrLst);
         GrfState.Geaendert = false;
     }
@@ -841,6 +842,7 @@ bool ExecGrfDlg()
         return GrfState.Geaendert;
     }
     LeseGrafikAusListe(a.Dlg->tmpGrfStrLst);
+    KooInfo = a.Dlg->tmpKooInfo;
     return false;
 }
 
@@ -1226,6 +1228,12 @@ void TGrfDlg::ErstelleGrafik()
     PasseToolsAn();
     SetzeButtons();
     Prj.Changed = true;
+    // The inspector's kind list follows the new objects (it is filled only when the drawing was
+    // changed since the window opened, which a save clears).
+    if (ObjInsp) {
+        ObjInsp->Kern.ErstelleObjCB();
+        if (ObjInsp->isVisible()) ObjInsp->Anzeigen();
+    }
     NachBefehl(false, true);
 }
 
@@ -1253,6 +1261,7 @@ bool TGrfDlg::SpeichereProjekt(const std::string& Datei)
     // Name, snapshot and change flag only after the file was written.
     const std::string fn = Datei.empty() ? Prj.FN : Datei;
     if (fn.empty() || !SpeicherePrjDatei(fn)) return false;
+    tmpKooInfo = KooInfo;
     SchreibeGrafikInListe(tmpGrfStrLst);
     GrfState.Geaendert = false;
     FPrjChangedVorher = Prj.Changed;

@@ -9,6 +9,7 @@
 
 #include "cmGeo.h"
 #include "dnFile0.h"
+#include "grKooSys.h"
 #include "plCanvas.h"
 
 #include <QDialog>
@@ -146,6 +147,8 @@ class TGrfDlg : public QDialog {
 
     // The snapshot of the graphic taken at the first activation (and after a save).
     TLineList tmpGrfStrLst;
+    // The stored plan window at that moment (the snapshot holds the view the window made of it).
+    TKooInfo tmpKooInfo;
 
     // Runs the checks of an activation: after the first show and after each modal child window.
     void FormActivate();
