@@ -358,3 +358,37 @@ TEST_F(GrKooLstDlg, DruckeAllesImSchlitzprojekt)
                                                "Koordinaten: Texte"}));
     EXPECT_EQ(Berichte, 2);
 }
+
+// A single pumping well (type 7): insertion only while the list is empty, deletion only while it
+// holds the well. Sorting the pit lines alone makes OK report a change.
+TEST_F(GrKooLstDlg, EinzelbrunnenUndSortieren)
+{
+    Prj.Opt.BrT = 7;
+    ErsetzeBrLst(7);
+    Brunnen(0, 0);
+    KooLstSeite = ksBrunnen;
+    Form([](TKooLstDlg& d) {
+        EXPECT_EQ(d.Seite(), ksBrunnen);
+        EXPECT_FALSE(d.EinfgBtn->isEnabled());
+        EXPECT_TRUE(d.DelBtn->isEnabled());
+        d.MyGrid->setCurrentCell(1, 0);
+        d.DelBtn->click();
+        EXPECT_TRUE(d.EinfgBtn->isEnabled());
+        EXPECT_FALSE(d.DelBtn->isEnabled());
+        return mrCancel;
+    });
+    EXPECT_FALSE(ZeigeKooLstDlg(&FFenster));
+
+    auto l = std::make_unique<TGrLine>();
+    l->Init(TVector3(0, 0, 4), TVector3(5, 0, 4));
+    GrLst->Insert(std::move(l));
+    Form([](TKooLstDlg& d) {
+        d.ZeigeSeite(ksGrube);
+        EXPECT_FALSE(d.FChanged);
+        d.SortBtn->click();
+        EXPECT_TRUE(d.FChanged);
+        d.TBApply->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_TRUE(ZeigeKooLstDlg(&FFenster));
+}
