@@ -813,6 +813,65 @@ std::string NeuesSchnittlinienLabel()
     return std::to_string(n);
 }
 
+void NeuerPunktPerDialog(const TVector2& P)
+{
+    if (!GObjektEingabe) return;
+    const int w = GrfState.Werkzeug;
+    std::unique_ptr<TGraphicPnt> o;
+    TGraphicLst* L = nullptr;
+    TLayer ly = lyNone;
+    switch (w) {
+    case wzBrunnen:
+        o = std::make_unique<TBrPnt>();
+        L = BrLst.get();
+        ly = lyBrPnt;
+        break;
+    case wzEinzelfilter:
+        o = std::make_unique<TSpPnt>();
+        L = BrLst.get();
+        ly = lyBrPnt;
+        break;
+    case wzDimPunkt:
+        o = std::make_unique<TDimPnt>();
+        L = DpLst.get();
+        ly = lyDPnt;
+        break;
+    case wzKontrollpunkt:
+        o = std::make_unique<TKPnt>();
+        L = KpLst.get();
+        ly = lyKPnt;
+        break;
+    case wzZeitpunkt:
+        o = std::make_unique<TZPnt>();
+        L = ZpLst.get();
+        ly = lyZPnt;
+        break;
+    case wzText:
+        o = std::make_unique<TTextPnt>();
+        L = TxtLst.get();
+        ly = lyTxtPnt;
+        break;
+    default:
+        return;
+    }
+    if (L == nullptr || !L->Akzeptiert(*o)) return;
+    if (GummiSichtbar()) Gummi();
+    if (istKlickPunkt(P))
+        o->SetPP1(TVector2(Round(P.x), Round(P.y)));
+    else
+        o->SetPP1(TVector2(cUndef, cUndef));
+    if (w != wzText) o->SetLabelStr(NaechstesLabel(L));
+    const bool Ok = GObjektEingabe(*o);
+    if (Ok) {
+        L->Add(std::move(o));
+        InvalidateLayer(ly);
+        if (w == wzBrunnen || w == wzEinzelfilter || w == wzDimPunkt) PostNeuBerechnen();
+        GrfState.SetChanged();
+        FensterRefresh();
+    }
+    if (GummiSichtbar()) Gummi();
+}
+
 double Massstab(const TPlCanvas& Can)
 {
     return KooSys != nullptr ? KooSys->GetScalingXY(Can).x : 0;

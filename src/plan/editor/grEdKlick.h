@@ -108,6 +108,10 @@ std::string NeuesSchnittlinienLabel();
 using TObjektEingabe = std::function<bool(TGraphicObj& Obj)>;
 void SetObjektEingabe(TObjektEingabe f);
 
+// Return with a point tool (8, 11 to 14, 24): a new point at P rounded to whole metres (P
+// undefined: the user enters it) shown in the input; after OK it joins its list.
+void NeuerPunktPerDialog(const TVector2& P);
+
 // Zoom by the factor of the settings about the window's centre, kept between 1 : 1 and
 // 1 : 20000 on the canvas Can. Merken pushes the window left onto the zoom stack. A refused zoom
 // beeps and leaves window and zoom stack as they were; true when zoomed.

@@ -169,6 +169,11 @@ QRect TPlStatusBar::PanelRect(int index) const
                                               : QRect();
 }
 
+QLabel* TPlStatusBar::Panel(int index) const
+{
+    return index >= 0 && index < PanelCount() ? FPanels[static_cast<std::size_t>(index)] : nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 QPixmap TPlImageList::Pixmap(int index) const

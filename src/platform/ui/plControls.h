@@ -64,6 +64,8 @@ class TPlStatusBar : public QStatusBar {
     void SetPanelText(int index, const QString& text);
     // Rectangle of a panel in the status bar's coordinates (empty for a bad index).
     QRect PanelRect(int index) const;
+    // The label of a panel (nullptr for a bad index): owners draw and click through it.
+    QLabel* Panel(int index) const;
 
   private:
     std::vector<QLabel*> FPanels;

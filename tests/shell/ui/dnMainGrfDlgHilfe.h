@@ -5,12 +5,14 @@
 #include "dnMainTestHilfe.h"
 
 #include "grBasis.h"
+#include "grKooSys.h"
 #include "grMain.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -32,7 +34,20 @@ inline bool GezeichnetUm(const TPlBitmap& bmp, TPlPoint P)
     return false;
 }
 
+// Pixels of the picture that are not background, inside the pit's rectangle.
+inline int GemaltInDerGrube(const TPlBitmap& bmp)
+{
+    const TRealRect r = GrLst->GetAreaRect();
+    const TPlPoint a = Vec2Pix(TVector2(r.Left, r.Top)), b = Vec2Pix(TVector2(r.Right, r.Bottom));
+    int n = 0;
+    for (int y = std::min(a.Y, b.Y); y <= std::max(a.Y, b.Y); ++y)
+        for (int x = std::min(a.X, b.X); x <= std::max(a.X, b.X); ++x)
+            n += bmp.Pixel(x, y) != static_cast<TColor>(Cfg.Farben.Hintergrund);
+    return n;
+}
+
 } // namespace grfdlg_test
+using grfdlg_test::GemaltInDerGrube;
 using grfdlg_test::GezeichnetUm;
 
 class TGrfDlgTest : public TMainTest {

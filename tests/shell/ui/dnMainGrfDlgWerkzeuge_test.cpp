@@ -125,7 +125,7 @@ TEST_F(TGrfDlgTest, MenueUndAllesLoeschen)
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
         for (QAction* a : {d.miErstGrafik, d.miDelObj, d.miGrafikVersch, d.miEckPunktEd, d.miKooLst})
             EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-        EXPECT_FALSE(d.TBText->isEnabled());
+        EXPECT_TRUE(d.TBText->isEnabled());
         EXPECT_TRUE(d.miDelAll->isEnabled());
         EXPECT_TRUE(d.miSavePrj->isEnabled());
         // A command wired later takes the entry over and enables it.
@@ -298,16 +298,7 @@ TEST_F(TGrfDlgTest, VerschobenerBrunnenBleibtNachSpeichernUndOeffnen)
     const TVector2 weg(3, -2);
     TVector2 neu;
     Grafik([&](TGrfDlg& d) {
-        // Pixels of the picture that are not background, inside the pit.
-        auto gemalt = [&d] {
-            const TRealRect r = GrLst->GetAreaRect();
-            const TPlPoint a = Vec2Pix(TVector2(r.Left, r.Top)), b = Vec2Pix(TVector2(r.Right, r.Bottom));
-            int n = 0;
-            for (int y = std::min(a.Y, b.Y); y <= std::max(a.Y, b.Y); ++y)
-                for (int x = std::min(a.X, b.X); x <= std::max(a.X, b.X); ++x)
-                    n += d.PaintBox->Bild().Pixel(x, y) != static_cast<TColor>(Cfg.Farben.Hintergrund);
-            return n;
-        };
+        auto gemalt = [&d] { return GemaltInDerGrube(d.PaintBox->Bild()); };
         const int ohneKarte = gemalt();
         d.TBWk->click();
         EXPECT_TRUE(GrfState.WKarte);

@@ -24,7 +24,8 @@
 #include "grObjInsp.h"
 #include "grAbsenkBild.h"
 #include "grBasis.h"
-#include "grEdFenster.h"
+#include "grEdKlick.h"
+#include "grStatus.h"
 #include "grKooSys.h"
 #include "grMenueBef.h"
 #include "grTools.h"
@@ -42,7 +43,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -72,6 +76,24 @@ class TNachrichtEvent : public QEvent {
 };
 
 constexpr int cRuler = 24; // thickness of the rulers in pixels
+
+// Shows the window every key before its controls (the application's filter).
+class TTastenVorschau : public QObject {
+  public:
+    explicit TTastenVorschau(TGrfDlg* Dlg) : QObject(Dlg), FDlg(Dlg) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w == nullptr || w->window() != FDlg) return false;
+        // Not while a dialog of the window is open over it.
+        if (QWidget* m = QApplication::activeModalWidget(); m != nullptr && m != FDlg) return false;
+        return FDlg->Taste(static_cast<QKeyEvent*>(e));
+    }
+
+  private:
+    TGrfDlg* FDlg;
+};
 
 QColor Farbe(TColor c)
 {
@@ -204,7 +226,12 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     connect(WkFarbeGrid, &TWkLegende::Geklickt, this, [this] { ZeigeCfgWkDlg(2); });
     StBar = new TPlStatusBar(this);
     StBar->setObjectName(QStringLiteral("StBar"));
-    StBar->SetPanelWidths({90, 90, 90, 120, 80, 80, 80, 80, 60, 80, 120, 200});
+    StBar->SetPanelWidths({151, 151, 151, 100, 100, 100, 100, 175, 75, 200, 250, 403});
+    for (int i = 0; i < StBar->PanelCount(); ++i) {
+        QLabel* l = StBar->Panel(i);
+        l->installEventFilter(this);
+        if (i == 6 || i == 8) l->setAlignment(Qt::AlignCenter);
+    }
     haupt->addWidget(StBar);
     TaskBar = new QProgressBar(this);
     TaskBar->setObjectName(QStringLiteral("TaskBar"));
@@ -247,12 +274,15 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     puGrf->addSeparator();
     puCfgKooSys = eintrag("puCfgKooSys", "Koordinatensystem einstellen", 0);
     // Entries whose dialogs or editing steps are wired later.
-    for (QAction* a : {puLayer, puBrBinden, puBrHier, puSiSchlHier, puBrLineHier, puDPktHier, puKPktHier,
-                       puTextHier, puSlLineHier, puCfgKooSys}) {
+    for (QAction* a : {puLayer, puBrHier, puSiSchlHier, puBrLineHier, puDPktHier, puKPktHier, puTextHier,
+                       puSlLineHier, puCfgKooSys}) {
         FOffen.insert(a);
         a->setEnabled(false);
     }
     PaintBox->installEventFilter(this);
+    ScrollBox->viewport()->installEventFilter(this);
+    // The window sees every key first.
+    qApp->installEventFilter(new TTastenVorschau(this));
     connect(SBSchnitt, &QToolButton::clicked, this, [this] { SBDarstellungClick(); });
     SBSchnitt->setCheckable(true);
 
@@ -349,8 +379,14 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
         NachBefehl(false, false);
     });
     Verdrahte(miBrBlink, [this] { BrBlinkenUmschalten(); });
-    VerbindeEditor(*this);
+    VerbindeWerkzeuge();
     VerbindeSiCopy(*this);
+    SBHelp->setCheckable(true);
+    Verdrahte(SBHelp, [this] { SBHelpClick(); });
+    TrackBar->setRange(0, 95);
+    TrackBar->setSingleStep(2);
+    TrackBar->setPageStep(2);
+    connect(TrackBar, &QSlider::valueChanged, this, [this](int v) { TrackBarChange(v); });
     Verdrahte(TBSchnitt, [this] {
         ZeigeBodenschnitt();
         NachBefehl(false, false);
@@ -386,6 +422,8 @@ TGrfDlg::~TGrfDlg()
     FIdle->stop();
     Scene().Fenster = {};
     Scene().AmpelKnopf = nullptr;
+    Scene().PaintBoxCursor = nullptr;
+    SetObjektEingabe(nullptr);
     if (AbsenkBitmap) {
         AbsenkBitmap->ReleaseCanvas();
         AbsenkBitmap->Fill(clWhite);
@@ -711,6 +749,9 @@ void TGrfDlg::ZeigeStatus()
     const auto p = fn.find_last_of("/\\");
     if (p != std::string::npos) fn.erase(0, p + 1);
     StBar->SetPanelText(11, QStringLiteral(" ") + Q(fn));
+    ZeigeNNStatus(Prj.Opt.mitNN);
+    ZeigeMassstab();
+    ZeichnePanel(7);
 }
 
 void TGrfDlg::AchsePaint()
@@ -743,18 +784,23 @@ void TGrfDlg::PaintBoxPaint()
     ZeichneGrafik(c);
     if (!aufsicht && GrfState.AbsBerechenbar && SlLst->AktSl) SlLst->AktSl->ZeichneSchnittlinie(c);
     c.Brush = {static_cast<TColor>(Cfg.Farben.Hintergrund), bsSolid, nullptr};
+    // The rubber band of the running action stays on the picture (a dragged object is drawn by
+    // the graphic itself).
+    if (GummiSichtbar() && GrfState.EditSchritt != 7 && GrfState.EditSchritt != 8) ZeichneGummiLinie(c);
     if (GrfState.FadenkreuzAn()) ZeichneFadenkreuz();
     PaintBox->update();
 }
 
 void TGrfDlg::ZoomClick(QToolButton* Sender)
 {
+    if (ZeigeHilfeZu(Sender)) return;
     if (Sender == SBZoomIn)
         Vergroessern(true);
     else if (Sender == SBZoomOut)
         Verkleinern(true);
     else if (Sender == SBZoomBack)
         KooSys->ZoomBack();
+    ZeigeMassstab();
     SetzeZoomBack();
     Aktualisiere(12);
     PaintBoxPaint();
@@ -762,30 +808,19 @@ void TGrfDlg::ZoomClick(QToolButton* Sender)
 
 void TGrfDlg::Verkleinern(bool Merken)
 {
-    if (KooSys->GetScalingXY(PaintBox->Canvas()).x > 20000) {
-        Piep();
-        return;
-    }
-    KooSys->ZoomOut(Cfg.GrfAllg.ZoomFaktor, Merken);
-    GrfState.SetChanged();
+    ZoomeHeraus(PaintBox->Canvas(), Merken);
 }
 
 void TGrfDlg::Vergroessern(bool Merken)
 {
-    KooSys->ZoomIn(Cfg.GrfAllg.ZoomFaktor, Merken);
-    KooInfo.GetValues(grAufsicht);
-    if (KooSys->GetScalingXY(PaintBox->Canvas()).x < 1) {
-        KooSys->ZoomBack();
-        KooInfo.GetValues(grAufsicht);
-        Piep();
-        return;
-    }
-    GrfState.SetChanged();
+    ZoomeHinein(PaintBox->Canvas(), Merken);
 }
 
 void TGrfDlg::SetzeZoomBack()
 {
-    SBZoomBack->setEnabled(KooSys && KooSys->CanZoomBack());
+    const bool an = KooSys && KooSys->CanZoomBack();
+    SBZoomBack->setEnabled(an);
+    if (ResDlg) SBZoomBack->setIcon(ResDlg->grfImgLst->Icon(an ? 39 : 40));
 }
 
 void TGrfDlg::done(int r)
@@ -852,6 +887,19 @@ bool ExecGrfDlg()
 
 void TGrfDlg::SBDarstellungClick()
 {
+    if (FHelpMode) {
+        SBSchnitt->setChecked(GrfState.istSchnitt());
+        ZeigeHilfeZu(SBSchnitt);
+        return;
+    }
+    TGrfState& G = GrfState;
+    if (G.EditSchritt != 0) BeendeEditAktion();
+    auto* Aufsicht = static_cast<QToolButton*>(G.ToolBtnAufsicht);
+    auto* Schnitt = static_cast<QToolButton*>(G.ToolBtnSchnitt);
+    for (QToolButton* b : Werkzeugknoepfe())
+        b->setChecked(false);
+    G.AktButton = nullptr;
+    G.Werkzeug = 0;
     // The panel of the view shown takes the left column.
     if (GrfState.istSchnitt()) {
         GrfState.Ansicht = grAufsicht;
@@ -868,7 +916,32 @@ void TGrfDlg::SBDarstellungClick()
         SBSchnitt->setToolTip(QStringLiteral("Lageplan bearbeiten - Aufsicht"));
     }
     SBSchnitt->setChecked(GrfState.istSchnitt());
+    // The tool goes over to the view: a measuring, distance, delete or drag tool to its
+    // counterpart, a plan tool back to the plan view.
+    const std::pair<QToolButton*, QToolButton*> Paare[] = {
+        {TBDel, TBSiDelCut}, {TBAbstStnd, TBAbstSl}, {TBDrag, TBSiDragOneCut}, {TBLinealStd, TBLinealSL}};
+    QToolButton* Neu = nullptr;
+    if (G.istAufsicht()) {
+        G.ToolBtnAufsicht = Aufsicht;
+        Neu = Aufsicht;
+        if (Schnitt != nullptr)
+            for (const auto& [a, s] : Paare)
+                if (s == Schnitt) Neu = a;
+    }
+    else {
+        G.ToolBtnSchnitt = nullptr;
+        G.ToolBtnAufsicht = Aufsicht;
+        for (const auto& [a, s] : Paare)
+            if (a == Aufsicht && (a != TBDel || Prj.istSiSchl())) Neu = s;
+    }
     SetzeButtons();
+    if (Neu != nullptr && Neu->isVisibleTo(this) && Neu->isEnabled()) {
+        Neu->setChecked(true);
+        ToolBtnClick(Neu);
+        if (G.istAufsicht()) G.ToolBtnAufsicht = Neu;
+    }
+    else
+        SetzeCursor();
 }
 
 void TGrfDlg::ZeigeAufsicht()
@@ -982,14 +1055,57 @@ void TGrfDlg::TBSlUpDownBtnChanging(bool Hoch)
     GrfState.SetChanged();
 }
 
+bool TGrfDlg::Taste(QKeyEvent* k)
+{
+    if (FormShortCut(k)) return true;
+    FormKeyDown(k);
+    if (k->key() == Qt::Key_Escape) FormEscPress();
+    return true;
+}
+
 bool TGrfDlg::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == PaintBox && e->type() == QEvent::MouseButtonPress) {
+    const QEvent::Type t = e->type();
+    if (o == ScrollBox->viewport() && t == QEvent::Wheel) {
+        auto* w = static_cast<QWheelEvent*>(e);
+        if (!(w->modifiers() & Qt::ControlModifier)) return QDialog::eventFilter(o, e);
+        ScrollBoxMouseWheel(w->angleDelta().y(),
+                            PaintBox->mapFrom(ScrollBox->viewport(), w->position().toPoint()));
+        return true;
+    }
+    if (auto* l = qobject_cast<QLabel*>(o); l != nullptr && l->parent() == StBar) {
+        int Nr = -1;
+        for (int i = 0; i < StBar->PanelCount(); ++i)
+            if (StBar->Panel(i) == l) Nr = i;
+        if (t == QEvent::Paint && (Nr == 2 || Nr == 5 || Nr == 7)) {
+            QPainter p(l);
+            StBarDrawPanel(Nr, p, l->contentsRect());
+            return true;
+        }
+        if (t == QEvent::Enter) l->setCursor(HandPanel(Nr) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (t == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            StBarClick(Nr);
+            return true;
+        }
+        return QDialog::eventFilter(o, e);
+    }
+    if (o != PaintBox) return QDialog::eventFilter(o, e);
+    switch (t) {
+    case QEvent::Enter:
+        PaintBoxMouseEnter();
+        break;
+    case QEvent::Leave:
+        PaintBoxMouseLeave();
+        break;
+    case QEvent::MouseMove:
+        PaintBoxMouseMove(static_cast<QMouseEvent*>(e)->position().toPoint());
+        return true;
+    case QEvent::MouseButtonPress: {
         auto* m = static_cast<QMouseEvent*>(e);
         const QPoint q = m->position().toPoint();
         // Picking the partial area of the water map: two corners, then the settings again.
         const auto es = GrfState.EditSchritt;
-        if ((es == 9 || es == 10) && m->button() == Qt::LeftButton) {
+        if ((es == 9 || es == 10) && m->button() == Qt::LeftButton && !FHelpMode) {
             const TVector2 p = Pix2Vec(TPlPoint{q.x(), q.y()});
             if (es == 9) {
                 GrfState.StartPkt = p;
@@ -1000,30 +1116,28 @@ bool TGrfDlg::eventFilter(QObject* o, QEvent* e)
             if (FCfgWkDlg) FCfgWkDlg->WkSetAreaRect(GrfState.StartPkt, p);
             GrfState.WkDlgOeffnen = true;
         }
-        if (GrfState.WkDlgOeffnen) {
-            ZeigeCfgWkDlg(1);
+        else
+            PaintBoxMouseDown(m->button(), q);
+        if (GrfState.WkDlgOeffnen) ZeigeCfgWkDlg(1);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::RightButton && (GrfState.EditSchritt == 9 || GrfState.EditSchritt == 10)) {
+            // Picking ended without a rectangle: the settings come back as they were.
+            GrfState.EditSchritt = 0;
+            if (FCfgWkDlg) {
+                FCfgWkDlg->EscSetArea = true;
+                GrfState.WkDlgOeffnen = true;
+                ZeigeCfgWkDlg(1);
+            }
             return true;
         }
+        PaintBoxMouseUp(m->button(), m->position().toPoint());
+        return true;
     }
-    if (o == PaintBox && e->type() == QEvent::MouseButtonRelease) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::RightButton) {
-            if (GrfState.EditSchritt == 9 || GrfState.EditSchritt == 10) {
-                // Picking ended without a rectangle: the settings come back as they were.
-                GrfState.EditSchritt = 0;
-                if (FCfgWkDlg) {
-                    FCfgWkDlg->EscSetArea = true;
-                    GrfState.WkDlgOeffnen = true;
-                    ZeigeCfgWkDlg(1);
-                }
-                return true;
-            }
-            if (GrfState.EditSchritt == 0) {
-                FKlickStelle = Pix2Vec(TPlPoint{m->position().toPoint().x(), m->position().toPoint().y()});
-                ZeigePopup(m->position().toPoint());
-                return true;
-            }
-        }
+    default:
+        break;
     }
     return QDialog::eventFilter(o, e);
 }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -29,6 +30,10 @@ class QToolButton;
 class QMenu;
 class QAction;
 class QMenuBar;
+class QKeyEvent;
+class QPainter;
+class TGraphicObj;
+class TLineLst;
 class TPlStatusBar;
 class TQtCanvas;
 class TcfgWkDlg;
@@ -272,8 +277,66 @@ class TGrfDlg : public QDialog {
     // The close request: the save question on Cancel, kept open on its "Abbrechen".
     void done(int r) override;
 
+    // --- Tools, mouse and zoom -------------------------------------------------------------
+    // The tool id a tool button chooses (TBBrLine: 9 for installation types 1 and 2, else 10);
+    // 0 for other controls.
+    int WerkzeugVon(const QToolButton* Btn) const;
+    // Every tool button of both panels and of the top row.
+    std::vector<QToolButton*> Werkzeugknoepfe() const;
+    // The shared click handler of the tool buttons: one down or none.
+    void ToolBtnClick(QToolButton* Sender);
+    // Releases the tool button that is down (no tool any more).
+    void LoeseWerkzeug();
+    // The paint box's cursor for the current tool.
+    void SetzeCursor();
+    void PaintBoxMouseDown(Qt::MouseButton Knopf, QPoint Pix);
+    void PaintBoxMouseMove(QPoint Pix);
+    void PaintBoxMouseUp(Qt::MouseButton Knopf, QPoint Pix);
+    void PaintBoxMouseEnter();
+    void PaintBoxMouseLeave();
+    // A right click with no action running: the inspector, the pit editor or the popup.
+    void RechtsKlick(QPoint Pix);
+    // The pit editor for the pit or auxiliary group of Linie in Lst (a pit line chosen as
+    // "Grube"); true when applied. Set by the pit editor's unit; while empty a right click on a
+    // pit does nothing.
+    std::function<bool(TGrfDlg& Dlg, TLineLst& Lst, TGraphicObj* Linie)> GrubeEditor;
+    // An entry of the popup that starts a tool at the right-click point.
+    void HierKlick(QAction* Sender);
+
+    // --- Keys, status bar, help mode -------------------------------------------------------
+    // Key-down handling in the window's order (the window previews every key).
+    void FormKeyDown(QKeyEvent* e);
+    // A key pressed anywhere in the window: shortcut, key-down, Esc as a character.
+    bool Taste(QKeyEvent* k);
+    // Esc as a character after its key-down: ends the action and drops the tool, else closes.
+    void FormEscPress();
+    // Tab: to the section view; true when taken.
+    bool FormShortCut(QKeyEvent* e);
+    // Ctrl + wheel at the paint-box pixel Pix: zoom about the point under the mouse.
+    void ScrollBoxMouseWheel(int Delta, QPoint Pix);
+    // Status panels 0 to 5 / 6 / 8.
+    void ZeigeMausKoordinaten();
+    void ZeigeMassstab();
+    void ZeigeNNStatus(bool mitNN);
+    // Owner drawing of panels 2, 5 and 7; ZeichnePanel redraws one at once.
+    void StBarDrawPanel(int Panel, QPainter& p, const QRect& r);
+    void ZeichnePanel(int Index);
+    void StBarClick(int Panel);
+    // Switches the height system (panel 8, "Optionen && Konstanten...").
+    void UmschaltenNN();
+    void SBHelpClick();
+    bool HilfeModus() const { return FHelpMode; }
+    // In help mode: the help topic of a control instead of its action; true when shown.
+    bool ZeigeHilfeZu(QObject* Ctl);
+    void TrackBarChange(int Pos);
+    void FormResize();
+    void FormAfterMonitorDpiChanged();
+    // The last help topic shown (tests).
+    int LetzteHilfe = 0;
+
   protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void customEvent(QEvent* e) override;
 
@@ -296,7 +359,11 @@ class TGrfDlg : public QDialog {
     // The water-map settings from its opening until OK or Cancel (hidden while an area is picked).
     std::unique_ptr<TcfgWkDlg> FCfgWkDlg;
 
+    bool FHelpMode = false;
+    int Absenk_Nk = 2;
+    bool FVerschoben = false;
     void ErzeugeKnoepfe(QWidget* Zeile);
+    void VerbindeWerkzeuge();
     void ErzeugeMenue();
     void ErzeugeWerkzeuge(QWidget* Eltern);
     void ZeigeStatus();

@@ -232,6 +232,7 @@ void TGrfDlg::ErzeugeWerkzeuge(QWidget* Eltern)
         if (ResDlg && grf >= 0) b->setIcon(ResDlg->grfImgLst->Icon(grf));
         if (ResDlg && my >= 0) b->setIcon(ResDlg->myImageLst->Icon(my));
         b->setProperty("Platz", nr);
+        if (grf >= 0) b->setProperty("Bild", grf);
         PlatziereButton(b, nr);
         return b;
     };
@@ -404,7 +405,6 @@ void TGrfDlg::PasseToolsAn()
     else {
         misEB->setVisible(brT != 7);
         Schalte(miWStnd, BrLst->Count() > 0 || DpLst->Count() > 0 || KpLst->Count() > 0);
-        TBZPnt->setEnabled(false); // the time-point tool is wired with the window's editing
         Schalte(miCfgSlZeit, true);
         Schalte(TBSlZeit, true);
         Schalte(miWStndZp, ZpLst->Count() > 0);

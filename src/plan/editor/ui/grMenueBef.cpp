@@ -311,6 +311,9 @@ void KonstBefehl(TGrfDlg& D)
 {
     TPrjOpt kopie = Prj.Opt;
     if (!ExecKonstDlg(kopie, false)) return;
+    // The height system changes only through the switch (refused without a ground level).
+    if (kopie.mitNN != Prj.Opt.mitNN) D.UmschaltenNN();
+    kopie.mitNN = Prj.Opt.mitNN;
     if (kopie.qStd != Prj.Opt.qStd) Prj.Opt.qStd = kopie.qStd;
     GrfOpt.SetFonts();
     GrafikNeuBerechnen(true);

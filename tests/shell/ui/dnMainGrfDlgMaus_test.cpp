@@ -1,0 +1,450 @@
+// The plan-view window's tools, mouse, keys and status bar through the program: the main window
+// opens a project and the plan view; buttons, mouse events and keys as the user gives them.
+#include "dnMainGrfDlgHilfe.h"
+
+#include "dnResDlgTxt.h"
+#include "dnFileDnv.h"
+#include "grEdKlick.h"
+#include "grAbsenk.h"
+#include "grKooSys.h"
+#include "grObjInsp.h"
+#include "grSelObj.h"
+#include "grStatus.h"
+#include "plControls.h"
+#include "tsMaus.h"
+
+#include <QLabel>
+#include <algorithm>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// Beeps of the window counted while the object lives.
+struct TPiepZaehler {
+    int n = 0;
+    TPiepZaehler()
+    {
+        Cfg.GrfAllg.mitTon = true;
+        SetTonFunc([this](int, int) { ++n; });
+    }
+    ~TPiepZaehler() { SetTonFunc(nullptr); }
+};
+
+void WarteAufKarte()
+{
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 200000 && !GrfState.WkFertig; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// The tool buttons choose their tool and cursor, one down or none; the chains raise the undo group
+// each time they are chosen; the delete and move tools go without the cross-hair.
+TEST_F(TGrfDlgTest, WerkzeugknoepfeWaehlenWerkzeugUndCursor)
+{
+    OeffneProjekt();
+    Grafik([](TGrfDlg& d) {
+        struct TFall {
+            QToolButton* Knopf;
+            int Werkzeug;
+            Qt::CursorShape Cursor;
+            bool Kreuz;
+        };
+        const TFall Faelle[] = {
+            {d.SBZoomRect, wzZoomRechteck, Qt::CrossCursor, true},
+            {d.SBMoveView, wzAnsichtSchieben, Qt::SizeAllCursor, false},
+            {d.TBLinealStd, wzLineal, Qt::UpArrowCursor, true},
+            {d.TBHlLine, wzHlLinie, Qt::BlankCursor, true},
+            {d.TBBrPnt, wzBrunnen, Qt::BlankCursor, true},
+            {d.TBBrLine, wzBrLinie, Qt::BlankCursor, true},
+            {d.TBDimPnt, wzDimPunkt, Qt::BlankCursor, true},
+            {d.TBKPnt, wzKontrollpunkt, Qt::BlankCursor, true},
+            {d.TBZPnt, wzZeitpunkt, Qt::BlankCursor, true},
+            {d.TBDel, wzLoeschen, Qt::PointingHandCursor, false},
+            {d.TBDrag, wzZiehen, Qt::PointingHandCursor, false},
+            {d.TBText, wzText, Qt::IBeamCursor, true},
+            {d.TBSlLine, wzSchnittlinie, Qt::BlankCursor, true},
+        };
+        for (const TFall& f : Faelle) {
+            SCOPED_TRACE(f.Knopf->objectName().toStdString());
+            EXPECT_TRUE(f.Knopf->isEnabled());
+            f.Knopf->click();
+            EXPECT_TRUE(f.Knopf->isChecked());
+            EXPECT_EQ(GrfState.Werkzeug, f.Werkzeug);
+            EXPECT_EQ(d.PaintBox->cursor().shape(), f.Cursor);
+            EXPECT_EQ(GrfState.FadenkreuzEin, f.Kreuz);
+            int unten = 0;
+            for (QToolButton* b : d.Werkzeugknoepfe())
+                unten += b->isChecked();
+            EXPECT_EQ(unten, 1);
+        }
+        // Up again: no tool.
+        d.TBSlLine->click();
+        EXPECT_EQ(GrfState.Werkzeug, 0);
+        EXPECT_EQ(GrfState.AktButton, nullptr);
+        const int g = UndoGrpNr;
+        d.TBHlLine->click();
+        d.TBHlLine->click();
+        d.TBHlLine->click();
+        EXPECT_EQ(UndoGrpNr, g + 2);
+        d.SBEsc->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+}
+
+// Zooming is refused beyond 1 : 20000 and finer than 1 : 1 with one beep each, the zoom stack
+// unchanged; moving the view with the mouse restarts the map once, when the button is released.
+TEST_F(TGrfDlgTest, ZoomGrenzenUndAnsichtVerschieben)
+{
+    OeffneProjekt();
+    Grafik([](TGrfDlg& d) {
+        TPiepZaehler Piep;
+        const TPlCanvas& c = d.PaintBox->Canvas();
+        KooSys->ClearZoomLst();
+        KooSys->SetScaling(c, 20100);
+        d.SBZoomOut->click();
+        EXPECT_EQ(Piep.n, 1);
+        EXPECT_TRUE(KooSys->ZoomLst.empty());
+        EXPECT_FALSE(d.SBZoomBack->isEnabled());
+        EXPECT_NEAR(Massstab(c), 20100, 1);
+        KooSys->SetScaling(c, 1.01);
+        const TVector2 A = KooSys->FA;
+        d.SBZoomIn->click();
+        EXPECT_EQ(Piep.n, 2);
+        EXPECT_TRUE(KooSys->ZoomLst.empty());
+        EXPECT_EQ(KooSys->FA.x, A.x);
+        d.ZeigeMassstab();
+        EXPECT_EQ(d.StBar->PanelText(6).toStdString(), "1:1");
+        KooSys->SetScaling(c, 500);
+        d.SBZoomIn->click();
+        EXPECT_EQ(Piep.n, 2);
+        EXPECT_EQ(KooSys->ZoomLst.size(), 1u);
+        EXPECT_TRUE(d.SBZoomBack->isEnabled());
+        EXPECT_EQ(d.StBar->PanelText(6).toStdString(), "1:" + FloatToStrF(Massstab(c), ffFixed, 18, 0));
+
+        d.TBWk->click();
+        WarteAufKarte();
+        EXPECT_TRUE(GrfState.WkFertig);
+        d.SBMoveView->click();
+        const TVector2 vorher = KooSys->FA;
+        const int Flags = d.LetzteFlags;
+        d.LetzteFlags = -1;
+        MausEreignis(d.PaintBox, QEvent::MouseMove, {300, 300}, Qt::NoButton, Qt::NoButton);
+        MausEreignis(d.PaintBox, QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton, Qt::LeftButton);
+        for (int x : {320, 340, 360}) {
+            MausEreignis(d.PaintBox, QEvent::MouseMove, {x, 300}, Qt::NoButton, Qt::LeftButton);
+            EXPECT_EQ(d.LetzteFlags, -1); // no restart while moving
+        }
+        EXPECT_EQ(GrfState.EditSchritt, 2);
+        EXPECT_TRUE(d.StBar->PanelText(3).startsWith(QStringLiteral("Δx=")));
+        MausEreignis(d.PaintBox, QEvent::MouseButtonRelease, {360, 300}, Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(d.LetzteFlags, 12);
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        EXPECT_NEAR(KooSys->FA.x, vorher.x - xCoordLen(60), 1e-9);
+        (void)Flags;
+        d.SBEsc->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+}
+
+// Right click: on empty paper the popup 5 pixels beside the mouse; on a well the object inspector;
+// on a pit line chosen as "Grube" the pit editor, whose cancel takes back every step it made.
+TEST_F(TGrfDlgTest, RechtsklickPopupInspektorGrubeneditor)
+{
+    OeffneProjekt();
+    Grafik([this](TGrfDlg& d) {
+        const QPoint leer(5, 5);
+        MausKlick(d.PaintBox, Pix2Vec({5, 5}), Qt::RightButton);
+        EXPECT_TRUE(d.puGrf->isVisible());
+        EXPECT_EQ(d.puGrf->pos(), d.PaintBox->mapToGlobal(leer + QPoint(5, 5)));
+        EXPECT_TRUE(d.puBrHier->isEnabled());
+        d.puGrf->hide();
+
+        // A well: the inspector shows it.
+        const auto* br = BrLst->GetBrPnt(0);
+        bool gezeigt = false;
+        Runner.FormActions.push_back([&](QDialog& f) -> int {
+            auto* i = dynamic_cast<TObjInsp*>(&f);
+            EXPECT_TRUE(i);
+            if (i) gezeigt = i->Kern.inspObj == br;
+            return mrCancel;
+        });
+        MausKlick(d.PaintBox, br->GetPP1(), Qt::RightButton);
+        EXPECT_TRUE(gezeigt);
+        EXPECT_FALSE(d.puGrf->isVisible());
+
+        // "Grube": the editor (here one that deletes a line and is cancelled).
+        // The pit lines as a set of blocks (an undone delete appends its line; the pits are
+        // numbered anew).
+        const auto Bloecke = [] {
+            TLineList l;
+            GrLst->WriteFile(l, 0);
+            std::vector<std::string> b;
+            std::string block;
+            for (const std::string& z : l) {
+                if (z.starts_with("Anzahl") || z.starts_with("Id =")) continue;
+                block += z + "\n";
+                if (z == "end") {
+                    b.push_back(block);
+                    block.clear();
+                }
+            }
+            std::sort(b.begin(), b.end());
+            return b;
+        };
+        const std::vector<std::string> vorher = Bloecke();
+        int gerufen = 0;
+        d.GrubeEditor = [&](TGrfDlg&, TLineLst& L, TGraphicObj* o) {
+            ++gerufen;
+            EXPECT_EQ(&L, GrLst.get());
+            EXPECT_NE(dynamic_cast<TGrLine*>(o), nullptr);
+            // Two steps of the editor: two lines deleted, each its own group.
+            for (int i = 0; i < 2; ++i) {
+                TUndoGruppe g;
+                TUndoRec r;
+                r.Lst = GrLst.get();
+                r.Action = udDel;
+                r.grpIdx = g.Nr();
+                r.SetzeGeloescht(GrLst->Delete(0));
+                UndoStack.Push(r);
+            }
+            return false;
+        };
+        const auto* l = static_cast<const TGrLine*>(GrLst->Get(0));
+        const TVector2 mitte = l->GetPP1() * 0.5 + l->GetPP2() * 0.5;
+        const int n = GrLst->Count();
+        // The choice: the line's "Grube" entry.
+        Runner.FormActions.push_back([](QDialog& f) -> int {
+            auto* s = dynamic_cast<TSelObjDlg*>(&f);
+            EXPECT_TRUE(s);
+            if (!s) return mrCancel;
+            for (int i = 0; i < s->ListBox->count(); ++i)
+                if (s->ListBox->item(i)->text().startsWith(QStringLiteral("Grube")))
+                    s->ListBox->setCurrentRow(i);
+            return mrOk;
+        });
+        MausKlick(d.PaintBox, mitte, Qt::RightButton);
+        EXPECT_EQ(gerufen, 1);
+        EXPECT_EQ(GrLst->Count(), n);
+        EXPECT_EQ(Bloecke(), vorher);
+        EXPECT_EQ(d.UndoLab->text(), QStringLiteral("0"));
+        d.SBEsc->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+}
+
+// Keys in the window's order: Ctrl+C does nothing in the plan view, Tab goes to the section, with
+// eleven section lines and none labelled "B" the key B shows the eleventh, the digit of the line
+// shown does nothing; the cross-hair moves by 1, 5 or 20 pixels and stays with Alt+Left. The first
+// Esc ends the running chain and drops the tool, the second one closes the window.
+TEST_F(TGrfDlgTest, TastenInDerReihenfolgeDesFensters)
+{
+    OeffneProjekt();
+    Runner.MsgAnswers = {mrNo}; // "Projekt wurde geändert! Soll gespeichert werden?"
+    bool geschlossen = false;
+    Grafik([&](TGrfDlg& d) -> int {
+        for (int i = 0; i < 10; ++i) {
+            auto l = std::make_unique<TSlLine>();
+            l->Init(TVector3(5 + i, -10, 0), TVector3(5 + i, 25, 0));
+            SlLst->Add(std::move(l));
+        }
+        EXPECT_EQ(SlLst->Count(), 11);
+        d.SetzeButtons();
+        QWidget* w = d.PaintBox;
+        QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_TRUE(GrfState.istAufsicht());
+        EXPECT_EQ(GrfState.Werkzeug, 0);
+
+        // The cross-hair, with the mouse over the paint box.
+        MausBewegen(w, Pix2Vec({200, 200}));
+        EXPECT_TRUE(GrfState.FadenkreuzAn());
+        QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier);
+        EXPECT_EQ(GrfState.MausPix.X, 200);
+        QTest::keyClick(w, Qt::Key_Left);
+        EXPECT_EQ(GrfState.MausPix.X, 199);
+        QTest::keyClick(w, Qt::Key_Down, Qt::ControlModifier);
+        EXPECT_EQ(GrfState.MausPix.Y, 205);
+        QTest::keyClick(w, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(GrfState.MausPix.X, 219);
+        EXPECT_EQ(d.StBar->PanelText(0).toStdString(), FloatToStrF(Pix2Vec({219, 205}).x, ffFixed, 18, 2));
+
+        QTest::keyClick(w, Qt::Key_Tab);
+        EXPECT_TRUE(GrfState.istSchnitt());
+        QTest::keyClick(w, Qt::Key_B);
+        EXPECT_EQ(SlLst->AktSlNr, 10);
+        EXPECT_EQ(d.TBSlNr->text().toStdString(), "11");
+        QTest::keyClick(w, Qt::Key_2);
+        EXPECT_EQ(SlLst->AktSlNr, 1);
+        const TGraphicObj* Bezug = SchnittHorLst->Get(0);
+        QTest::keyClick(w, Qt::Key_2);
+        EXPECT_EQ(SchnittHorLst->Get(0), Bezug); // not rebuilt
+        QTest::keyClick(w, Qt::Key_Tab);
+        EXPECT_TRUE(GrfState.istAufsicht());
+
+        // A chain of auxiliary lines, then Esc twice.
+        d.TBHlLine->click();
+        const int n = HlLst->Count();
+        MausKlick(w, Pix2Vec({100, 100}));
+        MausKlick(w, Pix2Vec({150, 100}));
+        EXPECT_EQ(GrfState.EditSchritt, 3);
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        EXPECT_EQ(GrfState.Werkzeug, 0);
+        EXPECT_FALSE(d.TBHlLine->isChecked());
+        EXPECT_EQ(HlLst->Count(), n + 1);
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(w, Qt::Key_Escape);
+        geschlossen = !d.isVisible();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_TRUE(geschlossen);
+}
+
+// Status bar: the height panel switches NN and nn and refuses without a ground level with the
+// message; the help mode shows topics instead of acting (a tool button, a panel, the paint box).
+TEST_F(TGrfDlgTest, StatusleisteUndHilfemodus)
+{
+    OeffneProjekt();
+    Grafik([this](TGrfDlg& d) -> int {
+        auto klick = [&d](int Panel) {
+            QLabel* l = d.StBar->Panel(Panel);
+            MausEreignis(l, QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
+        };
+        EXPECT_EQ(d.StBar->PanelCount(), 12);
+        const bool nn = Prj.Opt.mitNN;
+        EXPECT_EQ(d.StBar->PanelText(8).toStdString(), nn ? "NN" : "nn");
+        EXPECT_TRUE(d.StBar->PanelText(6).startsWith(QStringLiteral("1:")));
+        klick(8);
+        EXPECT_EQ(Prj.Opt.mitNN, !nn);
+        EXPECT_EQ(d.StBar->PanelText(8).toStdString(), !nn ? "NN" : "nn");
+        const double OkG = Prj.GwL.OkG;
+        Prj.GwL.OkG = cUndef;
+        const auto Meldungen = Runner.Messages.size();
+        klick(8);
+        EXPECT_EQ(Prj.Opt.mitNN, !nn);
+        EXPECT_EQ(Runner.Messages.size(), Meldungen + 1);
+        EXPECT_EQ(
+            Runner.Messages.back().Text.toStdString(),
+            "OkG ist nicht bekannt - kann Höhensystem nicht umschalten! Geben Sie z.B. im Hauptmenü unter "
+            "\"Bearbeiten | Eingangswerte\" einen Wert ein.");
+        Prj.GwL.OkG = OkG;
+
+        d.SBHelp->click();
+        EXPECT_TRUE(d.HilfeModus());
+        d.LetzteHilfe = 0;
+        d.TBBrPnt->click();
+        EXPECT_FALSE(d.TBBrPnt->isChecked());
+        EXPECT_EQ(GrfState.Werkzeug, 0);
+        EXPECT_GT(d.LetzteHilfe, 0);
+        klick(8);
+        EXPECT_EQ(Prj.Opt.mitNN, !nn);
+        EXPECT_EQ(d.LetzteHilfe, 1102);
+        MausKlick(d.PaintBox, Pix2Vec({50, 50}));
+        EXPECT_EQ(d.LetzteHilfe, 731);
+        d.SBHelp->click();
+        EXPECT_FALSE(d.HilfeModus());
+        d.TBBrPnt->click();
+        EXPECT_EQ(GrfState.Werkzeug, wzBrunnen);
+        d.SBApply->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+}
+
+// Through the program with real mouse events: the plan view of a project with a pit and
+// dimensioning points, the map on and painted, three wells clicked (a click while the map paints
+// is refused with a beep), one undone, saved and opened again: two wells at the clicked points,
+// and the file equals the one written when those world points are replayed without the window.
+TEST_F(TGrfDlgTest, DreiBrunnenGeklicktKarteUndoSpeichernOeffnen)
+{
+    OeffneProjekt();
+    ASSERT_GT(DpLst->Count(), 0);
+    ASSERT_GT(GrLst->Count(), 0);
+    const std::string original = Projekte + "original.dnp";
+    fs::copy_file(Datei, original);
+    const int n = BrLst->Count();
+    std::vector<TVector2> Punkte;
+    TKooInfo blick;
+    Grafik([&](TGrfDlg& d) -> int {
+        TPiepZaehler Piep;
+        auto gemalt = [&d] { return GemaltInDerGrube(d.PaintBox->Bild()); };
+        const int ohneKarte = gemalt();
+        int Verweigert = 0;
+        d.TBWk->click();
+        EXPECT_TRUE(GrfState.WKarte);
+        WarteAufKarte();
+        d.TBBrPnt->click();
+        EXPECT_EQ(GrfState.Werkzeug, wzBrunnen);
+        // Free places of the paper right of the pit (no line to snap to).
+        for (const QPoint q : {QPoint(560, 120), QPoint(600, 160), QPoint(640, 200)}) {
+            const TVector2 P = Pix2Vec({q.x(), q.y()});
+            Punkte.push_back(P);
+            MausKlick(d.PaintBox, P);
+            // At once again: the map is being painted anew, the click waits for it.
+            const int b = Piep.n, k = BrLst->Count();
+            QCoreApplication::processEvents();
+            if (!GrfState.WkFertig) {
+                ++Verweigert;
+                MausKlick(d.PaintBox, P);
+                EXPECT_EQ(Piep.n, b + 1);
+                EXPECT_EQ(BrLst->Count(), k);
+            }
+            WarteAufKarte();
+            EXPECT_TRUE(GrfState.WkFertig);
+        }
+        EXPECT_GT(Verweigert, 0);
+        EXPECT_EQ(BrLst->Count(), n + 3);
+        EXPECT_EQ(BrLst->Get(n + 2)->GetLabelStr(), std::to_string(n + 3));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(static_cast<const TGraphicPnt*>(BrLst->Get(n + i))->GetPP1().AbstandVon(Punkte[i]), 0,
+                        1e-9);
+        // The map is painted over the pit.
+        EXPECT_GT(gemalt(), ohneKarte + 100);
+        EXPECT_EQ(d.UndoLab->text().toStdString(), "3");
+        d.SBUndo->click();
+        EXPECT_EQ(BrLst->Count(), n + 2);
+        WarteAufKarte();
+        blick = KooInfo;
+        d.SBApply->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    ASSERT_EQ(Punkte.size(), 3u);
+    ASSERT_TRUE(Prj.Changed);
+    blick = KooInfo;
+    Main->actSpeichern->trigger();
+    ASSERT_FALSE(Prj.Changed);
+    const std::string gespeichert = LeseDatei(Datei);
+
+    Main.reset();
+    ResetAlleGlobale();
+    Starte();
+    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
+    Main->actLaden->trigger();
+    ASSERT_EQ(BrLst->Count(), n + 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(static_cast<const TGraphicPnt*>(BrLst->Get(n + i))->GetPP1().AbstandVon(Punkte[i]), 0,
+                    1e-9);
+
+    // The same two clicks replayed without the window.
+    Main.reset();
+    ResetAlleGlobale();
+    ASSERT_TRUE(LesePrjDatei(original).Ok());
+    KooInfo = blick;
+    InitKooSys(blick.kooW, blick.kooH, blick.PntA, blick.PntB);
+    GrfState.WKarte = true;
+    WaehleAbsenkFunktionen();
+    GrafikNeuBerechnen(true);
+    SetzeWkGrenzen();
+    GrfState.Werkzeug = wzBrunnen;
+    for (int i = 0; i < 2; ++i) {
+        GrafikKlick(Punkte[i]);
+        GrafikNeuBerechnen(true);
+    }
+    GrfState.Werkzeug = 0;
+    const std::string nachgespielt = Projekte + "nachgespielt.dnp";
+    ASSERT_TRUE(SchreibePrjDatei(nachgespielt));
+    EXPECT_EQ(LeseDatei(nachgespielt), gespeichert);
+}
