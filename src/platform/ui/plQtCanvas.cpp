@@ -121,6 +121,11 @@ QBrush ToQBrush(const TPlBrush& b)
     return QBrush(ToQColor(b.Color), ToQBrushStyle(b.Style));
 }
 
+QImage ImageOverBitmap(const TPlBitmap& bmp)
+{
+    return WrapBitmap(bmp);
+}
+
 QImage ImageOfBitmap(const TPlBitmap& bmp)
 {
     return WrapBitmap(bmp).copy();

@@ -22,6 +22,8 @@ TPlFont FromQFont(const QFont& f, TColor color);
 QBrush ToQBrush(const TPlBrush& b);
 // A copy of the bitmap as an image (32 bits per pixel) and back.
 QImage ImageOfBitmap(const TPlBitmap& bmp);
+// An image over the bitmap's own pixels, without a copy: valid while the bitmap keeps its size.
+QImage ImageOverBitmap(const TPlBitmap& bmp);
 void BitmapFromImage(const QImage& img, TPlBitmap& bmp);
 
 // The canvas over any painter: a widget, a printer page, a PDF page. No pixel access (see

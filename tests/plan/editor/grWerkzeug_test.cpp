@@ -368,3 +368,52 @@ TEST_F(GrWerkzeug, ObjektAnPunkt)
     EXPECT_EQ(WaehleObjektAnPunkt(Vec2Pix(TVector2(80, 80)), L, O), 0);
     GrfState.Ansicht = grAufsicht;
 }
+
+// Every tool with clicks far outside the world, figures of no length, Esc and the right click in
+// each step, mouse moves far off the box: nothing crashes, nothing of the drawing is lost, and
+// undoing what was recorded gives back the stored sections.
+TEST_F(GrWerkzeug, JedesWerkzeugOhneAbsturz)
+{
+    TPlRecCanvas Can(nullptr, 96);
+    Scene().Fenster.Canvas = &Can;
+    Linie<TSlLine>(*SlLst, 0, 50, 100, 50, 0);
+    SlLst->SetAktSlNr(0);
+    GrafikNeuBerechnen(true);
+    // The drawing: the objects of every list, each list as a set.
+    const auto Zeichnung = [] {
+        std::vector<std::vector<std::string>> z;
+        for (TGraphicLst* L :
+             std::initializer_list<TGraphicLst*>{GrLst.get(), HlLst.get(), BrLst.get(), DpLst.get(),
+                                                 KpLst.get(), ZpLst.get(), TxtLst.get(), SlLst.get()})
+            z.push_back(Bloecke(*L));
+        return z;
+    };
+    const auto vorher = Zeichnung();
+    const TVector2 Weit(1e12, -1e12), Nah(55, 55);
+    const std::vector<std::vector<TVector2>> Folgen = {
+        {Weit, Weit}, {Nah, Nah}, {Nah, Weit}, {Weit, Nah}, {TVector2(cUndef, cUndef), Nah}};
+    for (int w = 1; w <= cWerkzeugMax; ++w)
+        for (std::size_t f = 0; f < Folgen.size(); ++f)
+            for (const bool Rechts : {false, true}) {
+                SCOPED_TRACE("Werkzeug " + std::to_string(w) + ", Folge " + std::to_string(f));
+                InitKooSys(1000, 1000, TVector2(0, 0), TVector2(100, 100));
+                const int Stapel = UndoStack.Count();
+                WaehleWerkzeug(w);
+                for (const TVector2& p : Folgen[f]) {
+                    EditorMausBewegung(TPlPoint{1 << 30, -(1 << 30)});
+                    GrafikKlick(p);
+                }
+                EditorMausBewegung(TPlPoint{-5, 2000});
+                if (Rechts)
+                    BeendeEditAktion(); // the right click
+                else
+                    Esc();
+                EXPECT_EQ(GrfState.EditSchritt, 0);
+                while (UndoStack.Count() > Stapel)
+                    UndoSchritt();
+                WaehleWerkzeug(0);
+                GrafikNeuBerechnen(true);
+                EXPECT_EQ(Zeichnung(), vorher);
+            }
+    Scene().Fenster.Canvas = nullptr;
+}

@@ -91,6 +91,21 @@ TEST_F(TGrfDlgTest, WerkzeugknoepfeWaehlenWerkzeugUndCursor)
         d.TBHlLine->click();
         d.TBHlLine->click();
         EXPECT_EQ(UndoGrpNr, g + 2);
+        // The measuring tool goes over to the section and back; a plan-only tool comes back.
+        d.TBLinealStd->click();
+        d.SBSchnitt->click();
+        EXPECT_TRUE(GrfState.istSchnitt());
+        EXPECT_TRUE(d.TBLinealSL->isChecked());
+        EXPECT_EQ(GrfState.Werkzeug, wzLineal);
+        d.SBSchnitt->click();
+        EXPECT_TRUE(d.TBLinealStd->isChecked());
+        EXPECT_EQ(GrfState.Werkzeug, wzLineal);
+        d.TBBrPnt->click();
+        d.SBSchnitt->click();
+        EXPECT_EQ(GrfState.Werkzeug, 0);
+        d.SBSchnitt->click();
+        EXPECT_TRUE(d.TBBrPnt->isChecked());
+        EXPECT_EQ(GrfState.Werkzeug, wzBrunnen);
         d.SBEsc->click();
         return TScriptedDialogRunner::cFormResult;
     });
@@ -447,4 +462,47 @@ TEST_F(TGrfDlgTest, DreiBrunnenGeklicktKarteUndoSpeichernOeffnen)
     const std::string nachgespielt = Projekte + "nachgespielt.dnp";
     ASSERT_TRUE(SchreibePrjDatei(nachgespielt));
     EXPECT_EQ(LeseDatei(nachgespielt), gespeichert);
+}
+
+// Every key in both views, with and without an action running: nothing crashes, nothing of the
+// drawing is lost, the window stays open.
+TEST_F(TGrfDlgTest, AlleTastenInBeidenAnsichten)
+{
+    OeffneProjekt();
+    Grafik([](TGrfDlg& d) -> int {
+        const int br = BrLst->Count(), gr = GrLst->Count(), sl = SlLst->Count();
+        QWidget* w = d.PaintBox;
+        std::vector<std::pair<int, Qt::KeyboardModifiers>> Tasten;
+        for (int k : {int(Qt::Key_Return), int(Qt::Key_Space), int(Qt::Key_PageUp), int(Qt::Key_PageDown),
+                      int(Qt::Key_Left), int(Qt::Key_Right), int(Qt::Key_Up), int(Qt::Key_Down),
+                      int(Qt::Key_Plus), int(Qt::Key_Minus), int(Qt::Key_F2)})
+            for (Qt::KeyboardModifiers m :
+                 {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+                  Qt::KeyboardModifiers(Qt::AltModifier),
+                  Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)})
+                Tasten.emplace_back(k, m);
+        for (int k = Qt::Key_1; k <= Qt::Key_9; ++k)
+            Tasten.emplace_back(k, Qt::NoModifier);
+        for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k)
+            Tasten.emplace_back(k, Qt::NoModifier);
+        for (const bool Aktion : {false, true})
+            for (int Ansicht = 0; Ansicht < 2; ++Ansicht) {
+                if (GrfState.istSchnitt() != (Ansicht == 1)) d.SBSchnitt->click();
+                if (Aktion) {
+                    QToolButton* b = GrfState.istAufsicht() ? d.TBLinealStd : d.TBLinealSL;
+                    if (!b->isChecked()) b->click();
+                    MausKlick(w, Pix2Vec({100, 100}));
+                }
+                MausBewegen(w, Pix2Vec({120, 110}));
+                for (const auto& [k, m] : Tasten) {
+                    QTest::keyClick(w, static_cast<Qt::Key>(k), m);
+                    EXPECT_TRUE(d.isVisible());
+                }
+            }
+        EXPECT_EQ(BrLst->Count(), br);
+        EXPECT_EQ(GrLst->Count(), gr);
+        EXPECT_EQ(SlLst->Count(), sl);
+        d.SBEsc->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
 }

@@ -46,6 +46,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QWheelEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -130,10 +131,11 @@ TPlCanvas& TGrfPaintBox::Canvas()
     return *FCanvas;
 }
 
-void TGrfPaintBox::paintEvent(QPaintEvent*)
+void TGrfPaintBox::paintEvent(QPaintEvent* e)
 {
+    // Only the part to be shown, straight from the backbuffer.
     QPainter p(this);
-    p.drawImage(0, 0, ImageOfBitmap(FBild));
+    p.drawImage(e->rect().topLeft(), ImageOverBitmap(FBild), e->rect());
 }
 
 TGrfAchse::TGrfAchse(bool Horizontal, QWidget* parent) : QWidget(parent), FHorizontal(Horizontal)
