@@ -17,7 +17,10 @@
 #include <algorithm>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
+#include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <QToolButton>
 
 namespace {
@@ -171,13 +174,27 @@ TEST_F(TGrfDlgTest, ZoomGrenzenUndAnsichtVerschieben)
 TEST_F(TGrfDlgTest, RechtsklickPopupInspektorGrubeneditor)
 {
     OeffneProjekt();
-    Grafik([this](TGrfDlg& d) {
+    Grafik([this](TGrfDlg& d) -> int {
         const QPoint leer(5, 5);
         MausKlick(d.PaintBox, Pix2Vec({5, 5}), Qt::RightButton);
         EXPECT_TRUE(d.puGrf->isVisible());
         EXPECT_EQ(d.puGrf->pos(), d.PaintBox->mapToGlobal(leer + QPoint(5, 5)));
         EXPECT_TRUE(d.puBrHier->isEnabled());
         d.puGrf->hide();
+        // The place-bound entries start their tool at the click point.
+        const int dp = DpLst->Count(), sl = SlLst->Count();
+        d.puDPktHier->trigger();
+        EXPECT_EQ(DpLst->Count(), dp + 1);
+        if (DpLst->Count() != dp + 1) return mrCancel;
+        EXPECT_LT(static_cast<const TGraphicPnt*>(DpLst->Get(dp))->GetPP1().AbstandVon(Pix2Vec({5, 5})),
+                  1e-9);
+        EXPECT_EQ(GrfState.Werkzeug, 0);
+        d.puSlLineHier->trigger();
+        EXPECT_EQ(GrfState.EditSchritt, 3);
+        MausKlick(d.PaintBox, Pix2Vec({5, 300}));
+        EXPECT_EQ(SlLst->Count(), sl + 1);
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        GrfState.Werkzeug = 0;
 
         // A well: the inspector shows it.
         const auto* br = BrLst->GetBrPnt(0);
@@ -231,7 +248,7 @@ TEST_F(TGrfDlgTest, RechtsklickPopupInspektorGrubeneditor)
         };
         const auto* l = static_cast<const TGrLine*>(GrLst->Get(0));
         const TVector2 mitte = l->GetPP1() * 0.5 + l->GetPP2() * 0.5;
-        const int n = GrLst->Count();
+        const int n = GrLst->Count(), Undo = UndoStack.Count();
         // The choice: the line's "Grube" entry.
         Runner.FormActions.push_back([](QDialog& f) -> int {
             auto* s = dynamic_cast<TSelObjDlg*>(&f);
@@ -246,7 +263,7 @@ TEST_F(TGrfDlgTest, RechtsklickPopupInspektorGrubeneditor)
         EXPECT_EQ(gerufen, 1);
         EXPECT_EQ(GrLst->Count(), n);
         EXPECT_EQ(Bloecke(), vorher);
-        EXPECT_EQ(d.UndoLab->text(), QStringLiteral("0"));
+        EXPECT_EQ(d.UndoLab->text(), QString::number(Undo));
         d.SBEsc->click();
         return TScriptedDialogRunner::cFormResult;
     });
@@ -502,6 +519,53 @@ TEST_F(TGrfDlgTest, AlleTastenInBeidenAnsichten)
         EXPECT_EQ(BrLst->Count(), br);
         EXPECT_EQ(GrLst->Count(), gr);
         EXPECT_EQ(SlLst->Count(), sl);
+        d.SBEsc->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+}
+
+// Ctrl + wheel zooms about the point under the mouse (no zoom-back entry), a plain wheel does not
+// zoom; the transparency slider runs to 95 (alpha 13); a larger window gives the paint box its
+// room with scale and top-left corner kept.
+TEST_F(TGrfDlgTest, RadTransparenzUndGroesse)
+{
+    OeffneProjekt();
+    Grafik([](TGrfDlg& d) -> int {
+        QWidget* v = d.ScrollBox->viewport();
+        const QPoint q = d.PaintBox->mapTo(v, QPoint(300, 200));
+        const TVector2 W = Pix2Vec({300, 200});
+        const double m = Massstab(d.PaintBox->Canvas());
+        auto rad = [v, q](int Delta, Qt::KeyboardModifiers Mod) {
+            QWheelEvent e(QPointF(q), QPointF(v->mapToGlobal(q)), QPoint(), QPoint(0, Delta), Qt::NoButton,
+                          Mod, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(v, &e);
+        };
+        rad(120, Qt::NoModifier);
+        EXPECT_EQ(Massstab(d.PaintBox->Canvas()), m);
+        rad(120, Qt::ControlModifier);
+        EXPECT_LT(Massstab(d.PaintBox->Canvas()), m);
+        EXPECT_LT(Pix2Vec({300, 200}).AbstandVon(W), xCoordLen(1));
+        EXPECT_TRUE(KooSys->ZoomLst.empty());
+        rad(-120, Qt::ControlModifier);
+        EXPECT_NEAR(Massstab(d.PaintBox->Canvas()), m, m * 1e-9);
+
+        d.TrackBar->setValue(95);
+        EXPECT_EQ(d.TrackBar->maximum(), 95);
+        EXPECT_NEAR(d.windowOpacity(), 13 / 255.0, 0.005);
+        d.TrackBar->setValue(0);
+
+        const TVector2 Oben = Pix2Vec({0, 0});
+        const double vorher = Massstab(d.PaintBox->Canvas());
+        d.resize(d.width() + 200, d.height() + 100);
+        QCoreApplication::processEvents();
+        d.FormResize();
+        EXPECT_EQ(d.PaintBox->width(), v->width());
+        EXPECT_EQ(d.PaintBox->height(), v->height());
+        EXPECT_EQ(KooInfo.kooW, v->width());
+        EXPECT_NEAR(Pix2Vec({0, 0}).x, Oben.x, 1e-9);
+        EXPECT_NEAR(Pix2Vec({0, 0}).y, Oben.y, 1e-9);
+        EXPECT_NEAR(Massstab(d.PaintBox->Canvas()), vorher, vorher * 1e-9);
+        EXPECT_EQ(Scene().Fenster.Canvas, &d.PaintBox->Canvas());
         d.SBEsc->click();
         return TScriptedDialogRunner::cFormResult;
     });
