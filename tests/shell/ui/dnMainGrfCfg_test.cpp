@@ -11,7 +11,9 @@
 #include "grCfgZeitDlg.h"
 #include "grTiefenDlg.h"
 #include "ovcEntry.h"
+#include "plControls.h"
 #include "tsFeld.h"
+#include "tsMaus.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -201,8 +203,8 @@ TEST_F(TGrfCfgTest, ZeitBrunnenanlageTiefenAusDemMenueGespeichert)
     EXPECT_NE(Abschnitt(nachher, "DistLst"), Abschnitt(vorher, "DistLst"));
 }
 
-// In the section view an OK of the time sections switches the time-dependent lines on; Cancel
-// changes nothing.
+// In the section view an OK of the time sections (from the menu or from status panel 7) switches
+// the time-dependent lines on; Cancel changes nothing.
 TEST_F(TGrfCfgTest, ZeitImSchnittSchaltetZeitlicheLinienEin)
 {
     OeffneProjekt();
@@ -214,13 +216,15 @@ TEST_F(TGrfCfgTest, ZeitImSchnittSchaltetZeitlicheLinienEin)
         d.miCfgSlZeit->trigger();
         EXPECT_FALSE(d.TBSlZeit->isChecked());
         EXPECT_FALSE(SlLst->SlZeitlich);
+        // Status panel 7 in the section view opens the same dialog.
         Form([](QDialog& f) -> int {
             auto* z = dynamic_cast<TcfgZeitDlg*>(&f);
+            EXPECT_NE(z, nullptr);
             if (!z) return mrCancel;
             Eingabe(z->DeltaFld, QStringLiteral("24"));
             return mrOk;
         });
-        d.miCfgSlZeit->trigger();
+        MausEreignis(d.StBar->Panel(7), QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
         EXPECT_TRUE(d.TBSlZeit->isChecked());
         EXPECT_TRUE(SlLst->SlZeitlich);
         EXPECT_EQ(SlLst->DeltaTag, 1);
