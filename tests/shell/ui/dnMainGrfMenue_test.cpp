@@ -9,6 +9,8 @@
 #include "grDimDlgTB.h"
 #include "grMenueBef.h"
 #include "grObj.h"
+#include "grKooSys.h"
+#include "grTools.h"
 #include "grSebDlg.h"
 #include "grVorschlagDlg.h"
 #include "ovcEntry.h"
@@ -21,6 +23,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -197,11 +200,25 @@ TEST_F(TGrfMenueTest, DimensionierungUndSebAusDemMenue)
     OeffneBaugrube();
     Grafik([&](TGrfDlg& d) -> int {
         EXPECT_TRUE(d.miDimDlg->isEnabled());
-        Form([](QDialog& f) -> int {
+        Form([&d](QDialog& f) -> int {
             auto* t = dynamic_cast<TDimDlgTB*>(&f);
             EXPECT_NE(t, nullptr);
             if (!t) return mrCancel;
             EXPECT_EQ(t->DpGrid->rowCount(), DpLst->Count());
+            // A click on the point's row draws the point highlighted on the plan view.
+            const TColor hervor = HighlightFarbe(Cfg.Farben.DimPkt);
+            const TPlPoint p = Vec2Pix(DpLst->GetDimPnt(0)->GetPP1());
+            auto hervorgehoben = [&] {
+                for (int dy = -3; dy <= 3; ++dy)
+                    for (int dx = -3; dx <= 3; ++dx)
+                        if (d.PaintBox->Bild().Pixel(p.X + dx, p.Y + dy) == hervor) return true;
+                return false;
+            };
+            d.PaintBoxPaint();
+            EXPECT_FALSE(hervorgehoben());
+            QTest::mouseClick(t->DpGrid->viewport(), Qt::LeftButton, {},
+                              t->DpGrid->visualItemRect(t->DpGrid->item(0, 0)).center());
+            EXPECT_TRUE(hervorgehoben());
             const QString bilder = QDir(QString::fromUtf8(DRN_BUILD_DIR "/screenshots")).absolutePath();
             f.grab().save(bilder + QStringLiteral("/grafik_dimensionierung.png"));
             t->AbsMittelRB->click();

@@ -263,7 +263,7 @@ TDimDlgTB::TDimDlgTB(QWidget* parent) : TDnDialog(parent), FNN(Prj.Opt.mitNN)
     connect(DpGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         if (c == 7 || c == 8) EinheitUmschalten();
     });
-    connect(DpGrid, &QTableWidget::cellClicked, this, [](int, int) { FensterRefresh(); });
+    connect(DpGrid, &QTableWidget::cellClicked, this, [this](int r, int) { ZeigePunktImPlan(r); });
     StdFormCreate(TGroesse::Frei);
 }
 
@@ -506,7 +506,16 @@ void TDimDlgTB::NachWahl(bool Grid)
     ARePktNrSpin->setEnabled(DpLst->QBemArt != qBemPkt && DpLst->Count() > 0);
     Rechne();
     if (!Grid) FuelleGrid();
+    const auto zeilen = DpGrid->selectionModel()->selectedRows();
+    ZeigePunktImPlan(zeilen.isEmpty() ? -1 : zeilen.first().row());
+}
+
+void TDimDlgTB::ZeigePunktImPlan(int Zeile)
+{
     FensterRefresh();
+    if (!GrfState.istAufsicht()) return;
+    if (Zeile >= 0 && Zeile < DpLst->Count() && Scene().Fenster.Canvas)
+        DpLst->Get(Zeile)->DrawHighlighted(*Scene().Fenster.Canvas);
 }
 
 void TDimDlgTB::AbsWahl(TAbsBemArt Art)

@@ -90,6 +90,9 @@ class TDimDlgTB : public TDnDialog {
     void ZeigeEinheit();
     void FuelleGrid();
     void NachWahl(bool Grid);
+    // The plan view repainted, in the plan view with the point of grid row Zeile highlighted
+    // (none for -1).
+    void ZeigePunktImPlan(int Zeile);
     void ZeigePktLabels();
     void SetzeAbsRB();
     void SetzeAReRB();

@@ -12,6 +12,7 @@
 #include "plQStr.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -79,10 +82,22 @@ TgrKonstDlg::TgrKonstDlg(const TPrjOpt& Opt, bool nurZuschl)
     go->addWidget(mitTonChk, 2, 0, 1, 3);
     go->addWidget(new QLabel(QStringLiteral("Fangradius (Pixel)"), OptSeite), 3, 0);
     FangradiusFld = Feld(OptSeite, "FangradiusFld", QStringLiteral("99"), 40);
-    FangradiusFld->setToolTip(QStringLiteral("Der Abstand zeigt den Fangradius"));
     go->addWidget(FangradiusFld, 3, 1);
     FangradiusMLab = Named(new QLabel(OptSeite), "FangradiusMLab");
     go->addWidget(FangradiusMLab, 3, 2);
+    // Two bevels whose distance is the snap radius in pixels (the field holds up to 99).
+    auto* fang = Named(new QWidget(OptSeite), "FangBevelPan");
+    fang->setFixedSize(99 + 4, 18);
+    for (QFrame** b : {&Bevel1, &Bevel2}) {
+        *b = new QFrame(fang);
+        (*b)->setFrameShape(QFrame::VLine);
+        (*b)->setFrameShadow(QFrame::Sunken);
+        (*b)->setGeometry(0, 0, 2, fang->height());
+        (*b)->setToolTip(QStringLiteral("Der Abstand zeigt den Fangradius"));
+    }
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel2->setObjectName(QStringLiteral("Bevel2"));
+    go->addWidget(fang, 3, 3);
     UserFontLab = Named(new QLabel(QStringLiteral("Benutzer-Texte - Textbeispiel"), OptSeite), "UserFontLab");
     UserFontLab->setCursor(Qt::PointingHandCursor);
     UserFontLab->installEventFilter(this);
@@ -267,6 +282,7 @@ void TgrKonstDlg::FangradiusExit()
     W.Fangradius = px;
     FangradiusMLab->setText(QStringLiteral(" ≙ ") + Q(FloatToStrFix(KooSys ? xCoordLen(px) : 0.0, 2, false)) +
                             QStringLiteral(" m"));
+    Bevel2->move(Bevel1->x() + std::clamp(px, 0, 99), Bevel1->y());
 }
 
 void TgrKonstDlg::ZeigeFont()

@@ -9,6 +9,7 @@
 #include "grDimRegeln.h"
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -30,6 +31,8 @@ class TgrKonstDlg : public TDnDialog {
               *VorwAbgleichChk = nullptr;
     TOvcPictureField* FangradiusFld = nullptr;
     QLabel *FangradiusMLab = nullptr, *UserFontLab = nullptr;
+    // The distance between the two shows the snap radius.
+    QFrame *Bevel1 = nullptr, *Bevel2 = nullptr;
     QPushButton *SelUserFontBtn = nullptr, *StdUserFontBtn = nullptr;
     QLabel* SucheLab = nullptr;
     QRadioButton *LinienTiefeRB = nullptr, *AbsBemRB = nullptr, *RandBed1RB = nullptr, *RandBed2RB = nullptr;

@@ -15,6 +15,7 @@
 #include "tsFeld.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -182,6 +183,29 @@ TEST_F(GrDimDlg, OptionenSeitenUndAenderungen)
     EXPECT_EQ(Cfg.GrfAllg.mitTon, !ton);
     EXPECT_TRUE(opt.qStd);
     EXPECT_FALSE(Prj.Opt.qStd) << "the project options are the caller's to apply";
+}
+
+TEST_F(GrDimDlg, OptionenFangradiusZwischenZweiKanten)
+{
+    GrfOpt.Fangradius = 7;
+    Form([](QDialog& f) {
+        auto& d = static_cast<TgrKonstDlg&>(f);
+        EXPECT_EQ(d.Bevel2->x() - d.Bevel1->x(), 7);
+        Eingabe(d.FangradiusFld, QStringLiteral("12"));
+        EXPECT_EQ(d.Bevel2->x() - d.Bevel1->x(), 12);
+        for (QFrame* b : {d.Bevel1, d.Bevel2})
+            EXPECT_EQ(b->toolTip(), QStringLiteral("Der Abstand zeigt den Fangradius"));
+        EXPECT_TRUE(d.FangradiusMLab->text().startsWith(QStringLiteral(" ≙ ")));
+        Eingabe(d.FangradiusFld, QString());
+        EXPECT_EQ(d.Bevel2->x(), d.Bevel1->x()) << "an empty field is radius 0";
+        Eingabe(d.FangradiusFld, QStringLiteral("99"));
+        EXPECT_EQ(d.Bevel2->x() - d.Bevel1->x(), 99);
+        EXPECT_LE(d.Bevel2->geometry().right(), d.Bevel2->parentWidget()->width()) << "still inside";
+        return mrOk;
+    });
+    TPrjOpt opt = Prj.Opt;
+    EXPECT_TRUE(ExecKonstDlg(opt, false));
+    EXPECT_EQ(GrfOpt.Fangradius, 99);
 }
 
 TEST_F(GrDimDlg, TiefbrunnenFehlerRGleichARe)
