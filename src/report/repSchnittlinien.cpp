@@ -7,6 +7,7 @@
 #include "grBasis.h"
 #include "grKooSys.h"
 #include "grObj.h"
+#include "grWStndZp.h"
 #include "rep0.h"
 #include "repBilder.h"
 #include "repTabellen.h"
@@ -202,9 +203,7 @@ void DruckeSchnittlinien()
 
 std::string ZPunktName(const TZPnt& Pnt, int i)
 {
-    const std::string l = Pnt.GetLabelStr();
-    if (l.empty()) return "P" + std::to_string(i + 1);
-    return istIntStr(l) ? "P" + l : l;
+    return ZpName(Pnt, i);
 }
 
 void DruckeZeitPunkte(std::uint8_t Art)

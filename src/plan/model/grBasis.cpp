@@ -95,6 +95,29 @@ void VergissObj(const TGraphicObj* Obj)
     if (GScene.GrfState.AktObj == Obj) GScene.GrfState.AktObj = nullptr;
     if (GScene.SlLst != nullptr && GScene.SlLst->AktSl == Obj) GScene.SlLst->AktSl = nullptr;
     std::erase_if(GScene.ObjArr, [Obj](const TobjInfoRec& r) { return r.Obj == Obj; });
+    if (!ObjBeobachter().empty()) {
+        const auto kopie = ObjBeobachter();
+        for (const auto& [id, f] : kopie)
+            f(Obj);
+    }
+}
+
+std::map<int, std::function<void(const TGraphicObj*)>>& ObjBeobachter()
+{
+    static std::map<int, std::function<void(const TGraphicObj*)>> m;
+    return m;
+}
+
+int MeldeObjBeobachter(std::function<void(const TGraphicObj*)> f)
+{
+    static int naechste = 0;
+    ObjBeobachter().emplace(++naechste, std::move(f));
+    return naechste;
+}
+
+void AbmeldeObjBeobachter(int Id)
+{
+    ObjBeobachter().erase(Id);
 }
 
 void ObjInfoHinzufuegen(const TobjInfoRec& Rec)

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -208,6 +209,12 @@ extern std::int32_t& UndoGrpNr;
 
 // Obj is being freed: VergissObj, and the undo records that refer to it leave the stack.
 void ObjFreigegeben(const TGraphicObj* Obj);
+
+// Views outside the scene that show an object hear through VergissObj when it leaves its list or
+// is freed (they must only compare the pointer). The id unregisters the listener.
+std::map<int, std::function<void(const TGraphicObj*)>>& ObjBeobachter();
+int MeldeObjBeobachter(std::function<void(const TGraphicObj*)> f);
+void AbmeldeObjBeobachter(int Id);
 
 // Appends Rec to the hit list unless its object (not nil) is listed already.
 void ObjInfoHinzufuegen(const TobjInfoRec& Rec);
