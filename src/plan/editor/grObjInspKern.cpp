@@ -1446,6 +1446,7 @@ void TObjInspKern::FormKeyDown(int Key, bool Ctrl)
     ZeigeObj();
     if (FIndex == -1) FIndex = idx;
     if (myGrid != nullptr && myGrid->ZeileGewechselt) myGrid->ZeileGewechselt();
+    if (ErgebnisAnsichtFolgt) ErgebnisAnsichtFolgt(inspObj, FIndex);
     ResetChanged();
 }
 

@@ -145,6 +145,8 @@ class TObjInspKern {
     std::function<bool(int PktNr)> ExecWStndZpDlg;
     // The open result views are closed (another object is shown, the form hides).
     std::function<void()> SchliesseErgebnisAnsichten;
+    // Paging moved to object Index of its list: an open result view of that kind shows it.
+    std::function<void(const TGraphicObj* Obj, int Index)> ErgebnisAnsichtFolgt;
     // Checks the rows before OK; true when valid. Empty: the rows' ranges (EditError on the first
     // failing row).
     std::function<bool()> Validiere;

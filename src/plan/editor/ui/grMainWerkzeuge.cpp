@@ -15,6 +15,7 @@
 #include "grBasis.h"
 #include "grAutoGrafik.h"
 #include "grEdObj.h"
+#include "grMenueBef.h"
 #include "grRandNass.h"
 #include "grTools.h"
 #include "grVwDlg.h"
@@ -632,10 +633,14 @@ void TGrfDlg::TBKPntsSlSchnittClick()
         PaintBoxPaint();
         return;
     }
-    // Without control points the section-line dialog would set them up; it is not there yet, so
-    // the button springs back.
-    l->ZeigeKPnts = false;
-    TBKPntsSl->setChecked(false);
+    // Without control points the section-line dialog sets them up.
+    SchnittlinienDlg();
+    l = SlLst->AktSl;
+    if (l != nullptr && l->KPntAbst > 0)
+        PaintBoxPaint();
+    else if (l != nullptr)
+        l->ZeigeKPnts = false;
+    TBKPntsSl->setChecked(l != nullptr && l->ZeigeKPnts && l->KPntAbst > 0);
 }
 
 void TGrfDlg::TBSlZeitClick()

@@ -25,8 +25,10 @@
 #include "grObjInsp.h"
 #include "grRandNass.h"
 #include "grSebDlg.h"
+#include "grSlKpDlg.h"
 #include "grTools.h"
 #include "grVorschlagDlg.h"
+#include "grWStndZpDlg.h"
 #include "plControls.h"
 #include "plQStr.h"
 
@@ -405,6 +407,22 @@ void KooLstBefehl(TGrfDlg& D)
 // Wiring
 // ---------------------------------------------------------------------------------------------
 
+bool SchnittlinienDlg()
+{
+    if (SlLst->AktSlNr == -1) SlLst->SetAktSlNr(0);
+    if (!ExecSlKpDlg(-1)) return false;
+    GrfState.SetChanged();
+    if (GrfState.istSchnitt() && SlLst->AktSl != nullptr)
+        SlLst->AktSl->InitSchnittLinien(*SchnittHorLst, *SchnittVertLst, DpLst->AbsBem);
+    return true;
+}
+
+void ZeitPunkteBefehl(TGrfDlg& D)
+{
+    if (ExecWStndZpDlg(-1)) GrfState.SetChanged();
+    D.NachBefehl(false, false);
+}
+
 void VerdrahteMenueBefehle(TGrfDlg& D)
 {
     const auto mit = [&D](QObject* Ctl, void (*Befehl)(TGrfDlg&)) {
@@ -430,6 +448,8 @@ void VerdrahteMenueBefehle(TGrfDlg& D)
         D.NachBefehl(false, true);
     });
     mit(D.miKooLst, KooLstBefehl);
+    D.Verdrahte(D.miWStndSl, [&D] { D.NachBefehl(SchnittlinienDlg(), false); });
+    mit(D.miWStndZp, ZeitPunkteBefehl);
     mit(D.miKonst, KonstBefehl);
     mit(D.SBKonst, KonstBefehl);
     D.Verdrahte(D.SBLinGitter, [&D] { SetzeLinienGitter(D, D.SBLinGitter->isChecked()); });

@@ -52,6 +52,12 @@ void UngDPBefehl(TGrfDlg& D);
 // differs), OK marks the graphic changed. The pits, counts and checks follow in both cases.
 void KooLstBefehl(TGrfDlg& D);
 
+// "Schnittlinien..." (and the section's control-point button on a line without points): the
+// section-line dialog for the active line; true when applied (the section objects rebuilt).
+bool SchnittlinienDlg();
+// "zeitabhängige Punkte...": the modal time-point view of all points.
+void ZeitPunkteBefehl(TGrfDlg& D);
+
 // "Ansicht zurücksetzen": the view over the pits (else the wells), widened; the section's bounds
 // to their defaults.
 void AnsichtZuruecksetzen(TGrfDlg& D);

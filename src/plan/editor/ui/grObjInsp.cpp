@@ -3,6 +3,7 @@
 #include "cmClrBtn.h"
 #include "dnEdit.h"
 #include "dnResIcons.h"
+#include "grErgebnisInsp.h"
 #include "ovcEntry.h"
 #include "plDialogs.h"
 #include "plQStr.h"
@@ -150,6 +151,7 @@ TObjInsp::TObjInsp(QWidget* parent) : TDnDialog(parent)
         else
             ErrorMsg(text);
     };
+    VerbindeErgebnisAnsichten(*this);
     StdFormCreate(TGroesse::Fest, TPlatz::Selbst);
 }
 

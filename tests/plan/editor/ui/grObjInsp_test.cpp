@@ -11,6 +11,7 @@
 #include "cmString.h"
 #include "dnQtPrompt.h"
 #include "grBasis.h"
+#include "grLnTabDlg.h"
 #include "ovcEntry.h"
 #include "tsFeld.h"
 #include "tsGlobale.h"
@@ -249,27 +250,36 @@ TEST_F(GrObjInspDlg, FarbeUndSchrift)
     EXPECT_EQ(t->FontSize, 10);
 }
 
-// PgDn pages to the next point, Escape leaves without saving; the result views that do not exist
-// yet leave their button disabled.
+// PgDn pages to the next point and the open distance table follows it; Escape leaves without
+// saving and the table closes with the inspector.
 TEST_F(GrObjInspDlg, BlaetternUndEscape)
 {
     auto* a = NeuerPunkt<TDimPnt>(*DpLst, 0, 0, 3);
     auto* b = NeuerPunkt<TDimPnt>(*DpLst, 10, 0, 3);
     NeuerPunkt<TBrPnt>(*BrLst, 1, 1, 8);
-    EXPECT_FALSE(Inspiziere(a, [b](TObjInsp& d) {
+    EXPECT_FALSE(Inspiziere(a, [b](TObjInsp& d) -> int {
         EXPECT_TRUE(d.TBNext->isEnabled());
         EXPECT_TRUE(d.TBExtra->isVisibleTo(&d));
-        EXPECT_FALSE(d.TBExtra->isEnabled());
+        EXPECT_TRUE(d.TBExtra->isEnabled());
         EXPECT_EQ(d.ObjCB->currentText(), "Dim.-Punkte");
+        d.TBExtra->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(LnTabDlg && LnTabDlg->isVisible());
+        if (!LnTabDlg) return static_cast<int>(mrCancel);
+        EXPECT_EQ(LnTabDlg->StrGrid->Cell(1, 1), "  1,414");
         QTest::keyClick(d.EditFlds[1], Qt::Key_PageDown);
         EXPECT_EQ(d.Kern.inspObj, b);
         EXPECT_EQ(d.EditFlds[1]->text(), "10,00");
+        EXPECT_EQ(LnTabDlg->FDpNr, 1);
+        EXPECT_EQ(LnTabDlg->StrGrid->Cell(1, 1), "  9,055");
         Tippe(d.EditFlds[1], "99");
         QTest::keyClick(d.EditFlds[1], Qt::Key_Escape);
         EXPECT_FALSE(d.isVisible());
         return TScriptedDialogRunner::cFormResult;
     }));
     EXPECT_EQ(b->P1.x, 10);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(LnTabDlg);
 }
 
 // An arc has no layout: the message, no form.
