@@ -7,6 +7,7 @@
 #include "rep0.h"
 #include "repAusgabe.h"
 
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -24,6 +25,14 @@ void FuelleGrid(TPlStringGrid& Grid, const TZellen& Z)
     for (std::size_t r = 0; r < Z.size(); ++r)
         for (std::size_t c = 0; c < Z[r].size(); ++c)
             Grid.SetCell(static_cast<int>(c), static_cast<int>(r), Q(Z[r][c]));
+}
+
+void GridBreiteAnpassen(TPlStringGrid& Grid)
+{
+    int b = 2 * Grid.frameWidth() + Grid.verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < Grid.ColCount(); ++c)
+        b += Grid.columnWidth(c);
+    Grid.setMinimumWidth(b);
 }
 
 void DruckeGrid(const TPlStringGrid& Grid, std::string_view Titel, bool mitTxt)

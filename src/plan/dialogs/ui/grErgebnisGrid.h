@@ -14,6 +14,8 @@ class TPlStringGrid;
 // The grid takes the texts (row 0 the header row); its row and column counts follow them, a
 // grid keeps at least its fixed rows and one row more.
 void FuelleGrid(TPlStringGrid& Grid, const TZellen& Z);
+// The grid is at least as wide as its columns and the vertical scroll bar.
+void GridBreiteAnpassen(TPlStringGrid& Grid);
 // The grid under its title as a report with preview; the report is freed in every case.
 void DruckeGrid(const TPlStringGrid& Grid, std::string_view Titel, bool mitTxt);
 

@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QPointer<TLnTabDlg> LnTabDlg;
 
 TLnTabDlg::TLnTabDlg(QWidget* parent) : TDnDialog(parent), FWache([this] { Schliessen(); })
@@ -31,7 +33,8 @@ TLnTabDlg::TLnTabDlg(QWidget* parent) : TDnDialog(parent), FWache([this] { Schli
     StrGrid->SetFixedCols(0);
     haupt->addWidget(StrGrid, 1);
     FuelleGrid(*StrGrid, {{"Brunnen", "  dx (=Entf.)", "  ln(dx)", "  lg(dx)"}});
-    setFixedWidth(714);
+    GridBreiteAnpassen(*StrGrid);
+    setFixedWidth(std::max(714, StrGrid->minimumWidth()));
     StdFormCreate(TGroesse::Frei, TPlatz::Maus);
 }
 

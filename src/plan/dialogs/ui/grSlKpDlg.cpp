@@ -95,6 +95,8 @@ TSlKpDlg::TSlKpDlg(QWidget* parent) : TDnDialog(parent)
     connect(ZeigeKpntsChk, &QCheckBox::clicked, this, [this] { ZeigeKpntsChkClick(); });
     connect(StrGrid, &QTableWidget::cellClicked, this, [this] { StrGridClick(); });
     SetzeSlKopf();
+    GridBreiteAnpassen(*StrGrid);
+    if (ResDlg) SetSpeedBtnImages(this, *ResDlg->myImageLst);
     StdFormCreate(TGroesse::Frei, TPlatz::Selbst);
 }
 
@@ -213,9 +215,19 @@ void TSlKpDlg::ZeigeSchnittNeu()
 {
     FuelleSlGrid();
     SchnittObjekteNeu();
+    ZeigeLinieOderSchnitt();
+}
+
+void TSlKpDlg::ZeigeLinieOderSchnitt()
+{
     FensterRefresh();
     TPlCanvas* c = Scene().Fenster.Canvas;
-    if (c != nullptr && SlLst->AktSl != nullptr && SlLst->AktSl->ZeigeKPnts && SchnittVertLst)
+    if (c == nullptr) return;
+    // The plan keeps the line highlighted; the section draws its control-point lines.
+    if (GrfState.istAufsicht()) {
+        if (TSlLine* l = Linie(); l != nullptr && SlLayerAn()) l->DrawHighlighted(*c);
+    }
+    else if (SlLst->AktSl != nullptr && SlLst->AktSl->ZeigeKPnts && SchnittVertLst)
         SchnittVertLst->Draw(*c);
 }
 
@@ -225,15 +237,8 @@ void TSlKpDlg::ZeigeKpntsChkClick()
     if (l == nullptr) return;
     l->ZeigeKPnts = ZeigeKpntsChk->isChecked();
     if (!SlLayerAn()) return;
-    FensterRefresh();
-    if (TPlCanvas* c = PlanCanvas()) {
-        l->DrawHighlighted(*c);
-        return;
-    }
-    SchnittObjekteNeu();
-    TPlCanvas* c = Scene().Fenster.Canvas;
-    if (c != nullptr && SlLst->AktSl != nullptr && SlLst->AktSl->ZeigeKPnts && SchnittVertLst)
-        SchnittVertLst->Draw(*c);
+    if (GrfState.istSchnitt()) SchnittObjekteNeu();
+    ZeigeLinieOderSchnitt();
 }
 
 void TSlKpDlg::StrGridClick()

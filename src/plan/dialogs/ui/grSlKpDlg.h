@@ -53,6 +53,8 @@ class TSlKpDlg : public TDnDialog {
     // The section view's objects of the active line rebuilt; its vertical lines drawn when it
     // shows its control points.
     void SchnittObjekteNeu();
+    // Repaint; then the line highlighted on the plan, or the section's control-point lines.
+    void ZeigeLinieOderSchnitt();
     TSlLine* Linie() const;
     bool FSpinVerbunden = false;
 };

@@ -165,9 +165,7 @@ void TWStndZpDlg::FormActivate()
         resize(std::min(static_cast<int>(Round(0.6 * cSpaltenBreite)) + spalten * cSpaltenBreite, halb),
                height());
     }
-    bool gross = false;
-    SetzeFeld(VorlZeitTageFld, ZpVorlZeitFeld(gross));
-    VorlZWarnLab->setVisible(gross);
+    ZeigeVorlZeit();
     {
         const QSignalBlocker b(bisAbsenkChk);
         bisAbsenkChk->setChecked(ZpLst->bisAbsenk);
@@ -225,10 +223,19 @@ void TWStndZpDlg::FldExit(TOvcPictureField* Sender)
     BerechneNeu();
 }
 
+void TWStndZpDlg::ZeigeVorlZeit()
+{
+    bool gross = false;
+    SetzeFeld(VorlZeitTageFld, ZpVorlZeitFeld(gross));
+    VorlZWarnLab->setVisible(gross);
+}
+
 void TWStndZpDlg::BerechneNeu()
 {
     if (Controller->ValidateEntryFields() != nullptr) return;
     ZpBerechneNeu();
+    // The recomputation gives the lead time anew: the field shows the one the table heads with.
+    ZeigeVorlZeit();
     FuelleZpGrid();
 }
 

@@ -68,6 +68,7 @@ class TWStndZpDlg : public TDnDialog {
     void ZeigeZeiten();
     void LeseZeiten();
     void BerechneNeu();
+    void ZeigeVorlZeit();
     void Zurueck();
     // The shown point is still in the list (FPktNr follows it); false for a view whose point is
     // gone.
