@@ -35,6 +35,14 @@ void GridBreiteAnpassen(TPlStringGrid& Grid)
     Grid.setMinimumWidth(b);
 }
 
+void GridHoeheAnpassen(TPlStringGrid& Grid, int MaxZeilen)
+{
+    int h = 2 * Grid.frameWidth() + Grid.horizontalScrollBar()->sizeHint().height();
+    for (int r = 0; r < Grid.RowCount() && r < MaxZeilen; ++r)
+        h += Grid.rowHeight(r);
+    Grid.setMinimumHeight(h);
+}
+
 void DruckeGrid(const TPlStringGrid& Grid, std::string_view Titel, bool mitTxt)
 {
     struct TFrei {

@@ -16,6 +16,8 @@ class TPlStringGrid;
 void FuelleGrid(TPlStringGrid& Grid, const TZellen& Z);
 // The grid is at least as wide as its columns and the vertical scroll bar.
 void GridBreiteAnpassen(TPlStringGrid& Grid);
+// The grid shows up to MaxZeilen rows without scrolling (more scroll).
+void GridHoeheAnpassen(TPlStringGrid& Grid, int MaxZeilen);
 // The grid under its title as a report with preview; the report is freed in every case.
 void DruckeGrid(const TPlStringGrid& Grid, std::string_view Titel, bool mitTxt);
 

@@ -59,6 +59,7 @@ void TLnTabDlg::SetValues(int DpNr)
     const TLnTab t = LnTabWerte(DpNr);
     InfoLabel->setText(Q(t.Info));
     FuelleGrid(*StrGrid, t.Zellen);
+    GridHoeheAnpassen(*StrGrid, 12);
     ZeigeLnTabStern(DpNr);
 }
 
