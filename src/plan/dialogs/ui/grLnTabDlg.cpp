@@ -60,7 +60,12 @@ void TLnTabDlg::SetValues(int DpNr)
     InfoLabel->setText(Q(t.Info));
     FuelleGrid(*StrGrid, t.Zellen);
     GridHoeheAnpassen(*StrGrid, 12);
+    // Drawn on a fresh plan (the lines of a point shown before go), the point highlighted; the
+    // repaint also puts the picture on the screen.
+    FensterRefresh();
     ZeigeLnTabStern(DpNr);
+    if (TPlCanvas* c = Scene().Fenster.Canvas; c != nullptr && GrfState.istAufsicht())
+        DpLst->GetDimPnt(DpNr)->DrawHighlighted(*c);
 }
 
 void TLnTabDlg::FormActivate()
