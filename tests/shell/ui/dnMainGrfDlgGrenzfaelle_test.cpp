@@ -89,6 +89,7 @@ TEST_F(TGrfDlgTest, GrenzfaelleUeberAlleBefehleOhneAbsturzUndVerlust)
         bool Berechenbar;
         // Done in the window before its commands run.
         std::function<void()> ImFenster = nullptr;
+        const char* Vorlage = "alle_klassen_tiefbrunnen.dnp";
     };
     const std::vector<TFall> faelle = {
         {"keine_brunnen", [](std::string& t) { LeereSektion(t, "[BrLst]"); }, nullptr, false},
@@ -107,8 +108,11 @@ TEST_F(TGrfDlgTest, GrenzfaelleUeberAlleBefehleOhneAbsturzUndVerlust)
                  LeereSektion(t, s);
          },
          nullptr, false},
+        {"schlitze_leer", [](std::string& t) { LeereSektion(t, "[BrLst]"); }, nullptr, false, nullptr,
+         "alle_klassen_schlitze.dnp"},
+        {"spuelfilter_leer", [](std::string& t) { LeereSektion(t, "[BrLst]"); }, nullptr, false, nullptr,
+         "alle_klassen_spuelfilter.dnp"},
     };
-    const std::string vorlage = LeseDatei(fs::path(DRN_TEST_DATA) / "dnp" / "alle_klassen_tiefbrunnen.dnp");
     SchreibeIni();
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.Name);
@@ -116,7 +120,7 @@ TEST_F(TGrfDlgTest, GrenzfaelleUeberAlleBefehleOhneAbsturzUndVerlust)
         Runner = TScriptedDialogRunner();
         Starte();
         Datei = Projekte + f.Name + ".dnp";
-        std::string text = vorlage;
+        std::string text = LeseDatei(fs::path(DRN_TEST_DATA) / "dnp" / f.Vorlage);
         if (f.Datei) f.Datei(text);
         SchreibeText(Datei, text);
         Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
