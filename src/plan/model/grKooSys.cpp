@@ -163,15 +163,16 @@ bool TCoordCalc::ZoomBack()
 
 TPlPoint TCoordCalc::CalcZoomRect(TPlPoint Start, TPlPoint MausPos) const
 {
+    // In doubles: pixel points far outside the paint box must not overflow the integers.
     const double e = static_cast<double>(FWidth) / FHeight;
-    const double dx = std::abs(Start.X - MausPos.X);
-    const double v = std::abs(Start.Y - MausPos.Y) * e;
-    if (dx > v) {
-        const int f = PixRund(dx / e);
-        return {MausPos.X, Start.Y < MausPos.Y ? Start.Y + f : Start.Y - f};
-    }
-    const int f = PixRund(v);
-    return {Start.X < MausPos.X ? Start.X + f : Start.X - f, MausPos.Y};
+    const double dx = std::fabs(static_cast<double>(Start.X) - MausPos.X);
+    const double v = std::fabs(static_cast<double>(Start.Y) - MausPos.Y) * e;
+    const auto plus = [](int a, double d, bool hin) {
+        const std::int64_t f = Round(d);
+        return PixRund(static_cast<double>(hin ? a + f : a - f));
+    };
+    if (dx > v) return {MausPos.X, plus(Start.Y, dx / e, Start.Y < MausPos.Y)};
+    return {plus(Start.X, v, Start.X < MausPos.X), MausPos.Y};
 }
 
 void TCoordCalc::MoveCoords(const TVector2& Delta)
