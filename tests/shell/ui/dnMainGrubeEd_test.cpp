@@ -1,17 +1,36 @@
-// The pit editor through the program: the main window opens a project with a pit, the plan-view
-// window opens the editor on a pit line; a move given up with "Schließen ohne zu speichern" is
-// taken back by the window, a new depth applied with OK is saved and read back.
+// The pit editor through the program: the main window opens a project with a pit, a right click
+// on a pit line of the plan view chosen as "Grube" opens the editor; a move given up with
+// "Schließen ohne zu speichern" is taken back by the window, a new depth applied with OK is saved
+// and read back.
 #include "dnMainGrfDlgHilfe.h"
 
 #include "grGetExtDlg.h"
 #include "grGrubeEdDlg.h"
 #include "grMoveGrfDlg.h"
 #include "grObj.h"
+#include "grSelObj.h"
 #include "grUndo.h"
 #include "ovcEntry.h"
 #include "tsFeld.h"
+#include "tsMaus.h"
 
+#include <QListWidget>
 #include <QToolButton>
+
+namespace {
+
+// The object choice answered with its "Grube" line.
+int WaehleGrube(QDialog& f)
+{
+    auto& w = static_cast<TSelObjDlg&>(f);
+    const auto l = w.ListBox->findItems(QStringLiteral("Grube"), Qt::MatchExactly);
+    EXPECT_EQ(l.size(), 1);
+    if (l.isEmpty()) return mrCancel;
+    w.ListBox->setCurrentItem(l.front());
+    return mrOk;
+}
+
+} // namespace
 
 TEST_F(TGrfDlgTest, GrubenEditorTiefeGespeichert)
 {
@@ -39,7 +58,11 @@ TEST_F(TGrfDlgTest, GrubenEditorTiefeGespeichert)
             e.TBExit->trigger();
             return TScriptedDialogRunner::cFormResult;
         });
-        EXPECT_FALSE(ExecGrubeEdDlg(d, *GrLst, Linie));
+        // The right click on the pit's first line, (0, 0)-(40.25, 0).
+        const TVector2 Klick(20, 0);
+        Runner.FormActions.push_front(WaehleGrube);
+        MausKlick(d.PaintBox, Klick, Qt::RightButton);
+        EXPECT_TRUE(Runner.FormActions.empty());
         EXPECT_EQ(UndoStack.Count(), 0);
         EXPECT_EQ(static_cast<TCurveObj*>(GrLst->Get(0))->P1.x, P1.x);
         EXPECT_FALSE(d.SBUndo->isEnabled());
@@ -56,7 +79,9 @@ TEST_F(TGrfDlgTest, GrubenEditorTiefeGespeichert)
             e.TBApply->trigger();
             return TScriptedDialogRunner::cFormResult;
         });
-        EXPECT_TRUE(ExecGrubeEdDlg(d, *GrLst, *static_cast<TCurveObj*>(GrLst->Get(0))));
+        Runner.FormActions.push_front(WaehleGrube);
+        MausKlick(d.PaintBox, Klick, Qt::RightButton);
+        EXPECT_TRUE(Runner.FormActions.empty());
         EXPECT_TRUE(d.SBUndo->isEnabled());
         d.SBApply->click();
         return TScriptedDialogRunner::cFormResult;

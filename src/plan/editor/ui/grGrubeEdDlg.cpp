@@ -8,7 +8,6 @@
 #include "grEdObj.h"
 #include "grGetExtDlg.h"
 #include "grGruben.h"
-#include "grMain.h"
 #include "grMoveGrfDlg.h"
 #include "grObj.h"
 #include "plQStr.h"
@@ -191,27 +190,8 @@ bool ExecGrubeEdDlg(TLineLst& Lst, TCurveObj& Obj)
     return ExecModal(dlg) == mrOk;
 }
 
-bool ExecGrubeEdDlg(TGrfDlg& Fenster, TLineLst& Lst, TCurveObj& Obj)
+bool ExecGrubeEdDlg(TGrfDlg&, TLineLst& Lst, TGraphicObj* Linie)
 {
-    const int n = UndoStack.Count();
-    const bool ok = ExecGrubeEdDlg(Lst, Obj);
-    if (ok) {
-        if (&Lst == GrLst.get()) {
-            GrLst->Sort();
-            GrLst->FindeTeilgruben();
-            GrubenManager.SetModified();
-            GrubenManager.Init(GrLst.get());
-            if (DistLst != nullptr) DistLst->BuildLst();
-        }
-        GrfState.SetChanged();
-    }
-    else
-        // The editor's steps taken back; a step that undoes nothing ends the loop.
-        while (UndoStack.Count() > n) {
-            const int vorher = UndoStack.Count();
-            Fenster.UndoSchritt();
-            if (UndoStack.Count() >= vorher) break;
-        }
-    Fenster.NachBefehl(false, true);
-    return ok;
+    auto* c = dynamic_cast<TCurveObj*>(Linie);
+    return c != nullptr && ExecGrubeEdDlg(Lst, *c);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class TCurveObj;
+class TGraphicObj;
 class TGrfDlg;
 class TLineLst;
 
@@ -46,6 +47,7 @@ class TGrubeEdDlg : public TDnDialog {
 // The editor on the chain of Obj in Lst (GrLst or HlLst); true when it closed with OK after a
 // change.
 bool ExecGrubeEdDlg(TLineLst& Lst, TCurveObj& Obj);
-// The editor opened from the plan-view window: applied, the pits are analysed anew and the
-// window repaints; not applied, the window undoes the editor's steps. The undo button follows.
-bool ExecGrubeEdDlg(TGrfDlg& Fenster, TLineLst& Lst, TCurveObj& Obj);
+// The editor as the plan-view window's pit editor (TGrfDlg::GrubeEditor) on the chain of the
+// pit or auxiliary line Linie; the window rebuilds the pits after it or, when it was not applied,
+// undoes its steps.
+bool ExecGrubeEdDlg(TGrfDlg& Fenster, TLineLst& Lst, TGraphicObj* Linie);

@@ -17,6 +17,7 @@
 #include "grCfgBefehle.h"
 #include "grDimDlgSi.h"
 #include "grDimDlgTB.h"
+#include "grGrubeEdDlg.h"
 #include "grImportDlg.h"
 #include "grKonstDlg.h"
 #include "grKooLstDlg.h"
@@ -456,4 +457,5 @@ void VerdrahteMenueBefehle(TGrfDlg& D)
     D.Verdrahte(D.SBPktGitter, [&D] { SetzePunktGitter(D, D.SBPktGitter->isChecked()); });
     VerdrahteErgebnisse(D);
     VerdrahteCfgBefehle(D);
+    D.GrubeEditor = [](TGrfDlg& F, TLineLst& L, TGraphicObj* O) { return ExecGrubeEdDlg(F, L, O); };
 }
