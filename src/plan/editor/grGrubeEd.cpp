@@ -10,6 +10,7 @@
 #include "grObj.h"
 #include "grUndo.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -80,7 +81,6 @@ TGrubeEdTabelle FuelleGrubeEdTabelle(const TLineLst& L, std::int32_t Id)
         z.Zellen[3] = Zahl(Prj.FilterNN(c->P1.z));
         if (const auto* k = dynamic_cast<const TCircle*>(c)) {
             n += " (Kreis)";
-            T.Kopf = cGrubeEdKreisKopf;
             z.Zellen[4] = istBad(k->R) ? std::string() : FloatToStrDec(k->R, 3);
             z.Zellen[7] = Zahl(k->getLength3());
         }
@@ -94,6 +94,12 @@ TGrubeEdTabelle FuelleGrubeEdTabelle(const TLineLst& L, std::int32_t Id)
         z.Zellen[0] = n;
         T.Zeilen.push_back(z);
     }
+    // The circle's headers when the chain is a circle; a chain of lines that shares its Id with a
+    // circle keeps the line headers.
+    if (!T.Zeilen.empty() && std::all_of(T.Zeilen.begin(), T.Zeilen.end(), [&L](const TGrubeEdZeile& z) {
+            return dynamic_cast<const TCircle*>(L.Get(z.Index)) != nullptr;
+        }))
+        T.Kopf = cGrubeEdKreisKopf;
     return T;
 }
 

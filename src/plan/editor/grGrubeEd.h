@@ -31,8 +31,8 @@ struct TGrubeEdTabelle {
 
 // One row per element of L with that Id, in list order: the running number (" (Bogen)" for an
 // arc, " (Kreis)" for a circle), P1, and for lines and arcs P2 and the plan length, for a circle
-// the radius (3 decimals) and its length with the circle's headers. Two decimals, depths in the
-// project's height system.
+// the radius (3 decimals) and its length; the circle's headers when the chain is a circle. Two decimals,
+// depths in the project's height system.
 TGrubeEdTabelle FuelleGrubeEdTabelle(const TLineLst& L, std::int32_t Id);
 // The list index of the row whose number cell reads Nr (its digits taken); -1 when none.
 int GrubeEdIndexZuNr(const TGrubeEdTabelle& T, const std::string& Nr);

@@ -70,6 +70,14 @@ TEST_F(GrGrubeEd, TabelleNachForm)
     EXPECT_EQ(K.Zeilen[0].Zellen[6], "");
     EXPECT_EQ(K.Zeilen[0].Zellen[7], "14,74"); // 2 pi 2.3456
 
+    // A circle that shares the rectangle's Id (a file can say so): the line headers stay, the
+    // circle's row shows its radius and length.
+    static_cast<TCurveObj*>(GrLst->Get(4))->Id = Id(0);
+    const TGrubeEdTabelle M = FuelleGrubeEdTabelle(*GrLst, Id(0));
+    EXPECT_EQ(M.Kopf, cGrubeEdKopf);
+    EXPECT_EQ(Spalte(M, 0).back(), "5 (Kreis)");
+    EXPECT_EQ(M.Zeilen.back().Zellen[4], "2,346");
+
     LinieUndBogen(*GrLst);
     const TGrubeEdTabelle B = FuelleGrubeEdTabelle(*GrLst, 7);
     EXPECT_EQ(Spalte(B, 0), (std::vector<std::string>{"1", "2 (Bogen)"}));

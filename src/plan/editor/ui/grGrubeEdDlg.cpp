@@ -91,6 +91,14 @@ void TGrubeEdDlg::FillGrid()
     StrGrid->setFocus();
 }
 
+void TGrubeEdDlg::NeuFuellen()
+{
+    const int r = StrGrid->currentRow();
+    FillGrid();
+    StrGrid->setCurrentCell(std::clamp(r, 1, StrGrid->RowCount() - 1), 0);
+    StrGridClick();
+}
+
 void TGrubeEdDlg::FormActivate()
 {
     // Setting the pit manager up numbers the auxiliary chains anew: the Id is taken after it.
@@ -132,7 +140,7 @@ void TGrubeEdDlg::TBVerschiebenClick()
     if (!ExecMoveGrfDlg(V, false, Seite)) return;
     if (!VerschiebeGrube(Seite == 1, FLst, V, FId)) return;
     FChanged = true;
-    FillGrid();
+    NeuFuellen();
 }
 
 void TGrubeEdDlg::TBTiefeClick()
@@ -146,7 +154,7 @@ void TGrubeEdDlg::TBTiefeClick()
     // Shown and typed in the project's height system, stored as a depth.
     if (!SetzeGrubeKetteTiefe(FLst, FId, Prj.FilterNN(z))) return;
     FChanged = true;
-    FillGrid();
+    NeuFuellen();
 }
 
 void TGrubeEdDlg::TBDarstellungClick()

@@ -30,6 +30,9 @@ class TGrubeEdDlg : public TDnDialog {
     TGrubeEdTabelle FTabelle;
 
     void FillGrid();
+    // The grid filled again after a change, the current row kept and shown on the plan (the
+    // plan repainted, which also clears what the move dialog drew).
+    void NeuFuellen();
     // The element of the current row drawn highlighted on the plan view.
     void StrGridClick();
     void TBClick(QAction* Sender) override;
