@@ -162,7 +162,7 @@ void ZoomRechteck(const TVector2&, double)
     if (KooSys == nullptr || Can == nullptr) return;
     const TVector2 A = KooSys->FA, B = KooSys->FB;
     const auto Stapel = KooSys->ZoomLst;
-    KooSys->Zoom(Vec2Pix(G.StartPkt), G.MausPix);
+    KooSys->Zoom(PixBegrenzt(Vec2Pix(G.StartPkt)), PixBegrenzt(G.MausPix));
     if (!(Massstab(*Can) >= 1)) {
         // Finer than 1 : 1: back to the window the step began with.
         KooSys->SetA(A);
@@ -185,7 +185,9 @@ void ZoomRechteck(const TVector2&, double)
 
 void ZoomRechteckBewegung(TPlPoint, TPlPoint Neu)
 {
-    if (KooSys != nullptr) GrfState.MausPix = KooSys->CalcZoomRect(Vec2Pix(GrfState.StartPkt), Neu);
+    // Pixels far off the box are pulled in first: their differences must not overflow.
+    if (KooSys != nullptr)
+        GrfState.MausPix = KooSys->CalcZoomRect(PixBegrenzt(Vec2Pix(GrfState.StartPkt)), PixBegrenzt(Neu));
 }
 
 void AnsichtSchieben(TVector2&, TPlPoint)

@@ -7,6 +7,7 @@
 #include "grEdKlick.h"
 #include "grAbsenk.h"
 #include "grKooSys.h"
+#include "grGrubeEdDlg.h"
 #include "grObjInsp.h"
 #include "grSelObj.h"
 #include "grStatus.h"
@@ -230,6 +231,7 @@ TEST_F(TGrfDlgTest, RechtsklickPopupInspektorGrubeneditor)
         };
         const std::vector<std::string> vorher = Bloecke();
         int gerufen = 0;
+        const auto Echt = d.GrubeEditor;
         d.GrubeEditor = [&](TGrfDlg&, TLineLst& L, TGraphicObj* o) {
             ++gerufen;
             EXPECT_EQ(&L, GrLst.get());
@@ -264,6 +266,24 @@ TEST_F(TGrfDlgTest, RechtsklickPopupInspektorGrubeneditor)
         EXPECT_EQ(GrLst->Count(), n);
         EXPECT_EQ(Bloecke(), vorher);
         EXPECT_EQ(d.UndoLab->text(), QString::number(Undo));
+        // The window's own editor: the pit editor form on the chain.
+        d.GrubeEditor = Echt;
+        bool Editor = false;
+        Runner.FormActions.push_back([](QDialog& f) -> int {
+            auto* s = dynamic_cast<TSelObjDlg*>(&f);
+            if (!s) return mrCancel;
+            for (int i = 0; i < s->ListBox->count(); ++i)
+                if (s->ListBox->item(i)->text().startsWith(QStringLiteral("Grube")))
+                    s->ListBox->setCurrentRow(i);
+            return mrOk;
+        });
+        Runner.FormActions.push_back([&Editor](QDialog& f) -> int {
+            Editor = dynamic_cast<TGrubeEdDlg*>(&f) != nullptr;
+            return mrCancel;
+        });
+        MausKlick(d.PaintBox, mitte, Qt::RightButton);
+        EXPECT_TRUE(Editor);
+        EXPECT_EQ(GrLst->Count(), n);
         d.SBEsc->click();
         return TScriptedDialogRunner::cFormResult;
     });

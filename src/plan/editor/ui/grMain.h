@@ -297,8 +297,7 @@ class TGrfDlg : public QDialog {
     // A right click with no action running: the inspector, the pit editor or the popup.
     void RechtsKlick(QPoint Pix);
     // The pit editor for the pit or auxiliary group of Linie in Lst (a pit line chosen as
-    // "Grube"); true when applied. Set by the pit editor's unit; while empty a right click on a
-    // pit does nothing.
+    // "Grube"); true when applied (TGrubeEdDlg; tests put their own).
     std::function<bool(TGrfDlg& Dlg, TLineLst& Lst, TGraphicObj* Linie)> GrubeEditor;
     // An entry of the popup that starts a tool at the right-click point.
     void HierKlick(QAction* Sender);

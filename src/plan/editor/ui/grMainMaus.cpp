@@ -333,9 +333,13 @@ void TGrfDlg::RechtsKlick(QPoint Pix)
             G.SetChanged();
         }
         else
-            // Not applied: every step the editor made is taken back.
-            while (UndoStack.Count() > n)
+            // Not applied: every step the editor made is taken back (a step that undoes nothing
+            // ends the loop).
+            while (UndoStack.Count() > n) {
+                const int vorher = UndoStack.Count();
                 UndoSchritt();
+                if (UndoStack.Count() >= vorher) break;
+            }
         SetzeUndoButton();
         break;
     }
