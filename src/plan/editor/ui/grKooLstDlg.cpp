@@ -2,6 +2,7 @@
 
 #include "cmMathe.h"
 #include "cmString.h"
+#include "dnFileDnv.h"
 #include "dnTypes.h"
 #include "grBasis.h"
 #include "grCfgWKDlg.h"
@@ -9,6 +10,7 @@
 #include "grMain.h"
 #include "grObj.h"
 #include "grObjInsp.h"
+#include "grUndo.h"
 #include "plQStr.h"
 #include "rep0.h"
 #include "repAusgabe.h"
@@ -47,6 +49,14 @@ QToolButton* TextKnopf(QWidget* parent, const char* name, const QString& hint, c
     QToolButton* b = BildKnopf(parent, name, hint, -1);
     b->setText(text);
     return b;
+}
+
+bool GleicheZeilen(const TLineList& a, const TLineList& b)
+{
+    if (a.Count() != b.Count()) return false;
+    for (int i = 0; i < a.Count(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
 }
 
 // The index of Obj in L by identity; -1 when it is not there.
@@ -694,4 +704,58 @@ bool ZeigeKooLstDlg(QWidget* Fenster)
     TKooLstDlg dlg(Fenster);
     const int r = ExecModal(dlg);
     return r == mrOk && dlg.FChanged;
+}
+
+// ---------------------------------------------------------------------------------------------
+// "Koordinatenlisten..."
+// ---------------------------------------------------------------------------------------------
+
+void KooLstBefehl(TGrfDlg& D)
+{
+    const int n = UndoStack.Count();
+    const bool geaendert = GrfState.Geaendert;
+    // The snapshot takes the plan window from the plan system: the project's stays as it is.
+    TLineList vorher;
+    {
+        const TKooInfo k = KooInfo;
+        SchreibeGrafikInListe(vorher);
+        KooInfo = k;
+    }
+    bool ok = false;
+    {
+        struct TOhneParent {
+            ~TOhneParent()
+            {
+                if (ObjInsp != nullptr) ObjInsp->Kern.ParentFrm = nullptr;
+            }
+        } ohne;
+        ok = ZeigeKooLstDlg(&D);
+    }
+    if (ok)
+        GrfState.SetChanged();
+    else {
+        while (UndoStack.Count() > n && UndoSchritt().Ausgefuehrt) {
+        }
+        // Moves, turns, numbers, sorting and conversions leave no record: the snapshot brings
+        // them back. Records of the replaced objects leave the stack with them.
+        const TKooInfo k = KooInfo;
+        TLineList jetzt;
+        SchreibeGrafikInListe(jetzt);
+        KooInfo = k;
+        if (!GleicheZeilen(jetzt, vorher)) {
+            // The snapshot holds the results that belonged to it; no recalculation.
+            LeseGrafikAusListe(vorher);
+            KooInfo = k;
+            D.Aktualisiere(4);
+        }
+    }
+    GrubenManager.Init(GrLst.get());
+    if (auto* sp = dynamic_cast<TSpBrLst*>(BrLst.get())) sp->BerechneBrZ();
+    if (DistLst) DistLst->BuildLst();
+    AktualisiereAmpel();
+    if (!Prj.istSiSchl() && DpLst) DpLst->NeuBerechnung();
+    // Cancel leaves the graphic's changed state as it was before the lists opened.
+    if (!ok) GrfState.Geaendert = geaendert;
+    D.SetzeUndoButton();
+    D.NachBefehl(true, true);
 }

@@ -22,6 +22,7 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 class QToolButton;
+class TGrfDlg;
 
 // The inspector's message that it was left by its exit button (an inserted object is dropped).
 inline constexpr QEvent::Type cObjInspMessage = static_cast<QEvent::Type>(QEvent::User + 0x73);
@@ -107,3 +108,7 @@ class TKooLstDlg : public TDnDialog {
 // The editor, modal, over the plan-view window Fenster: true when it was closed with OK after a
 // change. The lists change while it is open; the caller restores them on false.
 bool ZeigeKooLstDlg(QWidget* Fenster);
+// "Koordinatenlisten...": the coordinate lists; Cancel takes back what the lists changed (the
+// records they pushed are undone, then the plan view is read back from its snapshot when it still
+// differs), OK marks the graphic changed. The pits, counts and checks follow in both cases.
+void KooLstBefehl(TGrfDlg& D);

@@ -23,7 +23,6 @@
 #include "grKooLstDlg.h"
 #include "grMain.h"
 #include "grObj.h"
-#include "grObjInsp.h"
 #include "grRandNass.h"
 #include "grSebDlg.h"
 #include "grSlKpDlg.h"
@@ -46,14 +45,6 @@ namespace {
 void RandNassPruefen()
 {
     if (GrfState.ZeigeNass && GrLst && DpLst) GrubenRandNass(true, *GrLst, DpLst->AbsBem);
-}
-
-bool GleicheZeilen(const TLineList& a, const TLineList& b)
-{
-    if (a.Count() != b.Count()) return false;
-    for (int i = 0; i < a.Count(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
 }
 
 } // namespace
@@ -348,60 +339,6 @@ void SetzePunktGitter(TGrfDlg& D, bool An)
     }
     GrfState.SetChanged();
     D.NachBefehl(false, true);
-}
-
-// ---------------------------------------------------------------------------------------------
-// "Koordinatenlisten..."
-// ---------------------------------------------------------------------------------------------
-
-void KooLstBefehl(TGrfDlg& D)
-{
-    const int n = UndoStack.Count();
-    const bool geaendert = GrfState.Geaendert;
-    // The snapshot takes the plan window from the plan system: the project's stays as it is.
-    TLineList vorher;
-    {
-        const TKooInfo k = KooInfo;
-        SchreibeGrafikInListe(vorher);
-        KooInfo = k;
-    }
-    bool ok = false;
-    {
-        struct TOhneParent {
-            ~TOhneParent()
-            {
-                if (ObjInsp != nullptr) ObjInsp->Kern.ParentFrm = nullptr;
-            }
-        } ohne;
-        ok = ZeigeKooLstDlg(&D);
-    }
-    if (ok)
-        GrfState.SetChanged();
-    else {
-        while (UndoStack.Count() > n && UndoSchritt().Ausgefuehrt) {
-        }
-        // Moves, turns, numbers, sorting and conversions leave no record: the snapshot brings
-        // them back. Records of the replaced objects leave the stack with them.
-        const TKooInfo k = KooInfo;
-        TLineList jetzt;
-        SchreibeGrafikInListe(jetzt);
-        KooInfo = k;
-        if (!GleicheZeilen(jetzt, vorher)) {
-            // The snapshot holds the results that belonged to it; no recalculation.
-            LeseGrafikAusListe(vorher);
-            KooInfo = k;
-            D.Aktualisiere(4);
-        }
-    }
-    GrubenManager.Init(GrLst.get());
-    if (auto* sp = dynamic_cast<TSpBrLst*>(BrLst.get())) sp->BerechneBrZ();
-    if (DistLst) DistLst->BuildLst();
-    AktualisiereAmpel();
-    if (!Prj.istSiSchl() && DpLst) DpLst->NeuBerechnung();
-    // Cancel leaves the graphic's changed state as it was before the lists opened.
-    if (!ok) GrfState.Geaendert = geaendert;
-    D.SetzeUndoButton();
-    D.NachBefehl(true, true);
 }
 
 // ---------------------------------------------------------------------------------------------

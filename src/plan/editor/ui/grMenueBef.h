@@ -47,11 +47,6 @@ void GesamtwassermengeDlg(TGrfDlg& D);
 // TBUngDP: the governing point on the pit outline.
 void UngDPBefehl(TGrfDlg& D);
 
-// "Koordinatenlisten...": the coordinate lists; Cancel takes back what the lists changed (the
-// records they pushed are undone, then the plan view is read back from its snapshot when it still
-// differs), OK marks the graphic changed. The pits, counts and checks follow in both cases.
-void KooLstBefehl(TGrfDlg& D);
-
 // "Schnittlinien..." (and the section's control-point button on a line without points): the
 // section-line dialog for the active line; true when applied (the section objects rebuilt).
 bool SchnittlinienDlg();
