@@ -403,6 +403,8 @@ bool IstLangerStrich(double v, double g, int n)
 
 bool VorEnde(double v, double g, double e)
 {
+    // Far from the origin a step can vanish in the rounding of v: then the scale ends there.
+    if (v + g == v) return false;
     return g > 0 ? v <= e : v >= e;
 }
 
@@ -459,16 +461,24 @@ void ZeichneYAchse(TPlCanvas& Canvas, int a, int b, int c, int e)
     }
 }
 
+bool GitterSichtbar(int dx, int dy)
+{
+    if (dx <= 0 || dy <= 0 || KooSys == nullptr) return false;
+    const double px = dx * static_cast<double>(KooSys->Width()) / std::abs(KooSys->FB.x - KooSys->FA.x);
+    const double py = dy * static_cast<double>(KooSys->Height()) / std::abs(KooSys->FB.y - KooSys->FA.y);
+    return px >= cGitterMinPix && py >= cGitterMinPix;
+}
+
 namespace {
 
 // Pixel columns and rows of the grid: x from the multiple of dx at the left edge to the right
 // edge, y from the multiple of dy at the bottom edge to the top (world metres).
 void GitterPixel(int Breite, int Hoehe, int dx, int dy, std::vector<int>& xs, std::vector<int>& ys)
 {
-    if (dx <= 0 || dy <= 0) return;
-    for (double x = std::trunc(KooSys->FA.x / dx) * dx; x <= xCoord(Breite); x += dx)
+    if (!GitterSichtbar(dx, dy)) return;
+    for (double x = std::trunc(KooSys->FA.x / dx) * dx; x <= xCoord(Breite) && x + dx != x; x += dx)
         xs.push_back(xPix(x));
-    for (double y = std::trunc(yCoord(Hoehe) / dy) * dy; y <= KooSys->FB.y; y += dy)
+    for (double y = std::trunc(yCoord(Hoehe) / dy) * dy; y <= KooSys->FB.y && y + dy != y; y += dy)
         ys.push_back(yPix(y));
 }
 

@@ -176,6 +176,12 @@ bool VorEnde(double v, double g, double e);
 void ZeichneXAchse(TPlCanvas& Canvas, int a, int b, int c, int e);
 // Vertical ruler of a x b pixels, the same from the bottom edge upwards.
 void ZeichneYAchse(TPlCanvas& Canvas, int a, int b, int c, int e);
+// Grid marks closer than this many pixels are not drawn: they would cover the plan, and far below
+// a pixel (1 m at 1 : 20000) they would cost millions of drawing calls.
+inline constexpr double cGitterMinPix = 4;
+// A grid of dx, dy metres is drawn in the current system: both spacings positive and at least
+// cGitterMinPix pixels on the paint box.
+bool GitterSichtbar(int dx, int dy);
 // Dots of the given radius at every multiple of dx, dy (world metres) in a paint box of
 // Breite x Hoehe pixels, in the settings' grid colour.
 void ZeichneGitterPunkte(TPlCanvas& Canvas, int Breite, int Hoehe, int dx, int dy, int Radius);

@@ -337,6 +337,45 @@ TEST_F(GrKooSys, BackgroundGrid)
     EXPECT_TRUE(n.OfKind(opLine).empty());
 }
 
+// A grid far below a pixel is left out: 1 m at 1 : 20000 would be millions of marks, and far from
+// the origin a step of 1 m can vanish in the rounding of the coordinates (no end to the loop).
+// The rulers end there as well.
+TEST_F(GrKooSys, DenseGridAndFarCoordinatesEnd)
+{
+    InitKooSys(800, 600, {0, 0}, {4233, 3175}); // about 1 : 20000 at 96 dpi
+    SetAufsichtKoo();
+    EXPECT_FALSE(GitterSichtbar(1, 1));
+    EXPECT_FALSE(GitterSichtbar(21, 21)); // 3.97 pixels
+    EXPECT_TRUE(GitterSichtbar(22, 22));
+    TPlRecCanvas dicht;
+    ZeichneGitterPunkte(dicht, 800, 600, 1, 1, 1);
+    ZeichneGitterLinien(dicht, 800, 600, 1, 1);
+    EXPECT_TRUE(dicht.OfKind(opEllipse).empty());
+    EXPECT_TRUE(dicht.OfKind(opLine).empty());
+    TPlRecCanvas grob;
+    ZeichneGitterLinien(grob, 800, 600, 500, 500);
+    EXPECT_EQ(grob.OfKind(opLine).size(), 9u + 7u); // x 0 .. 4000, y 0 .. 3000
+
+    // A window of one metre at 1e16: steps of 1 m, and ruler steps of centimetres, are lost in the
+    // rounding (the spacing of doubles is 2 there).
+    InitKooSys(800, 600, {1e16, 1e16}, {1e16 + 8, 1e16 + 6});
+    SetAufsichtKoo();
+    TPlRecCanvas fern;
+    ZeichneGitterLinien(fern, 800, 600, 1, 1);
+    ZeichneXAchse(fern, 800, 20, 0, 10);
+    ZeichneYAchse(fern, 30, 600, 0, 10);
+    EXPECT_LE(fern.OfKind(opLine).size(), 3000u);
+    // The scale 1 : 99999999 (some 21 000 km across): the grid of 1 m is left out, the rulers
+    // keep their few ticks.
+    InitKooSys(800, 600, {0, 0}, {2.1e7, 1.6e7});
+    SetAufsichtKoo();
+    TPlRecCanvas weit;
+    ZeichneGitterPunkte(weit, 800, 600, 1, 1, 1);
+    ZeichneXAchse(weit, 800, 20, 0, 10);
+    EXPECT_TRUE(weit.OfKind(opEllipse).empty());
+    EXPECT_LE(weit.OfKind(opLine).size(), 100u);
+}
+
 TEST_F(GrKooSys, SectionRangeDefaults)
 {
     // 1.075 x 8 = 8.6 -> 8.5 (last decimal to a multiple of 5); the water table 2.5 m below

@@ -13,6 +13,7 @@
 #include "dnRwTDlg.h"
 #include "dnVorlZDlg.h"
 #include "grAbsenk.h"
+#include "grAnsichtBef.h"
 #include "grBasis.h"
 #include "grCfgBefehle.h"
 #include "grDimDlgSi.h"
@@ -395,4 +396,5 @@ void VerdrahteMenueBefehle(TGrfDlg& D)
     VerdrahteErgebnisse(D);
     VerdrahteCfgBefehle(D);
     D.GrubeEditor = [](TGrfDlg& F, TLineLst& L, TGraphicObj* O) { return ExecGrubeEdDlg(F, L, O); };
+    VerdrahteAnsichtBefehle(D);
 }
