@@ -15,10 +15,14 @@ double Differenz(double von, double bis)
     return istBad2(von, bis) ? cUndef : bis - von;
 }
 
-// The end of an axis at the distance d from its start, on the side the axis runs to.
-double Ende(double Start, double d, bool Plus)
+// The end of an axis at the distance d from its start, on the side the axis runs to. An end that
+// differs from the one the field holds only by the rounding of the ratio is kept: the x end
+// derived from a y range that was itself derived from the x range stays the x end the user typed
+// (100, not 99.999999999999986).
+void Ende(double Start, double d, bool Plus, double& Feld)
 {
-    return Plus ? Start + d : Start - d;
+    const double e = Plus ? Start + d : Start - d;
+    if (istBad(Feld) || !(std::abs(e - Feld) <= 1e-9 * std::max(1.0, std::abs(Feld)))) Feld = e;
 }
 
 } // namespace
@@ -59,7 +63,7 @@ void TAchsenRegeln::UpdateX(TAchsenFelder& F)
     if (!Isometric || istBad3(F.xMin, F.yMin, F.yMax)) return;
     yPlus = F.yMax > F.yMin;
     const double d = std::abs(F.yMax - F.yMin) * W / H;
-    F.xMax = Ende(F.xMin, d, xPlus);
+    Ende(F.xMin, d, xPlus, F.xMax);
 }
 
 void TAchsenRegeln::UpdateY(TAchsenFelder& F)
@@ -69,7 +73,7 @@ void TAchsenRegeln::UpdateY(TAchsenFelder& F)
     if (!Isometric || istBad3(F.yMin, F.xMin, F.xMax)) return;
     xPlus = F.xMax > F.xMin;
     const double d = std::abs(F.xMax - F.xMin) * H / W;
-    F.yMax = Ende(F.yMin, d, yPlus);
+    Ende(F.yMin, d, yPlus, F.yMax);
 }
 
 bool TAchsenRegeln::BereichGeaendert() const

@@ -120,10 +120,8 @@ TEST_F(TGrfDlgTest, MenueUndAllesLoeschen)
         EXPECT_EQ(d.miSavePrj->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         EXPECT_EQ(d.miRepaint->shortcut(), QKeySequence(QStringLiteral("F5")));
         EXPECT_EQ(d.miApply->text().toStdString(), "Speichern && Schließen");
-        // Commands whose forms are not there stay disabled, whatever the data say.
-        for (QAction* a : {d.miLayer})
-            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-        for (QAction* a : {d.miErstGrafik, d.miDelObj, d.miGrafikVersch, d.miEckPunktEd, d.miKooLst})
+        for (QAction* a :
+             {d.miErstGrafik, d.miDelObj, d.miGrafikVersch, d.miEckPunktEd, d.miKooLst, d.miLayer})
             EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
         EXPECT_TRUE(d.TBText->isEnabled());
         EXPECT_TRUE(d.miDelAll->isEnabled());

@@ -1,0 +1,164 @@
+// The view dialogs of the plan-view window as the user reaches them: the main window, a project
+// opened from a file, the plan view; "Zeigen && Verbergen...", "Koordinatensystem..." from the
+// menu, the popup, the ruler and status panel 6, "z-Achse einstellen" from panel 6 in the section;
+// saved, and the plan-view sections of the file compared with the text they must hold. Bad values
+// from a file (corners far out or undefined, equal section bounds, grid spacing -5 and 32767, many
+// wells) open and close without a hang.
+#include "dnMainGrfDlgHilfe.h"
+
+#include "cmString.h"
+#include "grAchsenDlg.h"
+#include "grKooSys.h"
+#include "grLayerDlg.h"
+#include "ovcEntry.h"
+#include "plControls.h"
+#include "tsFeld.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class TGrfAnsichtTest : public TGrfDlgTest {
+  protected:
+    void Form(std::function<int(QDialog&)> Aktion) { Runner.FormActions.push_front(std::move(Aktion)); }
+    // The block of a section in the saved file: its header and key lines up to the empty line.
+    static std::vector<std::string> Block(const std::string& Text, const std::string& Kopf)
+    {
+        std::vector<std::string> z;
+        const auto a = Text.find("\r\n" + Kopf + "\r\n");
+        if (a == std::string::npos) return z;
+        std::size_t p = a + 2;
+        for (;;) {
+            const auto e = Text.find("\r\n", p);
+            if (e == std::string::npos || e == p) break;
+            z.push_back(Text.substr(p, e - p));
+            p = e + 2;
+        }
+        return z;
+    }
+    static void Bild(QWidget& w, const char* Name)
+    {
+        const QString dir = QDir(QString::fromUtf8(DRN_BUILD_DIR "/screenshots")).absolutePath();
+        QDir().mkpath(dir);
+        w.grab().save(dir + QLatin1Char('/') + QString::fromLatin1(Name) + QStringLiteral(".png"));
+    }
+    static void KlickPanel6(TGrfDlg& d)
+    {
+        QTest::mouseClick(d.StBar, Qt::LeftButton, Qt::NoModifier, d.StBar->PanelRect(6).center());
+    }
+};
+
+TEST_F(TGrfAnsichtTest, DialogeAusDemMenueGespeichert)
+{
+    OeffneProjekt();
+    const double OkG = Prj.GwL.OkG, TSp = Prj.GwL.TSp;
+    Grafik([&](TGrfDlg& d) -> int {
+        for (QAction* a : {d.miLayer, d.miCfgKooSys, d.puLayer, d.puCfgKooSys})
+            EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+
+        // "Zeigen && Verbergen...": the auxiliary lines off.
+        Form([](QDialog& f) -> int {
+            auto* l = dynamic_cast<TLayerDlg*>(&f);
+            EXPECT_NE(l, nullptr);
+            if (!l) return mrCancel;
+            l->HlChk->click();
+            Bild(*l, "grafik_zeigen_verbergen");
+            l->TBApply->trigger();
+            return TScriptedDialogRunner::cFormResult;
+        });
+        d.miLayer->trigger();
+        EXPECT_FALSE(GrfOpt.Layer[lyHlLinie]);
+        EXPECT_TRUE(GrfState.Geaendert);
+
+        // "Koordinatensystem...": x 0 .. 100 from y 10 up; a point grid of 5 m.
+        Form([](QDialog& f) -> int {
+            auto* a = dynamic_cast<TAchsenDlg*>(&f);
+            EXPECT_NE(a, nullptr);
+            if (!a) return mrCancel;
+            Eingabe(a->xMinFld, QStringLiteral("0"));
+            Eingabe(a->xMaxFld, QStringLiteral("100"));
+            Eingabe(a->yMinFld, QStringLiteral("10"));
+            Eingabe(a->gridAbstFld, QStringLiteral("5"));
+            a->PunkteRB->click();
+            a->ZeigeGitterChk->click();
+            Bild(*a, "grafik_koordinatensystem");
+            a->TBApply->trigger();
+            return TScriptedDialogRunner::cFormResult;
+        });
+        d.miCfgKooSys->trigger();
+        EXPECT_DOUBLE_EQ(KooSys->FA.x, 0);
+        EXPECT_DOUBLE_EQ(KooSys->FB.x, 100);
+        EXPECT_TRUE(d.SBPktGitter->isChecked());
+        EXPECT_FALSE(d.SBLinGitter->isChecked());
+        d.PaintBoxPaint();
+        Bild(d, "grafik_punktgitter");
+
+        // The ruler, status panel 6 and the popup open the same dialog (cancelled here).
+        const std::size_t n = Runner.Forms.size();
+        QTest::mouseClick(d.xAchsePB, Qt::LeftButton);
+        KlickPanel6(d);
+        d.puCfgKooSys->trigger();
+        EXPECT_EQ(Runner.Forms.size(), n + 3);
+        for (std::size_t i = n; i < Runner.Forms.size(); ++i)
+            EXPECT_EQ(Runner.Forms[i], QStringLiteral("Koordinatensystem"));
+        EXPECT_DOUBLE_EQ(KooSys->FB.x, 100);
+
+        // The section: panel 6 opens the z axis; the x ruler opens nothing there.
+        d.SBSchnitt->click();
+        EXPECT_TRUE(GrfState.istSchnitt());
+        Form([](QDialog& f) -> int {
+            auto* z = dynamic_cast<TzAchseDlg*>(&f);
+            EXPECT_NE(z, nullptr);
+            if (!z) return mrCancel;
+            Eingabe(z->yMinFld, QStringLiteral("20"));
+            Eingabe(z->yMaxFld, QStringLiteral("33"));
+            Bild(*z, "grafik_z_achse");
+            z->TBApply->trigger();
+            return TScriptedDialogRunner::cFormResult;
+        });
+        KlickPanel6(d);
+        EXPECT_DOUBLE_EQ(KooSys->FA.y, 20);
+        EXPECT_DOUBLE_EQ(KooSys->FB.y, 33);
+        const std::size_t m = Runner.Forms.size();
+        QTest::mouseClick(d.xAchsePB, Qt::LeftButton);
+        EXPECT_EQ(Runner.Forms.size(), m);
+        Bild(d, "grafik_schnitt_z_achse");
+        d.SBSchnitt->click();
+        EXPECT_TRUE(GrfState.istAufsicht());
+        d.miApply->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    ASSERT_TRUE(Main->SpeicherePrj());
+    const std::string Text = LeseDatei(Datei);
+    // y 10 down by 100 x 604 / 812 (the fixture's y axis runs downwards); the section bounds as
+    // depths below the rest water level.
+    const auto zahl = [](double x) { return FloatToStrGen(x, 17); };
+    EXPECT_EQ(Block(Text, "[KooInfo]"), (std::vector<std::string>{
+                                            "[KooInfo]",
+                                            "PktAX = 0",
+                                            "PktAY = 10",
+                                            "PktBX = 100",
+                                            "PktBY = " + zahl(10 - 100.0 * 604 / 812),
+                                            "kooW = 812",
+                                            "kooH = 604",
+                                            "Sl_z1 = " + zahl(OkG - TSp - 20),
+                                            "Sl_z2 = " + zahl(OkG - TSp - 33),
+                                        }));
+    const std::vector<std::string> grafik = Block(Text, "[Grafik]");
+    for (const char* z : {"Layer = 01111111101", "Nummern = 11111111101", "GitterArt = 1", "ZeigeGitter = 1",
+                          "Gitter_dx = 5", "Gitter_dy = 5"})
+        EXPECT_NE(std::find(grafik.begin(), grafik.end(), z), grafik.end()) << z;
+}
+
+} // namespace
