@@ -476,9 +476,12 @@ namespace {
 void GitterPixel(int Breite, int Hoehe, int dx, int dy, std::vector<int>& xs, std::vector<int>& ys)
 {
     if (!GitterSichtbar(dx, dy)) return;
-    for (double x = std::trunc(KooSys->FA.x / dx) * dx; x <= xCoord(Breite) && x + dx != x; x += dx)
+    // An axis may run either way (the project's window decides): from its smaller end up.
+    const double x0 = std::min(KooSys->FA.x, xCoord(Breite)), x1 = std::max(KooSys->FA.x, xCoord(Breite));
+    const double y0 = std::min(yCoord(Hoehe), KooSys->FB.y), y1 = std::max(yCoord(Hoehe), KooSys->FB.y);
+    for (double x = std::trunc(x0 / dx) * dx; x <= x1 && x + dx != x; x += dx)
         xs.push_back(xPix(x));
-    for (double y = std::trunc(yCoord(Hoehe) / dy) * dy; y <= KooSys->FB.y && y + dy != y; y += dy)
+    for (double y = std::trunc(y0 / dy) * dy; y <= y1 && y + dy != y; y += dy)
         ys.push_back(yPix(y));
 }
 

@@ -355,6 +355,12 @@ TEST_F(GrKooSys, DenseGridAndFarCoordinatesEnd)
     TPlRecCanvas grob;
     ZeichneGitterLinien(grob, 800, 600, 500, 500);
     EXPECT_EQ(grob.OfKind(opLine).size(), 9u + 7u); // x 0 .. 4000, y 0 .. 3000
+    // A y axis that runs downwards (as a project's window may): the same rows.
+    InitKooSys(800, 600, {0, 3175}, {4233, 0});
+    SetAufsichtKoo();
+    TPlRecCanvas unten;
+    ZeichneGitterLinien(unten, 800, 600, 500, 500);
+    EXPECT_EQ(unten.OfKind(opLine).size(), 9u + 7u);
 
     // A window of one metre at 1e16: steps of 1 m, and ruler steps of centimetres, are lost in the
     // rounding (the spacing of doubles is 2 there).

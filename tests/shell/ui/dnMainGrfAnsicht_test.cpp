@@ -161,4 +161,122 @@ TEST_F(TGrfAnsichtTest, DialogeAusDemMenueGespeichert)
         EXPECT_NE(std::find(grafik.begin(), grafik.end(), z), grafik.end()) << z;
 }
 
+// Values from a file that the view dialogs must survive: corners far out (1e15), then undefined;
+// equal stored section bounds; grid spacing -5 (the default stays) and 32767; 10 000 wells. The
+// window opens and paints, the dialogs open and close, nothing hangs and nothing is lost.
+TEST_F(TGrfAnsichtTest, SchlechteWerteAusDerDatei)
+{
+    std::string text = LeseDatei(fs::path(DRN_TEST_DATA) / "dnp" / "alle_klassen_tiefbrunnen.dnp");
+    const auto ersetze = [&text](const std::string& alt, const std::string& neu) {
+        const auto p = text.find(alt);
+        ASSERT_NE(p, std::string::npos) << alt;
+        text.replace(p, alt.size(), neu);
+    };
+    ersetze("PktAX = -10,5\r\nPktAY = 52\r\nPktBX = 92,25\r\nPktBY = -6,75",
+            "PktAX = 1E15\r\nPktAY = 1E15\r\nPktBX = 1,00000000000008E15\r\nPktBY = 1,00000000000006E15");
+    ersetze("Sl_z1 = 15,5\r\nSl_z2 = -2,75", "Sl_z1 = 5\r\nSl_z2 = 5");
+    ersetze("Gitter_dx = 10\r\nGitter_dy = 10", "Gitter_dx = -5\r\nGitter_dy = -5");
+    ersetze("ZeigeGitter = 0", "ZeigeGitter = 1");
+    // 10 000 wells in a square of 100 x 100 at 1 m.
+    std::string brunnen;
+    for (int i = 0; i < 10000; ++i)
+        brunnen += "Name = TBrPnt\r\n  P1x = " + std::to_string(i % 100) +
+                   "\r\n  P1y = " + std::to_string(i / 100) +
+                   "\r\n  P1z = 11,5\r\n  Text = " + std::to_string(i + 1) + "\r\nend\r\n";
+    const auto br = text.find("[BrLst]");
+    const auto anz = text.find("Anzahl = 4", br);
+    const auto ende = text.find("\r\n\r\n[DpLst]", anz);
+    ASSERT_NE(ende, std::string::npos);
+    text.replace(anz, ende + 2 - anz, "Anzahl = 10000\r\n" + brunnen);
+    SchreibeIni();
+    Starte();
+    Datei = Projekte + "schlecht.dnp";
+    SchreibeText(Datei, text);
+    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
+    Main->actLaden->trigger();
+    ASSERT_EQ(Prj.FN, Datei);
+    ASSERT_EQ(BrLst->Count(), 10000);
+    EXPECT_EQ(GrfState.Gitter_dx, 10); // -5 from the file: the default spacing stays
+    EXPECT_DOUBLE_EQ(KooInfo.PntA.x, 1e15);
+
+    Grafik([&](TGrfDlg& d) -> int {
+        d.PaintBoxPaint();
+        // The dialog shows the far corners and applies the largest scale without a hang.
+        Form([](QDialog& f) -> int {
+            auto* a = dynamic_cast<TAchsenDlg*>(&f);
+            if (!a) return mrCancel;
+            EXPECT_FALSE(a->xMinFld->text().trimmed().isEmpty());
+            Tippe(a->RatioFld, QStringLiteral("99999999"));
+            Eingabe(a->gridAbstFld, QStringLiteral("32767"));
+            a->TBApply->trigger();
+            return TScriptedDialogRunner::cFormResult;
+        });
+        d.miCfgKooSys->trigger();
+        EXPECT_EQ(GrfState.Gitter_dx, 32767);
+        d.PaintBoxPaint();
+        // Hiding and showing the wells repaints 10 000 of them.
+        Form([](QDialog& f) -> int {
+            auto* l = dynamic_cast<TLayerDlg*>(&f);
+            if (!l) return mrCancel;
+            l->BrChk->click();
+            l->BrChk->click();
+            l->TBApply->trigger();
+            return TScriptedDialogRunner::cFormResult;
+        });
+        d.miLayer->trigger();
+        EXPECT_TRUE(GrfOpt.Layer[lyBrPnt]);
+        // The section with equal bounds from the file: shown with a height from the paint box's
+        // proportions; the z axis opens, Cancel leaves it (applying nothing), OK without a change
+        // too.
+        d.SBSchnitt->click();
+        EXPECT_TRUE(GrfState.istSchnitt());
+        for (int r : {mrCancel, mrOk}) {
+            Form([r](QDialog& f) -> int {
+                auto* z = dynamic_cast<TzAchseDlg*>(&f);
+                if (!z) return mrCancel;
+                EXPECT_NE(z->yMinFld->text(), z->yMaxFld->text()); // the section got a height
+                (r == mrOk ? z->TBApply : z->TBExit)->trigger();
+                EXPECT_FALSE(z->isVisible());
+                return TScriptedDialogRunner::cFormResult;
+            });
+            d.miCfgKooSys->trigger();
+        }
+        d.SBSchnitt->click();
+        d.miApply->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    ASSERT_TRUE(Main->SpeicherePrj());
+    const std::string gespeichert = LeseDatei(Datei);
+    EXPECT_NE(gespeichert.find("[BrLst]\r\nName = TTBrLst"), std::string::npos);
+    EXPECT_NE(gespeichert.find("Anzahl = 10000"), std::string::npos);
+    EXPECT_NE(gespeichert.find("Gitter_dx = 32767"), std::string::npos);
+    const std::vector<std::string> koo = Block(gespeichert, "[KooInfo]");
+    EXPECT_NE(std::find(koo.begin(), koo.end(), "Sl_z1 = 5"), koo.end());
+
+    // Undefined corners in the file: the window opens, the dialog shows empty fields and OK
+    // applies nothing.
+    text = LeseDatei(Datei);
+    const auto k = text.find("[KooInfo]\r\n");
+    const auto kEnde = text.find("\r\n\r\n", k);
+    text.replace(k, kEnde - k,
+                 "[KooInfo]\r\nPktAX = -1,7E308\r\nPktAY = -1,7E308\r\nPktBX = -1,7E308\r\nPktBY = -1,7E308");
+    SchreibeText(Datei, text);
+    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
+    Main->actLaden->trigger();
+    Grafik([&](TGrfDlg& d) -> int {
+        d.PaintBoxPaint();
+        Form([](QDialog& f) -> int {
+            auto* a = dynamic_cast<TAchsenDlg*>(&f);
+            if (!a) return mrCancel;
+            a->TBApply->trigger();
+            return TScriptedDialogRunner::cFormResult;
+        });
+        d.miCfgKooSys->trigger();
+        d.PaintBoxPaint();
+        d.miEsc->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_EQ(BrLst->Count(), 10000);
+}
+
 } // namespace
