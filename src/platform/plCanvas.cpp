@@ -195,8 +195,9 @@ void TPlCanvas::LineTo(int x, int y)
 
 double CanvasRayAngle(const TPlRect& r, TPlPoint p)
 {
-    double cx = (r.Left + r.Right) / 2.0;
-    double cy = (r.Top + r.Bottom) / 2.0;
+    // In floating point: the corners of a figure far outside the paint box are large.
+    double cx = (static_cast<double>(r.Left) + r.Right) / 2.0;
+    double cy = (static_cast<double>(r.Top) + r.Bottom) / 2.0;
     double dx = p.X - cx;
     double dy = cy - p.Y; // screen y grows downwards
     if (dx == 0 && dy == 0) return 0;

@@ -8,17 +8,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 
 namespace {
 
-// Nearest pixel, halves to even; far outside the paint box the value stops at the 32-bit range.
+// Nearest pixel, halves to even.
 int PixRund(double v)
 {
-    const std::int64_t r = Round(v);
-    return static_cast<int>(
-        std::clamp<std::int64_t>(r, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    // Far outside the window the pixel stops at +-2^28: the drawing code adds the offsets of
+    // labels and symbols to it and sums corners, which must not overflow.
+    constexpr std::int64_t Grenze = std::int64_t{1} << 28;
+    return static_cast<int>(std::clamp<std::int64_t>(Round(v), -Grenze, Grenze));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ class TCoordCalc {
     double xPix2Coord(int x) const;
     double yPix2Coord(int y) const;
     TVector2 Pix2Coord(TPlPoint P) const;
-    // Rounded to the nearest pixel (halves to even), limited to the 32-bit range.
+    // Rounded to the nearest pixel (halves to even), limited to +-2^28 (room for offsets).
     int xCoord2Pix(double x) const;
     int yCoord2Pix(double y) const;
     TPlPoint Coord2Pix(const TVector2& P) const;

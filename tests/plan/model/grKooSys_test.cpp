@@ -37,9 +37,11 @@ TEST_F(GrKooSys, WorldAndPixelConversions)
     EXPECT_DOUBLE_EQ(P.x, 25);
     EXPECT_DOUBLE_EQ(P.y, 50);
     EXPECT_TRUE(k.IsRightSystem());
-    // Far outside the window the pixel stops at the 32-bit range instead of wrapping round.
-    EXPECT_EQ(k.xCoord2Pix(1e300), std::numeric_limits<int>::max());
-    EXPECT_EQ(k.xCoord2Pix(-1e300), std::numeric_limits<int>::min());
+    // Far outside the window the pixel stops at +-2^28 instead of wrapping round, so offsets
+    // added to it and sums of corners stay within the 32-bit range.
+    EXPECT_EQ(k.xCoord2Pix(1e300), 1 << 28);
+    EXPECT_EQ(k.xCoord2Pix(-1e300), -(1 << 28));
+    EXPECT_EQ(k.xCoord2Pix(1e15), 1 << 28);
     // Sizes that are not positive are not taken.
     k.Init(0, -5, {0, 0}, {200, 100});
     EXPECT_EQ(k.Width(), 200);

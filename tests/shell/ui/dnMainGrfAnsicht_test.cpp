@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -109,7 +110,11 @@ TEST_F(TGrfAnsichtTest, DialogeAusDemMenueGespeichert)
         QTest::mouseClick(d.xAchsePB, Qt::LeftButton);
         KlickPanel6(d);
         d.puCfgKooSys->trigger();
-        EXPECT_EQ(Runner.Forms.size(), n + 3);
+        // A double click on the free area beside the drawing.
+        QWidget* vp = d.ScrollBox->viewport();
+        EXPECT_GT(vp->width(), d.PaintBox->width() + 4);
+        QTest::mouseDClick(vp, Qt::LeftButton, Qt::NoModifier, QPoint(vp->width() - 2, 2));
+        EXPECT_EQ(Runner.Forms.size(), n + 4);
         for (std::size_t i = n; i < Runner.Forms.size(); ++i)
             EXPECT_EQ(Runner.Forms[i], QStringLiteral("Koordinatensystem"));
         EXPECT_DOUBLE_EQ(KooSys->FB.x, 100);
@@ -200,6 +205,20 @@ TEST_F(TGrfAnsichtTest, SchlechteWerteAusDerDatei)
     EXPECT_DOUBLE_EQ(KooInfo.PntA.x, 1e15);
 
     Grafik([&](TGrfDlg& d) -> int {
+        d.PaintBoxPaint();
+        // A grid of 1 m at 1 : 20000 lies far below a pixel: left out, the plan paints at once.
+        Form([](QDialog& f) -> int {
+            auto* a = dynamic_cast<TAchsenDlg*>(&f);
+            if (!a) return mrCancel;
+            Tippe(a->RatioFld, QStringLiteral("20000"));
+            Eingabe(a->gridAbstFld, QStringLiteral("1"));
+            a->TBApply->trigger();
+            return TScriptedDialogRunner::cFormResult;
+        });
+        d.miCfgKooSys->trigger();
+        EXPECT_EQ(GrfState.Gitter_dx, 1);
+        EXPECT_TRUE(GrfState.ZeigeGitter);
+        EXPECT_FALSE(GitterSichtbar(1, 1));
         d.PaintBoxPaint();
         // The dialog shows the far corners and applies the largest scale without a hang.
         Form([](QDialog& f) -> int {
