@@ -8,8 +8,10 @@
 
 #include "cmString.h"
 #include "grAchsenDlg.h"
+#include "grEdKlick.h"
 #include "grKooSys.h"
 #include "grLayerDlg.h"
+#include "grStatus.h"
 #include "ovcEntry.h"
 #include "plControls.h"
 #include "tsFeld.h"
@@ -17,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -54,9 +57,11 @@ class TGrfAnsichtTest : public TGrfDlgTest {
         QDir().mkpath(dir);
         w.grab().save(dir + QLatin1Char('/') + QString::fromLatin1(Name) + QStringLiteral(".png"));
     }
+    // Where the mouse is: the panel's own label takes the click.
     static void KlickPanel6(TGrfDlg& d)
     {
-        QTest::mouseClick(d.StBar, Qt::LeftButton, Qt::NoModifier, d.StBar->PanelRect(6).center());
+        QLabel* p = d.StBar->Panel(6);
+        QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, p->rect().center());
     }
 };
 
@@ -97,9 +102,14 @@ TEST_F(TGrfAnsichtTest, DialogeAusDemMenueGespeichert)
             a->TBApply->trigger();
             return TScriptedDialogRunner::cFormResult;
         });
+        const QString VorherMassstab = d.StBar->PanelText(6);
         d.miCfgKooSys->trigger();
         EXPECT_DOUBLE_EQ(KooSys->FA.x, 0);
         EXPECT_DOUBLE_EQ(KooSys->FB.x, 100);
+        // Panel 6 follows the new window at once.
+        const QString Massstab1 = QString::fromStdString(MassstabText(Massstab(d.PaintBox->Canvas())));
+        EXPECT_NE(Massstab1, VorherMassstab);
+        EXPECT_EQ(d.StBar->PanelText(6), Massstab1);
         EXPECT_TRUE(d.SBPktGitter->isChecked());
         EXPECT_FALSE(d.SBLinGitter->isChecked());
         d.PaintBoxPaint();

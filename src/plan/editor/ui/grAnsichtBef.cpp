@@ -17,8 +17,8 @@
 
 namespace {
 
-// Clicks on the rulers, the corner panel and status panel 6, and the double click on the window's
-// free area, all lead to AchseClick.
+// Clicks on the rulers and the corner panel, and the double click on the window's free area, lead
+// to AchseClick (status panel 6 reaches it through the window's own panel click).
 class TAchseKlicks : public QObject {
   public:
     explicit TAchseKlicks(TGrfDlg& D) : QObject(&D), FD(D)
@@ -26,7 +26,7 @@ class TAchseKlicks : public QObject {
         FFillPan = D.findChild<QWidget*>(QStringLiteral("FillPan"));
         FMainPan = D.findChild<QWidget*>(QStringLiteral("MainPan"));
         for (QWidget* w : {static_cast<QWidget*>(D.xAchsePB), static_cast<QWidget*>(D.yAchsePB), FFillPan,
-                           static_cast<QWidget*>(D.StBar), static_cast<QWidget*>(&D)})
+                           static_cast<QWidget*>(&D)})
             if (w) w->installEventFilter(this);
         for (QWidget* w : {static_cast<QWidget*>(D.xAchsePB), static_cast<QWidget*>(D.yAchsePB), FFillPan})
             if (w) w->setCursor(Qt::PointingHandCursor);
@@ -40,8 +40,6 @@ class TAchseKlicks : public QObject {
             if (m->button() != Qt::LeftButton) return false;
             if (o == FD.xAchsePB) return Klick(TAchseQuelle::XAchse);
             if (o == FD.yAchsePB || (FFillPan && o == FFillPan)) return Klick(TAchseQuelle::Sonst);
-            if (o == FD.StBar && FD.StBar->PanelRect(6).contains(m->position().toPoint()))
-                return Klick(TAchseQuelle::Sonst);
         }
         if (e->type() == QEvent::MouseButtonDblClick && o == &FD) {
             // Only the window's free area: the drawing and the controls keep their double click.
@@ -88,6 +86,8 @@ void AchseClick(TGrfDlg& D, TAchseQuelle Quelle)
             D.ZeigeStatusleiste(!GrfState.WkFertig);
         }
         D.SetzeButtons();
+        D.ZeigeMassstab();
+        D.ZeigeNNStatus(Prj.Opt.mitNN);
         D.PaintBoxPaint();
         return;
     }
