@@ -406,6 +406,83 @@ TEST_F(TGrfDlgTest, StatusleisteUndHilfemodus)
     });
 }
 
+// Help mode over every wired entry: a menu entry or button of any unit shows its help topic through
+// the runner instead of running (nothing deleted, no dialog, no file request, a switch keeps its
+// state), entries without a topic take the window's; a tool panel and the track bar likewise. The
+// mode stays on until "Was ist das?" is pressed again; then the commands run.
+TEST_F(TGrfDlgTest, HilfemodusMenueUndPanels)
+{
+    OeffneProjekt();
+    Grafik([this](TGrfDlg& d) -> int {
+        struct TFall {
+            QObject* Ctl;
+            int Hilfe;
+        };
+        const std::vector<TFall> Faelle = {{d.miDelAll, 703},    {d.miDimDlg, 721},       {d.miKonst, 209},
+                                           {d.miCfgBrAnl, 702},  {d.miWStnd, 711},        {d.miKooLst, 1004},
+                                           {d.miImpKooLst, 612}, {d.miSpeichernAls, 731}, {d.miVorLZ, 1118},
+                                           {d.miBrBlink, 601},   {d.miHilfe, 731},        {d.SBUndo, 731},
+                                           {d.SBPktGitter, 731}, {d.TBAmpel, 731},        {d.SBEsc, 731}};
+        // No help file lies beside the test program: the runner takes the topics themselves.
+        SetHelpFile({});
+        const int Gruben = GrLst->Count(), Brunnen = BrLst->Count();
+        const auto Meldungen = Runner.Messages.size(), Formen = Runner.Forms.size(),
+                   Dateien = Runner.FileRequests.size();
+        d.SBHelp->click();
+        EXPECT_TRUE(d.HilfeModus());
+        for (const TFall& f : Faelle) {
+            SCOPED_TRACE(f.Ctl->objectName().toStdString());
+            Runner.HelpRequests.clear();
+            auto* a = qobject_cast<QAction*>(f.Ctl);
+            auto* b = qobject_cast<QToolButton*>(f.Ctl);
+            const bool Stand = a ? a->isChecked() : b->isChecked();
+            if (a) {
+                EXPECT_TRUE(a->isEnabled());
+                a->trigger();
+            }
+            else {
+                EXPECT_TRUE(b->isEnabled());
+                b->click();
+            }
+            EXPECT_EQ(Runner.HelpRequests, std::vector<int>{f.Hilfe});
+            EXPECT_EQ(a ? a->isChecked() : b->isChecked(), Stand);
+            EXPECT_TRUE(d.HilfeModus());
+            EXPECT_TRUE(d.isVisible());
+        }
+        EXPECT_EQ(GrLst->Count(), Gruben);
+        EXPECT_EQ(BrLst->Count(), Brunnen);
+        EXPECT_EQ(Runner.Messages.size(), Meldungen);
+        EXPECT_EQ(Runner.Forms.size(), Formen);
+        EXPECT_EQ(Runner.FileRequests.size(), Dateien);
+
+        // A click on a tool panel; entering the track bar.
+        Runner.HelpRequests.clear();
+        MausEreignis(d.StdPan, QEvent::MouseButtonRelease, {1, 1}, Qt::LeftButton, Qt::NoButton);
+        QEnterEvent Rein(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QCoreApplication::sendEvent(d.TrackBar, &Rein);
+        EXPECT_EQ(Runner.HelpRequests, (std::vector<int>{731, 731}));
+
+        // Off: the track bar is quiet again and the commands run.
+        d.SBHelp->click();
+        EXPECT_FALSE(d.HilfeModus());
+        Runner.HelpRequests.clear();
+        QCoreApplication::sendEvent(d.TrackBar, &Rein);
+        MausEreignis(d.StdPan, QEvent::MouseButtonRelease, {1, 1}, Qt::LeftButton, Qt::NoButton);
+        EXPECT_TRUE(Runner.HelpRequests.empty());
+        const bool Blinken = d.miBrBlink->isChecked();
+        d.miBrBlink->trigger();
+        EXPECT_NE(d.miBrBlink->isChecked(), Blinken);
+        Runner.MsgAnswers = {mrNo};
+        d.miDelAll->trigger();
+        EXPECT_EQ(Runner.Messages.size(), Meldungen + 1);
+        EXPECT_EQ(Runner.Messages.back().Text.toStdString(),
+                  "Sind Sie sicher, dass alles gelöscht werden soll?");
+        EXPECT_EQ(GrLst->Count(), Gruben);
+        d.SBApply->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+}
+
 // Through the program with real mouse events: the plan view of a project with a pit and
 // dimensioning points, the map on and painted, three wells clicked (a click while the map paints
 // is refused with a beep), one undone, saved and opened again: two wells at the clicked points,

@@ -178,10 +178,10 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     haupt->setMenuBar(grfMen);
     ErzeugeMenue();
 
-    auto* mousePan = new QWidget(this);
-    mousePan->setObjectName(QStringLiteral("MousePan"));
-    ErzeugeKnoepfe(mousePan);
-    haupt->addWidget(mousePan);
+    MousePan = new QWidget(this);
+    MousePan->setObjectName(QStringLiteral("MousePan"));
+    ErzeugeKnoepfe(MousePan);
+    haupt->addWidget(MousePan);
 
     // The drawing area: the horizontal ruler above, the vertical one to the left.
     auto* mainPan = new QWidget(this);
@@ -283,6 +283,8 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     }
     PaintBox->installEventFilter(this);
     ScrollBox->viewport()->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(TrackBar), StdPan, SlPan, MousePan})
+        w->installEventFilter(this);
     // The window sees every key first.
     qApp->installEventFilter(new TTastenVorschau(this));
     connect(SBSchnitt, &QToolButton::clicked, this, [this] { SBDarstellungClick(); });
@@ -493,8 +495,8 @@ void TGrfDlg::ErzeugeKnoepfe(QWidget* Zeile)
     }
     SBApply->setEnabled(true);
     SBEsc->setEnabled(true);
-    connect(SBApply, &QToolButton::clicked, this, [this] { Schliessen(mrOk); });
-    connect(SBEsc, &QToolButton::clicked, this, [this] { Schliessen(mrCancel); });
+    Verdrahte(SBApply, [this] { Schliessen(mrOk); });
+    Verdrahte(SBEsc, [this] { Schliessen(mrCancel); });
     TrackBar->setEnabled(true);
     // Commands built in their own units.
     for (QToolButton* b : {SBExpGrf, SBDruck, SBZoomRect, SBMoveView, SBZentrieren, SBZeigeAlles, SBPktGitter,
@@ -1090,6 +1092,11 @@ bool TGrfDlg::eventFilter(QObject* o, QEvent* e)
             return true;
         }
         return QDialog::eventFilter(o, e);
+    }
+    if (o == TrackBar && t == QEvent::Enter) TrackBarEnter();
+    if ((o == StdPan || o == SlPan || o == MousePan) && t == QEvent::MouseButtonRelease && FHelpMode) {
+        PanelClick(static_cast<QWidget*>(o));
+        return true;
     }
     if (o != PaintBox) return QDialog::eventFilter(o, e);
     switch (t) {

@@ -110,6 +110,7 @@ class TGrfDlg : public QDialog {
     QLabel* UndoLab;
     // Tool panel of the plan view: the tools, then the switches.
     QWidget* StdPan;
+    QWidget* MousePan = nullptr;
     QToolButton *TBLinealStd, *TBAbstStnd, *TBHlLine, *TBHlRect, *TBHlCircle, *TBBrPnt, *TBBrLine, *TBSpPnt,
         *TBDimPnt, *TBKPnt, *TBZPnt, *TBSiAdd, *TBSiLen, *TBSiParallel, *TBSiCopy, *TBDel, *TBDrag, *TBGrLine,
         *TBGrRect, *TBGrCircle, *TBText, *TBSlLine;
@@ -327,6 +328,9 @@ class TGrfDlg : public QDialog {
     bool HilfeModus() const { return FHelpMode; }
     // In help mode: the help topic of a control instead of its action; true when shown.
     bool ZeigeHilfeZu(QObject* Ctl);
+    // A click on a tool panel and entering the track bar: their help topics in help mode.
+    void PanelClick(QWidget* Pan);
+    void TrackBarEnter();
     void TrackBarChange(int Pos);
     void FormResize();
     void FormAfterMonitorDpiChanged();
@@ -361,6 +365,9 @@ class TGrfDlg : public QDialog {
     bool FHelpMode = false;
     int Absenk_Nk = 2;
     bool FVerschoben = false;
+    // The handler of a menu entry or button: in help mode it shows the control's help topic (a
+    // switch keeps its state) instead of running.
+    std::function<void()> MitHilfe(QObject* Ctl, std::function<void()> Handler);
     void ErzeugeKnoepfe(QWidget* Zeile);
     void VerbindeWerkzeuge();
     void ErzeugeMenue();

@@ -649,10 +649,20 @@ bool TGrfDlg::ZeigeHilfeZu(QObject* Ctl)
         h = a->data().toInt();
     else if (Ctl->property("HelpCtx").isValid())
         h = Ctl->property("HelpCtx").toInt();
-    else
-        h = property("HelpCtx").toInt();
+    // Entries and buttons without a topic of their own take the window's.
+    if (h <= 0) h = property("HelpCtx").toInt();
     if (h > 0) ZeigeHilfe(LetzteHilfe = h);
     return true;
+}
+
+void TGrfDlg::PanelClick(QWidget* Pan)
+{
+    ZeigeHilfeZu(Pan);
+}
+
+void TGrfDlg::TrackBarEnter()
+{
+    ZeigeHilfeZu(TrackBar);
 }
 
 void TGrfDlg::SBHelpClick()

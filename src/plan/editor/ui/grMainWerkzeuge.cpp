@@ -120,17 +120,33 @@ void TGrfDlg::ZeigeStatusleiste(bool StatusSichtbar)
 // Menu and tool panels
 // ---------------------------------------------------------------------------------------------
 
+std::function<void()> TGrfDlg::MitHilfe(QObject* Ctl, std::function<void()> Handler)
+{
+    return [this, Ctl, h = std::move(Handler)] {
+        if (FHelpMode && Ctl != SBHelp) {
+            // The click only asks what the control does: a switch keeps its state.
+            if (auto* a = qobject_cast<QAction*>(Ctl); a && a->isCheckable())
+                a->setChecked(!a->isChecked());
+            else if (auto* b = qobject_cast<QToolButton*>(Ctl); b && b->isCheckable())
+                b->setChecked(!b->isChecked());
+            ZeigeHilfeZu(Ctl);
+            return;
+        }
+        h();
+    };
+}
+
 void TGrfDlg::Verdrahte(QObject* Ctl, std::function<void()> Handler)
 {
     FOffen.erase(Ctl);
     if (auto* a = qobject_cast<QAction*>(Ctl)) {
         disconnect(a, &QAction::triggered, this, nullptr);
-        connect(a, &QAction::triggered, this, [h = std::move(Handler)] { h(); });
+        connect(a, &QAction::triggered, this, MitHilfe(a, std::move(Handler)));
         a->setEnabled(true);
     }
     else if (auto* b = qobject_cast<QToolButton*>(Ctl)) {
         disconnect(b, &QToolButton::clicked, this, nullptr);
-        connect(b, &QToolButton::clicked, this, [h = std::move(Handler)] { h(); });
+        connect(b, &QToolButton::clicked, this, MitHilfe(b, std::move(Handler)));
         b->setEnabled(true);
     }
 }
@@ -209,7 +225,8 @@ void TGrfDlg::ErzeugeMenue()
 
     miHilfe = grfMen->addAction(QStringLiteral("&Hilfe"));
     miHilfe->setObjectName(QStringLiteral("miHilfe"));
-    connect(miHilfe, &QAction::triggered, this, [] { ZeigeHilfe(731); });
+    connect(miHilfe, &QAction::triggered, this, MitHilfe(miHilfe, [] { ZeigeHilfe(731); }));
+    miHilfe->setData(731);
 }
 
 void TGrfDlg::ErzeugeWerkzeuge(QWidget* Eltern)
@@ -318,23 +335,28 @@ void TGrfDlg::ErzeugeWerkzeuge(QWidget* Eltern)
         b->setEnabled(false);
     }
 
-    connect(TBWk, &QToolButton::clicked, this, [this] { TBWkClick(); });
-    connect(TBAmpel, &QToolButton::clicked, this, [this] { TBAmpelClick(); });
-    connect(TBRandNass, &QToolButton::clicked, this, [this] { TBRandNassClick(); });
-    connect(TBWkGrenzeStd, &QToolButton::clicked, this, [this] { TBWkGrenzeClick(TBWkGrenzeStd); });
-    connect(TBWkGrenzeSl, &QToolButton::clicked, this, [this] { TBWkGrenzeClick(TBWkGrenzeSl); });
-    connect(TBKpntStd, &QToolButton::clicked, this, [this] { TBKPntsSlStndClick(); });
-    connect(TBKPntsSl, &QToolButton::clicked, this, [this] { TBKPntsSlSchnittClick(); });
-    connect(TBSlZeit, &QToolButton::clicked, this, [this] { TBSlZeitClick(); });
-    connect(TBSlNr, &QToolButton::clicked, this, [this] { TBSlNrClick(); });
-    connect(TBZeige_ku, &QToolButton::clicked, this, [this] { TBZeige_kuClick(); });
-    connect(TBSiNurPara, &QToolButton::clicked, this, [this] { TBSiNurParaClick(); });
-    connect(TBGrClose, &QToolButton::clicked, this, [this] { TBCloseClick(TBGrClose); });
-    connect(TBHlClose, &QToolButton::clicked, this, [this] { TBCloseClick(TBHlClose); });
-    connect(TBBrAufAbstL, &QToolButton::clicked, this, [this] { TBBrAufAbstLClick(); });
-    connect(TBWkFarbGrid, &QToolButton::clicked, this, [this] { LegendeUmschalten(); });
-    connect(TBSlVor, &QToolButton::clicked, this, [this] { TBSlUpDownBtnChanging(true); });
-    connect(TBSlZurueck, &QToolButton::clicked, this, [this] { TBSlUpDownBtnChanging(false); });
+    connect(TBWk, &QToolButton::clicked, this, MitHilfe(TBWk, [this] { TBWkClick(); }));
+    connect(TBAmpel, &QToolButton::clicked, this, MitHilfe(TBAmpel, [this] { TBAmpelClick(); }));
+    connect(TBRandNass, &QToolButton::clicked, this, MitHilfe(TBRandNass, [this] { TBRandNassClick(); }));
+    connect(TBWkGrenzeStd, &QToolButton::clicked, this,
+            MitHilfe(TBWkGrenzeStd, [this] { TBWkGrenzeClick(TBWkGrenzeStd); }));
+    connect(TBWkGrenzeSl, &QToolButton::clicked, this,
+            MitHilfe(TBWkGrenzeSl, [this] { TBWkGrenzeClick(TBWkGrenzeSl); }));
+    connect(TBKpntStd, &QToolButton::clicked, this, MitHilfe(TBKpntStd, [this] { TBKPntsSlStndClick(); }));
+    connect(TBKPntsSl, &QToolButton::clicked, this, MitHilfe(TBKPntsSl, [this] { TBKPntsSlSchnittClick(); }));
+    connect(TBSlZeit, &QToolButton::clicked, this, MitHilfe(TBSlZeit, [this] { TBSlZeitClick(); }));
+    connect(TBSlNr, &QToolButton::clicked, this, MitHilfe(TBSlNr, [this] { TBSlNrClick(); }));
+    connect(TBZeige_ku, &QToolButton::clicked, this, MitHilfe(TBZeige_ku, [this] { TBZeige_kuClick(); }));
+    connect(TBSiNurPara, &QToolButton::clicked, this, MitHilfe(TBSiNurPara, [this] { TBSiNurParaClick(); }));
+    connect(TBGrClose, &QToolButton::clicked, this, MitHilfe(TBGrClose, [this] { TBCloseClick(TBGrClose); }));
+    connect(TBHlClose, &QToolButton::clicked, this, MitHilfe(TBHlClose, [this] { TBCloseClick(TBHlClose); }));
+    connect(TBBrAufAbstL, &QToolButton::clicked, this,
+            MitHilfe(TBBrAufAbstL, [this] { TBBrAufAbstLClick(); }));
+    connect(TBWkFarbGrid, &QToolButton::clicked, this,
+            MitHilfe(TBWkFarbGrid, [this] { LegendeUmschalten(); }));
+    connect(TBSlVor, &QToolButton::clicked, this, MitHilfe(TBSlVor, [this] { TBSlUpDownBtnChanging(true); }));
+    connect(TBSlZurueck, &QToolButton::clicked, this,
+            MitHilfe(TBSlZurueck, [this] { TBSlUpDownBtnChanging(false); }));
 }
 
 void TGrfDlg::PlatziereButton(QToolButton* Btn, int Nr)
