@@ -63,18 +63,43 @@ TEST_F(TGrfDlgTest, ErgebnisAnsichtenAusMenueUndObjektdaten)
         EXPECT_EQ(SlLst->GetSlLine(0)->KPntLst->Count(), 6);
         EXPECT_TRUE(GrfState.Geaendert);
 
-        // "zeitabhängige Punkte...": the one time point, Cancel.
+        // "zeitabhängige Punkte...": the one time point; a click on its heading draws it on the
+        // plan view in the highlight colour, the time column's heading draws nothing, a click on
+        // the time column selects that row. Cancel.
         EXPECT_TRUE(d.miWStndZp->isEnabled());
-        Runner.FormActions.push_front([](QDialog& f) -> int {
+        const TColor hellAlt = Cfg.Farben.Highlight;
+        Cfg.Farben.Highlight = RGBColor(255, 0, 255);
+        const TPlPoint zp = Vec2Pix(ZpLst->GetZPnt(0)->GetPP1());
+        auto zpPixel = [&d, zp] { return d.PaintBox->Bild().Pixel(zp.X, zp.Y - 3); };
+        const TColor zpVorher = zpPixel();
+        EXPECT_NE(zpVorher, RGBColor(255, 0, 255));
+        Runner.FormActions.push_front([&](QDialog& f) -> int {
             auto* z = dynamic_cast<TWStndZpDlg*>(&f);
             EXPECT_TRUE(z) << f.windowTitle().toStdString();
             if (!z) return mrCancel;
             EXPECT_TRUE(z->FModal);
             EXPECT_EQ(z->StrGrid->Cell(1, 0), "Z1");
+            EXPECT_EQ(z->StrGrid->columnWidth(1), 114);
+            EXPECT_EQ(z->StrGrid->rowHeight(3), 42);
+            auto klick = [z](int c, int r) {
+                QTest::mouseClick(z->StrGrid->viewport(), Qt::LeftButton, {},
+                                  z->StrGrid->visualRect(z->StrGrid->model()->index(r, c)).center());
+            };
+            klick(0, 0);
+            EXPECT_EQ(zpPixel(), zpVorher);
+            EXPECT_TRUE(z->StrGrid->selectedItems().isEmpty());
+            klick(1, 0);
+            EXPECT_EQ(zpPixel(), RGBColor(255, 0, 255));
+            klick(0, 3);
+            const QList<QTableWidgetItem*> gewaehlt = z->StrGrid->selectedItems();
+            EXPECT_FALSE(gewaehlt.isEmpty());
+            for (const QTableWidgetItem* it : gewaehlt)
+                EXPECT_EQ(it->row(), 3);
             return mrCancel;
         });
         d.miWStndZp->trigger();
         EXPECT_FALSE(WStndZpDlg);
+        Cfg.Farben.Highlight = hellAlt;
 
         // The inspector on the section line: its extra button opens the dialog for that line.
         Runner.FormActions.push_back([](QDialog& f) -> int {

@@ -26,6 +26,7 @@ QPointer<TWStndZpDlg> WStndZpDlg;
 namespace {
 
 constexpr int cSpaltenBreite = 114;
+constexpr int cZeilenHoehe = 42;
 constexpr TColor cHellBlau = 15325129; // RGB(201, 215, 233)
 
 TOvcPictureField* Feld(QWidget* parent, QGridLayout* g, int row, int col, const char* name,
@@ -97,6 +98,8 @@ TWStndZpDlg::TWStndZpDlg(QWidget* parent)
     StrGrid->setObjectName(QStringLiteral("StrGrid"));
     StrGrid->SetFixedCols(1);
     StrGrid->horizontalHeader()->setDefaultSectionSize(cSpaltenBreite);
+    StrGrid->verticalHeader()->setMinimumSectionSize(1);
+    StrGrid->verticalHeader()->setDefaultSectionSize(cZeilenHoehe);
     haupt->addWidget(StrGrid, 1);
     StBar = new TPlStatusBar(this);
     StBar->setObjectName(QStringLiteral("StBar"));
@@ -106,7 +109,13 @@ TWStndZpDlg::TWStndZpDlg(QWidget* parent)
         connect(f, &TOvcBaseEntryField::Exited, this, [this, f] { FldExit(f); });
     connect(bisAbsenkChk, &QCheckBox::clicked, this, [this] { bisAbsenkChkClick(); });
     connect(StdChk, &QCheckBox::clicked, this, [this] { StdChkClick(); });
-    connect(StrGrid, &QTableWidget::cellClicked, this, [this](int r, int c) { StrGridClick(r, c); });
+    // The grid reports clicks on every cell, the fixed ones included; those go their own way.
+    connect(StrGrid, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (r < StrGrid->FixedRows() || c < StrGrid->FixedCols())
+            StrGridFixedCellClick(c, r);
+        else
+            StrGridClick(r, c);
+    });
     StdFormCreate(TGroesse::Frei, TPlatz::Maus);
 }
 
@@ -270,16 +279,23 @@ void TWStndZpDlg::FuelleZpGrid()
 
 void TWStndZpDlg::StrGridClick(int Row, int Col)
 {
-    if (ZpLst == nullptr || !PunktDa()) return;
-    if (Col == 0) {
-        StrGrid->selectRow(Row);
-        return;
-    }
+    (void)Row;
+    // The time column holds no point.
+    if (ZpLst == nullptr || Col < StrGrid->FixedCols() || !PunktDa()) return;
     TZPnt* p = ZpLst->GetZPnt(FPktNr < 0 ? Col - 1 : FPktNr);
     if (p == nullptr) return;
     FensterRefresh();
     if (TPlCanvas* c = Scene().Fenster.Canvas; c != nullptr && GrfState.istAufsicht())
         p->DrawEx(*c, Cfg.Farben.Highlight, 3);
+}
+
+void TWStndZpDlg::StrGridFixedCellClick(int ACol, int ARow)
+{
+    if (ACol < StrGrid->FixedCols()) {
+        if (ARow >= StrGrid->FixedRows()) StrGrid->selectRow(ARow);
+        return;
+    }
+    StrGridClick(ARow, ACol);
 }
 
 bool TWStndZpDlg::ZpGeaendert() const

@@ -57,7 +57,11 @@ class TWStndZpDlg : public TDnDialog {
     void FldExit(TOvcPictureField* Sender);
     void bisAbsenkChkClick();
     void StdChkClick();
+    // Draws the time point of the column on the plan view in the highlight colour; a column
+    // without a point does nothing.
     void StrGridClick(int Row, int Col);
+    // A click on a fixed cell: the fixed column selects that row, a heading acts as StrGridClick.
+    void StrGridFixedCellClick(int ACol, int ARow);
     void FuelleZpGrid();
 
   protected:

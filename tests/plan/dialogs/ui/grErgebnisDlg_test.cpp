@@ -14,6 +14,7 @@
 #include "grWStndZpDlg.h"
 #include "ovcEntry.h"
 #include "plControls.h"
+#include "plRecCanvas.h"
 #include "tsFeld.h"
 
 #include <QCheckBox>
@@ -293,6 +294,65 @@ TEST_F(GrZeitDlg, EinPunktFolgtUndSchliesstWennErGeht)
     // A point that does not exist opens nothing.
     EXPECT_FALSE(ExecWStndZpDlg(3));
     EXPECT_FALSE(WStndZpDlg);
+}
+
+TEST_F(GrZeitDlg, KlickAufKopfzellenUndZeitspalte)
+{
+    // The plan view: a recording canvas and a repaint counter.
+    TPlRecCanvas c;
+    int neu = 0;
+    Scene().Fenster.Canvas = &c;
+    Scene().Fenster.Refresh = [&] {
+        ++neu;
+        c.Ops.clear();
+    };
+    Cfg.Farben.Highlight = RGBColor(255, 0, 255);
+    auto hervorgehoben = [&c] {
+        return std::count_if(c.Ops.begin(), c.Ops.end(), [](const TPlCanvasOp& o) {
+            return o.Pen.Color == RGBColor(255, 0, 255) && o.Pen.Width == 3;
+        });
+    };
+    Form([&](QDialog& f) {
+        auto& d = static_cast<TWStndZpDlg&>(f);
+        EXPECT_EQ(d.StrGrid->columnWidth(2), 114);
+        EXPECT_EQ(d.StrGrid->rowHeight(4), 42);
+        // The heading of "B1": a repaint, then that point in the highlight colour, size 3.
+        emit d.StrGrid->cellClicked(0, 2);
+        EXPECT_EQ(neu, 1);
+        EXPECT_GT(hervorgehoben(), 0);
+        // A data cell of "P3" does the same.
+        emit d.StrGrid->cellClicked(4, 1);
+        EXPECT_EQ(neu, 2);
+        EXPECT_GT(hervorgehoben(), 0);
+        // The time column: its heading does nothing, a time selects its row.
+        c.Ops.clear();
+        emit d.StrGrid->cellClicked(0, 0);
+        EXPECT_EQ(neu, 2);
+        EXPECT_TRUE(d.StrGrid->selectedItems().isEmpty());
+        emit d.StrGrid->cellClicked(5, 0);
+        EXPECT_EQ(neu, 2);
+        EXPECT_EQ(hervorgehoben(), 0);
+        EXPECT_FALSE(d.StrGrid->selectedItems().isEmpty());
+        for (const QTableWidgetItem* it : d.StrGrid->selectedItems())
+            EXPECT_EQ(it->row(), 5);
+        // A column whose point is gone: nothing.
+        ZpLst->DeleteAndFree(1);
+        emit d.StrGrid->cellClicked(0, 2);
+        EXPECT_EQ(neu, 2);
+        EXPECT_EQ(hervorgehoben(), 0);
+        return static_cast<int>(mrCancel);
+    });
+    ExecWStndZpDlg(-1);
+    EXPECT_TRUE(FRunner.FormActions.empty());
+
+    // The view of one point: its heading draws that point.
+    ExecWStndZpDlg(0);
+    ASSERT_TRUE(WStndZpDlg);
+    neu = 0;
+    emit WStndZpDlg->StrGrid->cellClicked(0, 1);
+    EXPECT_EQ(neu, 1);
+    EXPECT_GT(hervorgehoben(), 0);
+    Scene().Fenster = {};
 }
 
 TEST_F(GrZeitDlg, ModalSchliesstDieNichtModaleAnsicht)
