@@ -462,6 +462,13 @@ TEST_F(TGrfDlgTest, HilfemodusMenueUndPanels)
         QCoreApplication::sendEvent(d.TrackBar, &Rein);
         EXPECT_EQ(Runner.HelpRequests, (std::vector<int>{731, 731}));
 
+        // The x ruler leads to "Koordinatensystem...": its topic, no dialog.
+        Runner.HelpRequests.clear();
+        QTest::mouseClick(d.xAchsePB, Qt::LeftButton);
+        EXPECT_EQ(Runner.HelpRequests, std::vector<int>{d.miCfgKooSys->data().toInt()});
+        EXPECT_EQ(d.miCfgKooSys->data().toInt(), 705);
+        EXPECT_EQ(Runner.Forms.size(), Formen);
+
         // Off: the track bar is quiet again and the commands run.
         d.SBHelp->click();
         EXPECT_FALSE(d.HilfeModus());

@@ -54,6 +54,8 @@ class TAchseKlicks : public QObject {
   private:
     bool Klick(TAchseQuelle Q)
     {
+        // In help mode the rulers and the free area show the topic of "Koordinatensystem...".
+        if (FD.ZeigeHilfeZu(FD.miCfgKooSys)) return true;
         AchseClick(FD, Q);
         return true;
     }
