@@ -6,6 +6,8 @@
 #include "cmMathe.h"
 #include "ovcEntry.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QLatin1String>
 
 // v into the field; undefined (and 0 when NullLeer) empties it. The field counts as unmodified.
@@ -30,5 +32,20 @@ inline TOvcPictureField* NeuesZahlFeld(QWidget* parent, const char* name, int br
     f->setObjectName(QLatin1String(name));
     f->setFixedWidth(breite);
     f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return f;
+}
+
+// A number field with its mask in a grid: the label (when given) in column col, its buddy beside it.
+inline TOvcPictureField* ZahlFeldImGitter(QWidget* parent, QGridLayout* g, int row, int col, const char* name,
+                                          const QString& label, const QString& mask)
+{
+    auto* f = NeuesZahlFeld(parent, name, 80);
+    f->SetPictureMask(mask);
+    if (!label.isEmpty()) {
+        auto* l = new QLabel(label, parent);
+        l->setBuddy(f);
+        g->addWidget(l, row, col);
+    }
+    g->addWidget(f, row, col + 1);
     return f;
 }

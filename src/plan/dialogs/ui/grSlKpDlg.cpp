@@ -22,21 +22,6 @@
 
 namespace {
 
-TOvcPictureField* Feld(QWidget* parent, QGridLayout* g, int row, int col, const char* name,
-                       const QString& label, const QString& mask)
-{
-    auto* f = new TOvcPictureField(parent);
-    f->setObjectName(QLatin1String(name));
-    f->SetPictureMask(mask);
-    f->setFixedWidth(80);
-    f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* l = new QLabel(label, parent);
-    l->setBuddy(f);
-    g->addWidget(l, row, col);
-    g->addWidget(f, row, col + 1);
-    return f;
-}
-
 TPlCanvas* PlanCanvas()
 {
     return GrfState.istAufsicht() ? Scene().Fenster.Canvas : nullptr;
@@ -69,15 +54,17 @@ TSlKpDlg::TSlKpDlg(QWidget* parent) : TDnDialog(parent)
     sl->setBuddy(SlNrSpin);
     g->addWidget(sl, 0, 0);
     g->addWidget(SlNrSpin, 0, 1);
-    LenFld = Feld(Pan, g, 1, 0, "LenFld", QStringLiteral("Länge"), QStringLiteral("####.#"));
+    LenFld = ZahlFeldImGitter(Pan, g, 1, 0, "LenFld", QStringLiteral("Länge"), QStringLiteral("####.#"));
     LenFld->setEnabled(false);
     auto* kl = new QLabel(QStringLiteral("Kontrollpunkte"), Pan);
     g->addWidget(kl, 0, 2);
     DelKPntsBtn = BildKnopf(Pan, "DelKPntsBtn", QStringLiteral("Kontrollpunkte löschen"), 18);
     g->addWidget(DelKPntsBtn, 0, 3);
-    KpntAbstFld = Feld(Pan, g, 1, 2, "KpntAbstFld", QStringLiteral("Abstand"), QStringLiteral("iii.ii"));
+    KpntAbstFld =
+        ZahlFeldImGitter(Pan, g, 1, 2, "KpntAbstFld", QStringLiteral("Abstand"), QStringLiteral("iii.ii"));
     SetFieldRange(KpntAbstFld, 0, 999.99);
-    KpntAnzFld = Feld(Pan, g, 2, 2, "KpntAnzFld", QStringLiteral("Anzahl"), QStringLiteral("iiiiii"));
+    KpntAnzFld =
+        ZahlFeldImGitter(Pan, g, 2, 2, "KpntAnzFld", QStringLiteral("Anzahl"), QStringLiteral("iiiiii"));
     ZeigeKpntsChk = new QCheckBox(QStringLiteral("Zeige im Schnitt"), Pan);
     ZeigeKpntsChk->setObjectName(QStringLiteral("ZeigeKpntsChk"));
     g->addWidget(ZeigeKpntsChk, 2, 0, 1, 2);

@@ -29,23 +29,6 @@ constexpr int cSpaltenBreite = 114;
 constexpr int cZeilenHoehe = 42;
 constexpr TColor cHellBlau = 15325129; // RGB(201, 215, 233)
 
-TOvcPictureField* Feld(QWidget* parent, QGridLayout* g, int row, int col, const char* name,
-                       const QString& label, const QString& mask)
-{
-    auto* f = new TOvcPictureField(parent);
-    f->setObjectName(QLatin1String(name));
-    f->SetPictureMask(mask);
-    f->setFixedWidth(80);
-    f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (!label.isEmpty()) {
-        auto* l = new QLabel(label, parent);
-        l->setBuddy(f);
-        g->addWidget(l, row, col);
-    }
-    g->addWidget(f, row, col + 1);
-    return f;
-}
-
 void Hintergrund(QWidget* w, bool hell)
 {
     w->setStyleSheet(hell ? QStringLiteral("background-color: %1;").arg(ToQColor(cHellBlau).name())
@@ -72,17 +55,20 @@ TWStndZpDlg::TWStndZpDlg(QWidget* parent)
 
     auto* g = new QGridLayout;
     haupt->addLayout(g);
-    StartTagFld = Feld(this, g, 0, 0, "StartTagFld", QStringLiteral("&Start"), QStringLiteral("###.##"));
-    EndTagFld = Feld(this, g, 1, 0, "EndTagFld", QStringLiteral("&Ende"), QStringLiteral("###.##"));
-    DeltaTagFld = Feld(this, g, 2, 0, "DeltaTagFld", QStringLiteral("Δ Zeit"), QStringLiteral("###.##"));
+    StartTagFld =
+        ZahlFeldImGitter(this, g, 0, 0, "StartTagFld", QStringLiteral("&Start"), QStringLiteral("###.##"));
+    EndTagFld =
+        ZahlFeldImGitter(this, g, 1, 0, "EndTagFld", QStringLiteral("&Ende"), QStringLiteral("###.##"));
+    DeltaTagFld =
+        ZahlFeldImGitter(this, g, 2, 0, "DeltaTagFld", QStringLiteral("Δ Zeit"), QStringLiteral("###.##"));
     SetFieldRange(StartTagFld, 0, 999.99);
     SetFieldRange(EndTagFld, 0, 999.99);
     bisAbsenkChk = new QCheckBox(QStringLiteral("&bis Absenk."), this);
     bisAbsenkChk->setObjectName(QStringLiteral("bisAbsenkChk"));
     g->addWidget(bisAbsenkChk, 1, 2);
-    MaxAbsenkFld = Feld(this, g, 1, 2, "MaxAbsenkFld", {}, QStringLiteral("####.##"));
-    VorlZeitTageFld =
-        Feld(this, g, 0, 2, "VorlZeitTageFld", QStringLiteral("Vorlaufzeit"), QStringLiteral("###.##"));
+    MaxAbsenkFld = ZahlFeldImGitter(this, g, 1, 2, "MaxAbsenkFld", {}, QStringLiteral("####.##"));
+    VorlZeitTageFld = ZahlFeldImGitter(this, g, 0, 2, "VorlZeitTageFld", QStringLiteral("Vorlaufzeit"),
+                                       QStringLiteral("###.##"));
     VorlZeitTageFld->SetReadOnly(true);
     VorlZeitTageFld->SetTabStop(false);
     VorlZWarnLab = new QLabel(QStringLiteral(">"), this);
