@@ -874,6 +874,194 @@ void NeuerPunktPerDialog(const TVector2& P)
     if (GummiSichtbar()) Gummi();
 }
 
+namespace {
+
+TRechteckEingabe GRechteckEingabe;
+
+} // namespace
+
+void SetRechteckEingabe(TRechteckEingabe f)
+{
+    GRechteckEingabe = std::move(f);
+}
+
+void NeueLiniePerDialog(const TVector2& P)
+{
+    if (!GObjektEingabe) return;
+    TGrfState& G = GrfState;
+    const int w = G.Werkzeug;
+    std::unique_ptr<TLine> o;
+    TGraphicLst* L = nullptr;
+    TLayer ly = lyNone;
+    switch (w) {
+    case wzHlLinie:
+        o = std::make_unique<THlLine>();
+        L = HlLst.get();
+        ly = lyHlLinie;
+        break;
+    case wzBrLinie:
+    case wzSpLinie:
+        o = std::make_unique<TSpLine>();
+        L = BrLst.get();
+        ly = lyBrPnt;
+        break;
+    case wzSchlitz:
+        o = std::make_unique<TSiLine>();
+        L = BrLst.get();
+        ly = lyBrPnt;
+        break;
+    case wzGrLinie:
+        o = std::make_unique<TGrLine>();
+        L = GrLst.get();
+        ly = lyBauGr;
+        break;
+    case wzSchnittlinie:
+        o = std::make_unique<TSlLine>();
+        L = SlLst.get();
+        ly = lySlLinie;
+        break;
+    default:
+        return;
+    }
+    if (L == nullptr || !L->Akzeptiert(*o)) return;
+    const TVector2 A = G.EditSchritt != 0 && istKlickPunkt(G.StartPkt) ? G.StartPkt : P;
+    o->SetPP1(A);
+    o->SetPP2(P);
+    if (w == wzSchnittlinie)
+        o->SetLabelStr(NeuesSchnittlinienLabel());
+    else if (w == wzSchlitz)
+        o->SetLabelStr(NaechstesLabel(L));
+    if (!GObjektEingabe(*o)) {
+        if (GummiSichtbar()) Gummi();
+        return;
+    }
+    G.StartPkt = o->GetPP2();
+    const std::string Label = o->GetLabelStr();
+    TLine& Neu = *o;
+    L->Add(std::move(o)); // a section line is numbered anew: it keeps the label it was given
+    Neu.SetLabelStr(Label);
+    InvalidateLayer(ly);
+    if (w == wzSchlitz) {
+        if (TSiBrLst* si = Schlitze()) {
+            si->Sortieren();
+            std::int32_t n = 1;
+            si->SetNumbers(n);
+        }
+        PostNeuBerechnen();
+    }
+    else if (w == wzBrLinie || w == wzSpLinie) {
+        std::int32_t n = 1;
+        BrLst->SetNumbers(n);
+        if (GrafikNeuBerechnen(true)) StarteAbsenkBild();
+    }
+    else if (w == wzGrLinie) {
+        GrubenManager.SetModified();
+        if (DistLst != nullptr) DistLst->BuildLst();
+    }
+    else if (w == wzSchnittlinie)
+        SlLst->SetAktSlNr(SlLst->Count() - 1);
+    G.SetChanged();
+    FensterRefresh();
+    if (w == wzSchlitz || w == wzSchnittlinie) BeendeEditAktion();
+    if (GummiSichtbar()) Gummi();
+}
+
+void NeuerKreisPerDialog(const TVector2& P)
+{
+    if (!GObjektEingabe) return;
+    TGrfState& G = GrfState;
+    const int w = G.Werkzeug;
+    if (w != wzHlKreis && w != wzGrKreis) return;
+    TLineLst* L = ListeVon(w);
+    if (L == nullptr) return;
+    if (GummiSichtbar()) Gummi();
+    std::unique_ptr<TCircle> o;
+    if (w == wzGrKreis)
+        o = std::make_unique<TGrCircle>();
+    else
+        o = std::make_unique<THlCircle>();
+    const TVector2 Q = istKlickPunkt(P) ? TVector2(Round(P.x), Round(P.y)) : P;
+    o->SetPP1(Q);
+    if (G.EditSchritt != 0 && istKlickPunkt(G.StartPkt) && istKlickPunkt(Q)) {
+        o->SetPP1(G.StartPkt);
+        o->R = G.StartPkt.AbstandVon(Q);
+    }
+    if (!GObjektEingabe(*o)) return;
+    // The inspector has recorded the insertion: the circle joins its list without a second record.
+    G.StartPkt = o->GetPP1();
+    ErzeugeKreis(G.StartPkt, o->R, *L, o->Stift, static_cast<TColor>(o->Farbe), false);
+    G.SetChanged();
+    BeendeEditAktion();
+    if (GummiSichtbar()) Gummi();
+}
+
+void NeuesRechteckPerDialog(const TVector2& P)
+{
+    if (!GRechteckEingabe) return;
+    TGrfState& G = GrfState;
+    const int w = G.Werkzeug;
+    if (w != wzHlRechteck && w != wzGrRechteck) return;
+    TLineLst* L = ListeVon(w);
+    if (L == nullptr) return;
+    double& Hoehe = w == wzHlRechteck ? GrfOpt.HlTiefe : GrfOpt.GrTiefe;
+    const double AlteHoehe = Hoehe;
+    const TVector2 Q = istKlickPunkt(P) ? TVector2(Round(P.x), Round(P.y)) : P;
+    if (G.EditSchritt == 0) G.StartPkt = Q;
+    TRechteckWerte Werte;
+    Werte.ActPnt = Q;
+    if (!GRechteckEingabe(Werte)) {
+        if (GummiSichtbar()) Gummi();
+        return;
+    }
+    if (notBad(Werte.Hoehe)) Hoehe = Prj.FilterNN(Werte.Hoehe);
+    G.StartPkt = TVector2(Werte.x, Werte.y);
+    const TVector2 B(Werte.x + Werte.Laenge, Werte.y + Werte.Breite);
+    if (ErzeugeRechteck(B, *L, Werte.Stift, Werte.Farbe, true)) {
+        if (w == wzGrRechteck) {
+            GrubenManager.Init(GrLst.get());
+            PostNeuBerechnen();
+        }
+        else
+            HlLst->FindeTeilgruben();
+        G.SetChanged();
+    }
+    if (GummiSichtbar()) Gummi();
+    BeendeEditAktion();
+    Hoehe = AlteHoehe;
+}
+
+void NeuesObjektPerDialog(const TVector2& P)
+{
+    switch (GrfState.Werkzeug) {
+    case wzBrunnen:
+    case wzEinzelfilter:
+    case wzDimPunkt:
+    case wzKontrollpunkt:
+    case wzZeitpunkt:
+    case wzText:
+        NeuerPunktPerDialog(P);
+        break;
+    case wzHlLinie:
+    case wzBrLinie:
+    case wzSpLinie:
+    case wzSchlitz:
+    case wzGrLinie:
+    case wzSchnittlinie:
+        NeueLiniePerDialog(P);
+        break;
+    case wzHlKreis:
+    case wzGrKreis:
+        NeuerKreisPerDialog(P);
+        break;
+    case wzHlRechteck:
+    case wzGrRechteck:
+        NeuesRechteckPerDialog(P);
+        break;
+    default:
+        break;
+    }
+}
+
 double Massstab(const TPlCanvas& Can)
 {
     return KooSys != nullptr ? KooSys->GetScalingXY(Can).x : 0;

@@ -112,6 +112,28 @@ void SetObjektEingabe(TObjektEingabe f);
 // undefined: the user enters it) shown in the input; after OK it joins its list.
 void NeuerPunktPerDialog(const TVector2& P);
 
+// Return with a line tool (5, 9, 10, 15, 21, 26): a new line from the running chain's end (else
+// from P) to P shown in the input; after OK it joins its list and the next line starts at its end.
+void NeueLiniePerDialog(const TVector2& P);
+// Return with a circle tool (7, 23): the circle at P (with an action running about the clicked
+// centre through P) shown in the input; after OK it joins its list.
+void NeuerKreisPerDialog(const TVector2& P);
+// The values of the rectangle page of the input: corner, extent (signed), height as shown, pen
+// width and colour. ActPnt is the point the Return key was given at.
+struct TRechteckWerte {
+    TVector2 ActPnt{0, 0};
+    double x = 0, y = 0, Laenge = 0, Breite = 0, Hoehe = 0;
+    int Stift = 1;
+    TColor Farbe = 0;
+};
+using TRechteckEingabe = std::function<bool(TRechteckWerte& Werte)>;
+void SetRechteckEingabe(TRechteckEingabe f);
+// Return with a rectangle tool (6, 22): the rectangle entered on the input's rectangle page, its
+// four lines as one undo group.
+void NeuesRechteckPerDialog(const TVector2& P);
+// The Return key: the object of the current tool at P through the input (P undefined: entered).
+void NeuesObjektPerDialog(const TVector2& P);
+
 // Zoom by the factor of the settings about the window's centre, kept between 1 : 1 and
 // 1 : 20000 on the canvas Can. Merken pushes the window left onto the zoom stack. A refused zoom
 // beeps and leaves window and zoom stack as they were; true when zoomed.

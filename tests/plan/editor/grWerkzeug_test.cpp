@@ -3,6 +3,7 @@
 // after undo.
 #include "grEdKlick.h"
 #include "grEdTestHilfe.h"
+#include "grObjInspKern.h"
 #include "plPrompt.h"
 #include "plRecCanvas.h"
 #include "tsKlick.h"
@@ -33,6 +34,7 @@ class GrWerkzeug : public GrEdObj {
     {
         WaehleWerkzeug(0);
         SetObjektEingabe(nullptr);
+        SetRechteckEingabe(nullptr);
         GrEdObj::TearDown();
     }
     int Gesendet(int Code) const
@@ -346,6 +348,165 @@ TEST_F(GrWerkzeug, Text)
     Klick(wzText, TVector2(20, 20));
     ASSERT_EQ(TxtLst->Count(), 1);
     EXPECT_EQ(TxtLst->Get(0)->GetLabelStr(), "Baufeld");
+}
+
+// Return with a line or circle tool: the new object is shown in the inspector, which is answered
+// with the given rows; OK adds it to its list with those values and one undo step removes it
+// again, Cancel adds nothing and records nothing.
+TEST_F(GrWerkzeug, LinieUndKreisPerDialog)
+{
+    struct TFall {
+        const char* Name;
+        int Werkzeug;
+        std::function<TGraphicLst*()> Liste;
+        const char* Klasse;
+        std::vector<std::pair<int, double>> Zeilen; // row, value entered
+        TVector2 A, B;                              // expected ends (circle: centre, (radius, 0))
+    };
+    const TFall Faelle[] = {
+        {"Hilfslinie",
+         wzHlLinie,
+         [] { return HlLst.get(); },
+         "THlLine",
+         {{1, 61}, {2, 62}, {4, 71}, {5, 66}},
+         {61, 62},
+         {71, 66}},
+        {"Grubenlinie",
+         wzGrLinie,
+         [] { return GrLst.get(); },
+         "TGrLine",
+         {{1, 50}, {2, 50}, {4, 55}, {5, 58}},
+         {50, 50},
+         {55, 58}},
+        {"Schnittlinie",
+         wzSchnittlinie,
+         [] { return SlLst.get(); },
+         "TSlLine",
+         {{1, 0}, {2, 45}, {3, 90}, {4, 45}},
+         {0, 45},
+         {90, 45}},
+        {"Hilfskreis",
+         wzHlKreis,
+         [] { return HlLst.get(); },
+         "THlCircle",
+         {{1, 64}, {2, 65}, {3, 4.5}},
+         {64, 65},
+         {4.5, 0}},
+        {"Grubenkreis",
+         wzGrKreis,
+         [] { return GrLst.get(); },
+         "TGrCircle",
+         {{1, 70}, {2, 20}, {3, 3}},
+         {70, 20},
+         {3, 0}},
+    };
+    const TFall* Aktuell = nullptr;
+    bool Ok = true;
+    SetObjektEingabe([&](TGraphicObj& o) {
+        TObjInspKern K;
+        K.udAction = udIns;
+        K.BereiteVor(&o, false, true);
+        K.ZeigeObj();
+        if (!Ok) return false;
+        for (const auto& [z, v] : Aktuell->Zeilen)
+            K.Eingabe(z, v);
+        return K.TBApplyClick(false) && K.ModalResult == mrOk;
+    });
+    for (const TFall& f : Faelle) {
+        SCOPED_TRACE(f.Name);
+        Aktuell = &f;
+        WaehleWerkzeug(f.Werkzeug);
+        TGraphicLst& L = *f.Liste();
+        const std::vector<std::string> vorher = Bloecke(L);
+        const int n = L.Count(), Stapel = UndoStack.Count();
+        Ok = false;
+        NeuesObjektPerDialog(TVector2(60.4, 60.6));
+        EXPECT_EQ(L.Count(), n);
+        EXPECT_EQ(UndoStack.Count(), Stapel);
+        Ok = true;
+        NeuesObjektPerDialog(TVector2(60.4, 60.6));
+        ASSERT_EQ(L.Count(), n + 1);
+        if (std::string(f.Klasse).ends_with("Circle")) {
+            const TCircle* k = nullptr;
+            for (int i = 0; i < L.Count(); ++i)
+                if (const auto* ci = dynamic_cast<const TCircle*>(L.Get(i)); ci != nullptr && ci->R == f.B.x)
+                    k = ci;
+            ASSERT_NE(k, nullptr);
+            EXPECT_DOUBLE_EQ(k->P1.x, f.A.x);
+            EXPECT_DOUBLE_EQ(k->P1.y, f.A.y);
+            EXPECT_EQ(k->ClassName(), f.Klasse);
+        }
+        else {
+            bool gefunden = false;
+            for (int i = 0; i < L.Count(); ++i)
+                if (const auto* l = dynamic_cast<const TLine*>(L.Get(i)))
+                    gefunden = gefunden ||
+                               (l->GetPP1().AbstandVon(f.A) < 1e-9 && l->GetPP2().AbstandVon(f.B) < 1e-9);
+            EXPECT_TRUE(gefunden);
+            EXPECT_DOUBLE_EQ(GrfState.StartPkt.x, f.B.x); // the next line continues there
+        }
+        EXPECT_TRUE(GrfState.Geaendert);
+        EXPECT_TRUE(UndoSchritt().Ausgefuehrt);
+        EXPECT_EQ(L.Count(), n);
+        EXPECT_EQ(Bloecke(L), vorher);
+        EXPECT_EQ(UndoStack.Count(), Stapel);
+        WaehleWerkzeug(0);
+    }
+}
+
+// Return with a rectangle tool: the rectangle entered on the inspector's page becomes four lines
+// at the entered corner and extent with the entered height, pen and colour; one undo step removes
+// all four; the default height comes back; Cancel adds nothing.
+TEST_F(GrWerkzeug, RechteckPerDialog)
+{
+    for (const int w : {int(wzHlRechteck), int(wzGrRechteck)}) {
+        SCOPED_TRACE(w);
+        TLineLst& L = w == wzGrRechteck ? *GrLst : *HlLst;
+        const double Vorgabe = w == wzGrRechteck ? GrfOpt.GrTiefe : GrfOpt.HlTiefe;
+        bool Ok = false;
+        TVector2 Gezeigt;
+        SetRechteckEingabe([&](TRechteckWerte& W) {
+            Gezeigt = W.ActPnt;
+            W.x = 100;
+            W.y = 120;
+            W.Laenge = 20;
+            W.Breite = -10;
+            W.Hoehe = Prj.FilterNN(-4.5);
+            W.Stift = 3;
+            W.Farbe = 0x123456;
+            return Ok;
+        });
+        WaehleWerkzeug(w);
+        const std::vector<std::string> vorher = Bloecke(L);
+        const int n = L.Count(), Stapel = UndoStack.Count();
+        NeuesObjektPerDialog(TVector2(60.4, 70.6));
+        EXPECT_DOUBLE_EQ(Gezeigt.x, 60);
+        EXPECT_DOUBLE_EQ(Gezeigt.y, 71);
+        EXPECT_EQ(L.Count(), n);
+        EXPECT_EQ(UndoStack.Count(), Stapel);
+        Ok = true;
+        NeuesObjektPerDialog(TVector2(60.4, 70.6));
+        ASSERT_EQ(L.Count(), n + 4);
+        int Treffer = 0;
+        for (int i = 0; i < L.Count(); ++i) {
+            const auto* l = dynamic_cast<const TLine*>(L.Get(i));
+            if (l == nullptr || l->Stift != 3) continue;
+            ++Treffer;
+            EXPECT_EQ(l->Farbe, 0x123456);
+            EXPECT_DOUBLE_EQ(l->P1.z, -4.5);
+            for (const TVector2& p : {l->GetPP1(), l->GetPP2()}) {
+                EXPECT_TRUE(p.x == 100 || p.x == 120);
+                EXPECT_TRUE(p.y == 120 || p.y == 110);
+            }
+        }
+        EXPECT_EQ(Treffer, 4);
+        EXPECT_DOUBLE_EQ(w == wzGrRechteck ? GrfOpt.GrTiefe : GrfOpt.HlTiefe, Vorgabe);
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        EXPECT_TRUE(UndoSchritt().Ausgefuehrt);
+        EXPECT_EQ(L.Count(), n);
+        EXPECT_EQ(Bloecke(L), vorher);
+        WaehleWerkzeug(0);
+    }
 }
 
 // Right click: nothing under the mouse 0, a well 1, the "Grube" entry of a pit line 2 with the pit

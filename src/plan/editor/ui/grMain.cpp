@@ -428,6 +428,7 @@ TGrfDlg::~TGrfDlg()
     Scene().AmpelKnopf = nullptr;
     Scene().PaintBoxCursor = nullptr;
     SetObjektEingabe(nullptr);
+    SetRechteckEingabe(nullptr);
     if (AbsenkBitmap) {
         AbsenkBitmap->ReleaseCanvas();
         AbsenkBitmap->Fill(clWhite);

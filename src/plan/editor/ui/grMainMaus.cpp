@@ -136,6 +136,22 @@ void TGrfDlg::VerbindeWerkzeuge()
         I.InspectObj(&o, false, true);
         return I.Kern.ModalResult == mrOk;
     });
+    SetRechteckEingabe([this](TRechteckWerte& W) {
+        TObjInsp& I = ObjInspekt(this);
+        I.Kern.udAction = udIns;
+        I.Kern.myGrid = nullptr;
+        I.Kern.ActPnt = W.ActPnt;
+        I.InspectObj(nullptr, false, true);
+        if (I.Kern.ModalResult != mrOk) return false;
+        W.x = I.Kern.Wert(1);
+        W.y = I.Kern.Wert(2);
+        W.Laenge = I.Kern.Wert(3);
+        W.Breite = I.Kern.Wert(4);
+        W.Hoehe = I.Kern.Wert(5);
+        if (notBad(I.Kern.Wert(6))) W.Stift = static_cast<int>(I.Kern.Wert(6));
+        W.Farbe = I.Kern.Farbe;
+        return true;
+    });
     // The paint box's cursor while a rectangle is drawn (hidden) and afterwards.
     Scene().PaintBoxCursor = [this](int c) {
         if (c == -1)
@@ -433,11 +449,8 @@ void TGrfDlg::FormKeyDown(QKeyEvent* e)
             Piep();
             return;
         }
-        // New points at the cursor through the object inspector.
-        if (w == wzBrunnen || w == wzEinzelfilter || (w >= wzDimPunkt && w <= wzZeitpunkt) || w == wzText) {
-            const TVector2 P = G.MausImBild ? Pix2Vec(G.MausPix) : TVector2(cUndef, cUndef);
-            NeuerPunktPerDialog(P);
-        }
+        // The tool's new object at the cursor through the object inspector.
+        NeuesObjektPerDialog(G.MausImBild ? Pix2Vec(G.MausPix) : TVector2(cUndef, cUndef));
         if (G.EditSchritt != 0 && WkFarbeGrid->isVisibleTo(this) && !G.WkFertig) ZeigeStatusleiste(true);
         PaintBoxPaint();
         SetzeUndoButton();
