@@ -12,6 +12,7 @@
 #include "grSelObj.h"
 #include "grStatus.h"
 #include "plControls.h"
+#include "tsFeld.h"
 #include "tsMaus.h"
 
 #include <QLabel>
@@ -670,6 +671,61 @@ TEST_F(TGrfDlgTest, RadTransparenzUndGroesse)
         EXPECT_NEAR(Pix2Vec({0, 0}).y, Oben.y, 1e-9);
         EXPECT_NEAR(Massstab(d.PaintBox->Canvas()), vorher, vorher * 1e-9);
         EXPECT_EQ(Scene().Fenster.Canvas, &d.PaintBox->Canvas());
+        d.SBEsc->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+}
+
+// Return over the paint box with the auxiliary-line tool and with the pit-rectangle tool: the
+// object inspector opens for the new object; the typed values are what joins the list (one line,
+// four pit lines at the typed corner and extent), and one click on undo takes each away again.
+TEST_F(TGrfDlgTest, ReturnLegtLinieUndRechteckPerInspektorAn)
+{
+    OeffneProjekt();
+    Grafik([this](TGrfDlg& d) -> int {
+        const auto Eingabe = [this](std::vector<std::pair<int, QString>> Zeilen) {
+            Runner.FormActions.push_back([Zeilen](QDialog& f) -> int {
+                auto* i = dynamic_cast<TObjInsp*>(&f);
+                EXPECT_NE(i, nullptr);
+                if (i == nullptr) return mrCancel;
+                for (const auto& [z, t] : Zeilen)
+                    Tippe(i->EditFlds[static_cast<std::size_t>(z)], t);
+                i->TBApply->trigger();
+                return TScriptedDialogRunner::cFormResult;
+            });
+        };
+        d.TBHlLine->click();
+        EXPECT_EQ(GrfState.Werkzeug, wzHlLinie);
+        MausEreignis(d.PaintBox, QEvent::MouseMove, {300, 300}, Qt::NoButton, Qt::NoButton);
+        const int n = HlLst->Count();
+        Eingabe({{1, "12"}, {2, "34"}, {4, "52"}, {5, "37"}});
+        QTest::keyClick(d.PaintBox, Qt::Key_Return);
+        EXPECT_EQ(HlLst->Count(), n + 1);
+        const TGraphicObj* neu = nullptr;
+        for (int i = 0; i < HlLst->Count(); ++i)
+            if (const auto* l = dynamic_cast<const TLine*>(HlLst->Get(i));
+                l != nullptr && l->GetPP1().AbstandVon(TVector2(12, 34)) < 1e-9 &&
+                l->GetPP2().AbstandVon(TVector2(52, 37)) < 1e-9)
+                neu = l;
+        EXPECT_NE(neu, nullptr);
+        d.SBUndo->click();
+        EXPECT_EQ(HlLst->Count(), n);
+
+        d.TBGrRect->click();
+        EXPECT_EQ(GrfState.Werkzeug, wzGrRechteck);
+        const int m = GrLst->Count();
+        Eingabe({{1, "100"}, {2, "120"}, {3, "20"}, {4, "-10"}});
+        QTest::keyClick(d.PaintBox, Qt::Key_Return);
+        EXPECT_EQ(GrLst->Count(), m + 4);
+        int Ecken = 0;
+        for (int i = 0; i < GrLst->Count(); ++i)
+            if (const auto* l = dynamic_cast<const TLine*>(GrLst->Get(i)))
+                for (const TVector2& p : {l->GetPP1(), l->GetPP2()})
+                    Ecken += (p.x == 100 || p.x == 120) && (p.y == 120 || p.y == 110) ? 1 : 0;
+        EXPECT_EQ(Ecken, 8);
+        d.SBUndo->click();
+        EXPECT_EQ(GrLst->Count(), m);
+        Runner.MsgAnswers = {mrNo};
         d.SBEsc->click();
         return TScriptedDialogRunner::cFormResult;
     });
