@@ -877,8 +877,29 @@ void NeuerPunktPerDialog(const TVector2& P)
 namespace {
 
 TRechteckEingabe GRechteckEingabe;
+TObjektBearbeitung GObjektBearbeitung;
 
 } // namespace
+
+void SetObjektBearbeitung(TObjektBearbeitung f)
+{
+    GObjektBearbeitung = std::move(f);
+}
+
+void SchlitzPerDialog(const TVector2& P)
+{
+    TGrfState& G = GrfState;
+    auto* s = dynamic_cast<TSiLine*>(G.AktObj);
+    if (!GObjektBearbeitung || G.Werkzeug != wzSchlitzAendern || G.EditSchritt != 6 || s == nullptr) return;
+    const bool Ok = GObjektBearbeitung(*s, P);
+    if (GummiSichtbar()) Gummi();
+    if (!Ok) return;
+    G.AktObj = nullptr;
+    GrafikNeuBerechnen(true);
+    StarteAbsenkBild();
+    G.SetChanged();
+    BeendeEditAktion();
+}
 
 void SetRechteckEingabe(TRechteckEingabe f)
 {
@@ -1056,6 +1077,9 @@ void NeuesObjektPerDialog(const TVector2& P)
     case wzHlRechteck:
     case wzGrRechteck:
         NeuesRechteckPerDialog(P);
+        break;
+    case wzSchlitzAendern:
+        SchlitzPerDialog(P);
         break;
     default:
         break;

@@ -131,6 +131,14 @@ void SetRechteckEingabe(TRechteckEingabe f);
 // Return with a rectangle tool (6, 22): the rectangle entered on the input's rectangle page, its
 // four lines as one undo group.
 void NeuesRechteckPerDialog(const TVector2& P);
+// The window's input for an object of a list, edited in place (the object inspector in edit mode,
+// ActPnt the point the Return key was given at); true after OK (the inspector has recorded the
+// change).
+using TObjektBearbeitung = std::function<bool(TGraphicObj& Obj, const TVector2& ActPnt)>;
+void SetObjektBearbeitung(TObjektBearbeitung f);
+// Return while the slot tool 16 holds a slot's end: the slot is edited in the input; after OK the
+// action ends.
+void SchlitzPerDialog(const TVector2& P);
 // The Return key: the object of the current tool at P through the input (P undefined: entered).
 void NeuesObjektPerDialog(const TVector2& P);
 

@@ -35,6 +35,7 @@ class GrWerkzeug : public GrEdObj {
         WaehleWerkzeug(0);
         SetObjektEingabe(nullptr);
         SetRechteckEingabe(nullptr);
+        SetObjektBearbeitung(nullptr);
         GrEdObj::TearDown();
     }
     int Gesendet(int Code) const
@@ -299,6 +300,59 @@ TEST_F(GrWerkzeug, Schlitzwerkzeuge)
     EXPECT_EQ(si->GetSiSchl(0)->P1.x, 50);
     UndoSchritt();
     ErwarteGleich(Szene(), vorher, 1e-9);
+
+    // Return while the end of a slot is held: the slot is edited in the inspector; Cancel keeps
+    // it and the action, OK moves the end to the typed point, ends the action, one undo step.
+    bool Ok = false;
+    SetObjektBearbeitung([&Ok](TGraphicObj& o, const TVector2&) {
+        TObjInspKern K;
+        K.udAction = udEdit;
+        K.BereiteVor(&o, false, true);
+        K.ZeigeObj();
+        if (!Ok) return false;
+        K.Eingabe(4, 75);
+        K.Eingabe(5, 52);
+        return K.TBApplyClick(false) && K.ModalResult == mrOk;
+    });
+    Klick(wzSchlitzAendern, TVector2(69.5, 50));
+    const int Stapel = UndoStack.Count();
+    NeuesObjektPerDialog(TVector2(75, 52));
+    EXPECT_EQ(GrfState.EditSchritt, 6);
+    EXPECT_EQ(UndoStack.Count(), Stapel);
+    EXPECT_EQ(si->GetSiSchl(0)->P2.x, 70);
+    Ok = true;
+    NeuesObjektPerDialog(TVector2(75, 52));
+    EXPECT_EQ(GrfState.EditSchritt, 0);
+    EXPECT_EQ(GrfState.AktObj, nullptr);
+    EXPECT_NEAR(si->GetSiSchl(0)->P2.x, 75, 1e-9);
+    EXPECT_NEAR(si->GetSiSchl(0)->P2.y, 52, 1e-9);
+    EXPECT_EQ(si->GetSiSchl(0)->P1.x, 50);
+    EXPECT_EQ(UndoStack.Count(), Stapel + 1);
+    UndoSchritt();
+    ErwarteGleich(Szene(), vorher, 1e-9);
+    // Return with the new-slot tool: the typed slot joins the slots, one undo step removes it.
+    SetObjektEingabe([](TGraphicObj& o) {
+        TObjInspKern K;
+        K.udAction = udIns;
+        K.BereiteVor(&o, false, true);
+        K.ZeigeObj();
+        K.Eingabe(1, 20);
+        K.Eingabe(2, 20);
+        K.Eingabe(4, 30);
+        K.Eingabe(5, 20);
+        return K.TBApplyClick(false) && K.ModalResult == mrOk;
+    });
+    WaehleWerkzeug(wzSchlitz);
+    NeuesObjektPerDialog(TVector2(20, 20));
+    ASSERT_EQ(si->Count(), 3);
+    bool neu = false;
+    for (int i = 0; i < si->Count(); ++i)
+        neu = neu || (si->GetSiSchl(i)->GetPP1().AbstandVon(TVector2(20, 20)) < 1e-9 &&
+                      si->GetSiSchl(i)->GetPP2().AbstandVon(TVector2(30, 20)) < 1e-9);
+    EXPECT_TRUE(neu);
+    EXPECT_EQ(GrfState.EditSchritt, 0);
+    UndoSchritt();
+    EXPECT_EQ(si->Count(), 2);
 
     Klick(wzSchlitzeParallel, TVector2(60, 50));
     EXPECT_TRUE(si->sindParallel());

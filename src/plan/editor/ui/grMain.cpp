@@ -429,6 +429,7 @@ TGrfDlg::~TGrfDlg()
     Scene().PaintBoxCursor = nullptr;
     SetObjektEingabe(nullptr);
     SetRechteckEingabe(nullptr);
+    SetObjektBearbeitung(nullptr);
     if (AbsenkBitmap) {
         AbsenkBitmap->ReleaseCanvas();
         AbsenkBitmap->Fill(clWhite);

@@ -136,6 +136,14 @@ void TGrfDlg::VerbindeWerkzeuge()
         I.InspectObj(&o, false, true);
         return I.Kern.ModalResult == mrOk;
     });
+    SetObjektBearbeitung([this](TGraphicObj& o, const TVector2& P) {
+        TObjInsp& I = ObjInspekt(this);
+        I.Kern.udAction = udEdit;
+        I.Kern.myGrid = nullptr;
+        I.Kern.ActPnt = P;
+        I.InspectObj(&o, false, true);
+        return I.Kern.ModalResult == mrOk;
+    });
     SetRechteckEingabe([this](TRechteckWerte& W) {
         TObjInsp& I = ObjInspekt(this);
         I.Kern.udAction = udIns;
