@@ -22,6 +22,9 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QTest>
+#include <QScreen>
+#include <QIcon>
+#include <QWindow>
 #include <QWheelEvent>
 #include <QToolButton>
 
@@ -671,6 +674,18 @@ TEST_F(TGrfDlgTest, RadTransparenzUndGroesse)
         EXPECT_NEAR(Pix2Vec({0, 0}).y, Oben.y, 1e-9);
         EXPECT_NEAR(Massstab(d.PaintBox->Canvas()), vorher, vorher * 1e-9);
         EXPECT_EQ(Scene().Fenster.Canvas, &d.PaintBox->Canvas());
+
+        // Moved to another monitor: the buttons get their images again.
+        QToolButton* b = nullptr;
+        for (QToolButton* t : d.findChildren<QToolButton*>())
+            if (t->property("Bild").isValid()) b = t;
+        EXPECT_NE(b, nullptr);
+        EXPECT_NE(d.windowHandle(), nullptr);
+        if (b && d.windowHandle()) {
+            b->setIcon(QIcon());
+            emit d.windowHandle()->screenChanged(d.screen());
+            EXPECT_FALSE(b->icon().isNull());
+        }
         d.SBEsc->click();
         return TScriptedDialogRunner::cFormResult;
     });

@@ -55,6 +55,7 @@
 #include <QShowEvent>
 #include <QSlider>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 #include <cmath>
@@ -527,6 +528,9 @@ void TGrfDlg::ErzeugeKnoepfe(QWidget* Zeile)
 void TGrfDlg::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // Moved to a monitor of another resolution: the images are chosen anew.
+    if (QWindow* w = windowHandle())
+        connect(w, &QWindow::screenChanged, this, &TGrfDlg::FormAfterMonitorDpiChanged, Qt::UniqueConnection);
     // The first activation runs once the window is on the screen.
     if (!FAktiviert)
         QTimer::singleShot(0, this, [this] {
