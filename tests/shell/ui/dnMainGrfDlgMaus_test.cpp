@@ -22,6 +22,11 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QTest>
+#include <QStyle>
+#include <QMenuBar>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionMenuItem>
 #include <QScreen>
 #include <QIcon>
 #include <QWindow>
@@ -674,6 +679,42 @@ TEST_F(TGrfDlgTest, RadTransparenzUndGroesse)
         EXPECT_NEAR(Pix2Vec({0, 0}).y, Oben.y, 1e-9);
         EXPECT_NEAR(Massstab(d.PaintBox->Canvas()), vorher, vorher * 1e-9);
         EXPECT_EQ(Scene().Fenster.Canvas, &d.PaintBox->Canvas());
+
+        // The menu bar draws its entries itself: the selected one on light blue, the caption
+        // 4 pixels in and without the hot-key marker.
+        {
+            QStyleOptionMenuItem o;
+            o.initFrom(d.grfMen);
+            o.rect = QRect(0, 0, 80, 20);
+            o.text = QStringLiteral("&Grafik");
+            o.menuItemType = QStyleOptionMenuItem::Normal;
+            const auto male = [&](bool gewaehlt) {
+                QImage bild(80, 20, QImage::Format_RGB32);
+                bild.fill(Qt::black);
+                o.state = QStyle::State_Enabled | (gewaehlt ? QStyle::State_Selected : QStyle::State_None);
+                QPainter p(&bild);
+                d.grfMen->style()->drawControl(QStyle::CE_MenuBarItem, &o, &p, d.grfMen);
+                return bild;
+            };
+            const QImage an = male(true), aus = male(false);
+            EXPECT_EQ(an.pixel(79, 0), cMenueGewaehlt);
+            EXPECT_NE(aus.pixel(79, 0), cMenueGewaehlt);
+            int links = 80;
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 80; ++x)
+                    if (an.pixel(x, y) != cMenueGewaehlt) links = std::min(links, x);
+            EXPECT_GE(links, 4);
+            // Without the marker the text is exactly "Grafik" drawn plainly.
+            QImage ohne(80, 20, QImage::Format_RGB32);
+            ohne.fill(cMenueGewaehlt);
+            {
+                QPainter p(&ohne);
+                p.setFont(d.grfMen->font());
+                p.setPen(d.grfMen->palette().color(QPalette::Active, QPalette::WindowText));
+                p.drawText(QRect(4, 0, 76, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Grafik"));
+            }
+            EXPECT_EQ(an, ohne);
+        }
 
         // Moved to another monitor: the buttons get their images again.
         QToolButton* b = nullptr;

@@ -38,6 +38,8 @@
 #include "plQtCanvas.h"
 
 #include <QBoxLayout>
+#include <QStyleOptionMenuItem>
+#include <QProxyStyle>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
@@ -165,6 +167,34 @@ void TGrfAchse::paintEvent(QPaintEvent*)
 // The window
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The window's own menu bar: each caption drawn without its hot-key marker, 4 pixels in from the
+// left; the selected entry on a light blue.
+class TMenueLeistenStil : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement Element, const QStyleOption* Opt, QPainter* p,
+                     const QWidget* w) const override
+    {
+        const auto* m = qstyleoption_cast<const QStyleOptionMenuItem*>(Opt);
+        if (Element != CE_MenuBarItem || m == nullptr) {
+            QProxyStyle::drawControl(Element, Opt, p, w);
+            return;
+        }
+        p->save();
+        const bool gewaehlt = (m->state & (State_Selected | State_Sunken)) != 0;
+        p->fillRect(m->rect, gewaehlt ? QColor(cMenueGewaehlt) : m->palette.window().color());
+        p->setPen(m->palette.color((m->state & State_Enabled) ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::WindowText));
+        p->drawText(m->rect.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic,
+                    m->text);
+        p->restore();
+    }
+};
+
+} // namespace
+
 TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("GrfDlg"));
@@ -176,6 +206,11 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     haupt->setSpacing(0);
     grfMen = new QMenuBar(this);
     grfMen->setObjectName(QStringLiteral("grfMen"));
+    {
+        auto* Stil = new TMenueLeistenStil(); // follows the application's style
+        Stil->setParent(grfMen);
+        grfMen->setStyle(Stil);
+    }
     haupt->setMenuBar(grfMen);
     ErzeugeMenue();
 

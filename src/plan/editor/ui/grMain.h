@@ -13,6 +13,7 @@
 #include "plCanvas.h"
 
 #include <QDialog>
+#include <QRgb>
 #include <QWidget>
 
 #include <cstdint>
@@ -96,6 +97,9 @@ class TWkLegende : public QWidget {
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 };
+
+// Background of the selected entry of the window's menu bar.
+inline constexpr QRgb cMenueGewaehlt = qRgb(0x99, 0xD1, 0xFF);
 
 class TGrfDlg : public QDialog {
     Q_OBJECT
