@@ -7,17 +7,6 @@
 
 int CfgTBSeite = 0;
 
-namespace {
-
-// Not equal; an undefined value differs from every number but not from itself.
-bool Anders(double a, double b)
-{
-    if (istBad(a) || istBad(b)) return istBad(a) != istBad(b);
-    return a != b;
-}
-
-} // namespace
-
 double CfgTBStartAbstand()
 {
     if (notBad(GrfOpt.dBrGrGrf)) return GrfOpt.dBrGrGrf;
@@ -33,7 +22,7 @@ void SetzeStdBrAbstand()
 
 bool ZeigeDistLineNachAbstand(double Abst, double FAbst)
 {
-    if (Anders(Abst, FAbst) && notBad(Abst)) return true;
+    if (Verschieden(Abst, FAbst) && notBad(Abst)) return true;
     return GrfOpt.Layer[lyDistLine];
 }
 
@@ -47,7 +36,7 @@ bool CfgTBUebernehmen(const TCfgTBEingabe& E, double AbstVorher)
 {
     // An emptied distance field keeps the distance.
     const double d = notBad(E.dBrGr) ? E.dBrGr : GrfOpt.dBrGrGrf;
-    bool geaendert = Anders(d, GrfOpt.dBrGrGrf) || E.ZeigeDistLine != GrfOpt.Layer[lyDistLine] ||
+    bool geaendert = Verschieden(d, GrfOpt.dBrGrGrf) || E.ZeigeDistLine != GrfOpt.Layer[lyDistLine] ||
                      E.BrVersch != GrfOpt.BrAnLinieAnpassen;
     if (geaendert) {
         GrfOpt.dBrGrGrf = d;
@@ -56,13 +45,13 @@ bool CfgTBUebernehmen(const TCfgTBEingabe& E, double AbstVorher)
     }
     switch (Prj.Opt.BrT) {
     case 3:
-        return geaendert || Anders(GrfOpt.BrAbstAufLinie, AbstVorher) || E.SpFNeuErst;
+        return geaendert || Verschieden(GrfOpt.BrAbstAufLinie, AbstVorher) || E.SpFNeuErst;
     case 4:
         return geaendert;
     default: {
         // An empty field reads 0: the spacing becomes undefined.
         const double a = notBad(E.Abst) && E.Abst > 0 ? E.Abst : cUndef;
-        if (Anders(a, GrfOpt.BrAbstAufLinie)) {
+        if (Verschieden(a, GrfOpt.BrAbstAufLinie)) {
             GrfOpt.BrAbstAufLinie = a;
             geaendert = true;
         }

@@ -13,17 +13,10 @@
 
 namespace {
 
-// Not equal; an undefined value differs from every number but not from itself.
-bool Anders(double a, double b)
-{
-    if (istBad(a) || istBad(b)) return istBad(a) != istBad(b);
-    return a != b;
-}
-
 // Sets x to v; true when that changed it.
 bool Setze(double& x, double v)
 {
-    if (!Anders(x, v)) return false;
+    if (!Verschieden(x, v)) return false;
     x = v;
     return true;
 }
@@ -108,7 +101,7 @@ void TTiefen::SetzeLinienTiefe(TLineLst& Lst, double Tiefe, bool Gruben)
     if (Lst.Count() == 0) return;
     neueTiefe = Tiefe;
     alteTiefe = GemeinsameTiefe(Lst);
-    if (!Anders(neueTiefe, alteTiefe)) return;
+    if (!Verschieden(neueTiefe, alteTiefe)) return;
     Lst.SetzeTiefe(neueTiefe);
     if (Gruben) GrubenManager.setTiefeAbs(neueTiefe);
     FChanged = true;
@@ -119,7 +112,7 @@ void TTiefen::SetzeBrTiefe()
     if (!BrLst || BrLst->Count() == 0) return;
     neueTiefe = A.BrTiefe;
     alteTiefe = BrLst->getMaxTiefe();
-    if (!Anders(neueTiefe, alteTiefe)) return;
+    if (!Verschieden(neueTiefe, alteTiefe)) return;
     BrLst->SetzeTiefe(neueTiefe);
     BrLst->mEff = Prj.GwL.get_mEff(neueTiefe);
     FChanged = true;
@@ -146,7 +139,7 @@ void TTiefen::SetzeDpTiefe()
     neueTiefe = A.SollAbs;
     if (Setze(DpLst->AbsBem, neueTiefe)) FChanged = true;
     alteTiefe = GemeinsameTiefe(*DpLst);
-    if (!Anders(neueTiefe, alteTiefe)) return;
+    if (!Verschieden(neueTiefe, alteTiefe)) return;
     DpLst->SetzeTiefe(neueTiefe);
     FChanged = true;
 }
@@ -171,7 +164,7 @@ void TTiefen::UebernehmeAbsolut()
     if (A.TiefeGr && GrLst) SetzeLinienTiefe(*GrLst, A.GrTiefe, true);
     const bool slots = Prj.Opt.BrT == 4;
     if (!slots) {
-        if (A.TiefeBr && Anders(A.BrTiefe, GrfOpt.BrTiefe)) SetzeBrTiefe();
+        if (A.TiefeBr && Verschieden(A.BrTiefe, GrfOpt.BrTiefe)) SetzeBrTiefe();
         if (A.SollAbsGleich)
             SetzeDpTiefe();
         else if (A.SollAbsGrube)

@@ -7,6 +7,7 @@
 #include "grEdObj.h"
 #include "grKooSys.h"
 #include "grObj.h"
+#include "grSiCopy.h"
 #include "plPrompt.h"
 
 #include <array>
@@ -645,7 +646,7 @@ bool istEditorWerkzeug(int Id)
 
 bool FadenkreuzErlaubt(int Id)
 {
-    if (Id == 18) return true;
+    if (Id == wzSiKopieren) return true;
     const TWerkzeug* w = Werkzeug(Id);
     return w == nullptr || w->Fadenkreuz;
 }
@@ -678,7 +679,7 @@ bool KlickNeuZeichnen()
     case wzSpLinie:
     case wzEinzelfilter:
     case wzSchlitz:
-    case 18:
+    case wzSiKopieren:
     case wzGrLinie:
     case wzGrRechteck:
     case wzGrKreis:

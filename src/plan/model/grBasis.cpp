@@ -323,13 +323,6 @@ template <class F> void JedeGrafikListe(F&& Fn)
         if (l != nullptr) Fn(*l);
 }
 
-// A value noted before and after: an undefined noted value differs from every defined one.
-bool Verschieden(double alt, double neu)
-{
-    if (istBad(alt) != istBad(neu)) return true;
-    return alt != neu;
-}
-
 } // namespace
 
 bool GrafikLeer()
@@ -580,4 +573,10 @@ bool IstLinie(const TGraphicObj* Obj)
 bool IstKreis(const TGraphicObj* Obj)
 {
     return dynamic_cast<const TCircle*>(Obj) != nullptr;
+}
+
+bool Verschieden(double alt, double neu)
+{
+    if (istBad(alt) || istBad(neu)) return istBad(alt) != istBad(neu);
+    return alt != neu;
 }

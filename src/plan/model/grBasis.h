@@ -268,6 +268,9 @@ bool AbsenkungBerechenbar();
 // The limits of the map ranges: the design drawdown (else the project's), the lower limit the
 // graphic's well depth when it is undefined or not below the design drawdown.
 void SetzeWkGrenzen();
+
+// Not equal; an undefined value differs from every number but not from another undefined one.
+bool Verschieden(double alt, double neu);
 // Slot mode, confined aquifer, partially penetrating slots and at least one pit line.
 bool UnvollkSchlitzeMitGrube();
 // Slot mode: the border of the slot system's effective area in plan and, with an active section

@@ -81,7 +81,7 @@ TSlKpDlg::TSlKpDlg(QWidget* parent) : TDnDialog(parent)
     connect(DelKPntsBtn, &QToolButton::clicked, this, [this] { DelKPntsBtnClick(); });
     connect(ZeigeKpntsChk, &QCheckBox::clicked, this, [this] { ZeigeKpntsChkClick(); });
     connect(StrGrid, &QTableWidget::cellClicked, this, [this] { StrGridClick(); });
-    SetzeSlKopf();
+    FuelleGrid(*StrGrid, {SlKpKopf()});
     GridBreiteAnpassen(*StrGrid);
     if (ResDlg) SetSpeedBtnImages(this, *ResDlg->myImageLst);
     StdFormCreate(TGroesse::Frei, TPlatz::Selbst);
@@ -90,14 +90,6 @@ TSlKpDlg::TSlKpDlg(QWidget* parent) : TDnDialog(parent)
 TSlLine* TSlKpDlg::Linie() const
 {
     return SlLst != nullptr ? SlLst->GetSlLine(FSlNr) : nullptr;
-}
-
-void TSlKpDlg::SetzeSlKopf()
-{
-    const std::vector<std::string> k = SlKpKopf();
-    StrGrid->SetColCount(static_cast<int>(k.size()));
-    for (std::size_t c = 0; c < k.size(); ++c)
-        StrGrid->SetCell(static_cast<int>(c), 0, Q(k[c]));
 }
 
 void TSlKpDlg::FormActivate()

@@ -48,7 +48,6 @@ class TSlKpDlg : public TDnDialog {
     void DruckeSl();
 
   private:
-    void SetzeSlKopf();
     void ZeigeSchnittNeu();
     // The section view's objects of the active line rebuilt; its vertical lines drawn when it
     // shows its control points.

@@ -79,8 +79,7 @@ void AchseClick(TGrfDlg& D, TAchseQuelle Quelle)
         if (!ExecAchsenDlg()) return;
         KooInfo.GetValues(GrfState.Ansicht);
         GrfState.SetChanged();
-        D.SBPktGitter->setChecked(GrfState.ZeigeGitter && GrfState.GitterArt == gtPunkte);
-        D.SBLinGitter->setChecked(GrfState.ZeigeGitter && GrfState.GitterArt == gtLinien);
+        D.SetzeGitterKnoepfe();
         D.Aktualisiere(4);
         if (GrfState.WkLegende) {
             D.SetzeLegende(false);

@@ -32,7 +32,7 @@ void BrAnlageBefehl(TGrfDlg& D)
 {
     const double alt = GrfOpt.dBrGrGrf;
     if (!ExecCfgTBDlg()) return;
-    const bool anders = istBad(alt) != istBad(GrfOpt.dBrGrGrf) || (notBad(alt) && alt != GrfOpt.dBrGrGrf);
+    const bool anders = Verschieden(alt, GrfOpt.dBrGrGrf);
     if (anders || DistLst->Count() == 0) DistLst->BuildLst();
     if (GrfOpt.BrAnLinieAnpassen) {
         if (Prj.Opt.BrT == 3) {

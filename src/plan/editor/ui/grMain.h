@@ -204,6 +204,8 @@ class TGrfDlg : public QDialog {
     static void FuelleBodenschnittPrj(TPrj& P);
     // Enabled state of the buttons by the data and the view.
     void SetzeButtons();
+    // The two grid buttons follow the grid switch and kind.
+    void SetzeGitterKnoepfe();
 
     // A request of the model (code and argument of TFensterCode); Senden handles it at once,
     // otherwise it is queued to the window.

@@ -54,7 +54,7 @@ Qt::CursorShape CursorVon(int Werkzeug)
     case wzAbstand:
         return Qt::UpArrowCursor;
     case wzSchlitzeParallel:
-    case 18:
+    case wzSiKopieren:
     case wzLoeschen:
     case wzZiehen:
     case wzSiLoeschenSchnitt:
@@ -451,8 +451,9 @@ void TGrfDlg::FormKeyDown(QKeyEvent* e)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         const int w = G.Werkzeug;
-        const bool ohneDialog = w == 1 || w == 2 || w == 17 || w == 18 || w == 19 || w == 20 || w >= 27 ||
-                                G.EditSchritt == 9 || G.EditSchritt == 10;
+        const bool ohneDialog = w == wzZoomRechteck || w == wzAnsichtSchieben || w == wzSchlitzeParallel ||
+                                w == wzSiKopieren || w == wzLoeschen || w == wzZiehen ||
+                                w >= wzSiKopierenSchnitt || G.EditSchritt == 9 || G.EditSchritt == 10;
         if ((G.WKarte && !G.WkFertig && G.istAufsicht()) || ohneDialog) {
             Piep();
             return;
@@ -704,8 +705,7 @@ void TGrfDlg::SBHelpClick()
         SetzeCursor();
         unsetCursor();
         GrfState.FadenkreuzEin = FadenkreuzErlaubt(GrfState.Werkzeug);
-        SBPktGitter->setChecked(GrfState.ZeigeGitter && GrfState.GitterArt == gtPunkte);
-        SBLinGitter->setChecked(GrfState.ZeigeGitter && GrfState.GitterArt == gtLinien);
+        SetzeGitterKnoepfe();
     }
     PaintBoxPaint();
 }

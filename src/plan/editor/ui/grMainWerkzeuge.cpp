@@ -386,8 +386,7 @@ void TGrfDlg::PasseToolsAn()
     TBWkGrenzeStd->setVisible(grenze);
     TBWkGrenzeSl->setVisible(grenze);
     miBerBrExtra->setVisible(brT == 7);
-    SBPktGitter->setChecked(GrfState.ZeigeGitter && GrfState.GitterArt == gtPunkte);
-    SBLinGitter->setChecked(GrfState.ZeigeGitter && GrfState.GitterArt == gtLinien);
+    SetzeGitterKnoepfe();
     TrackBar->setValue(Prj.Opt.grfTrans);
 
     const bool si = brT == 4;
@@ -881,4 +880,10 @@ bool TGrfDlg::LoescheAlles()
     if (WkFarbeGrid->isVisibleTo(this)) ZeigeStatusleiste(true);
     PaintBoxPaint();
     return true;
+}
+
+void TGrfDlg::SetzeGitterKnoepfe()
+{
+    SBPktGitter->setChecked(GrfState.ZeigeGitter && GrfState.GitterArt == gtPunkte);
+    SBLinGitter->setChecked(GrfState.ZeigeGitter && GrfState.GitterArt == gtLinien);
 }
