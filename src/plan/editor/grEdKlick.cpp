@@ -1,5 +1,7 @@
 // grEdKlick: the drawing tools of the plan-view window.
 #include "grEdKlick.h"
+#include "cmFormPos.h"
+#include "cmMathe.h"
 
 #include "dnResDlgTxt.h"
 #include "dnTypes.h"
@@ -907,6 +909,14 @@ void SetRechteckEingabe(TRechteckEingabe f)
     GRechteckEingabe = std::move(f);
 }
 
+namespace {
+// A slot made by Return carries its label above the first point, scaled with the screen.
+TPlPoint SchlitzLabelPos()
+{
+    return TPlPoint{6, -static_cast<int>(Round(ScreenScale * 12.5))};
+}
+} // namespace
+
 void NeueLiniePerDialog(const TVector2& P)
 {
     if (!GObjektEingabe) return;
@@ -951,13 +961,19 @@ void NeueLiniePerDialog(const TVector2& P)
     o->SetPP2(P);
     if (w == wzSchnittlinie)
         o->SetLabelStr(NeuesSchnittlinienLabel());
-    else if (w == wzSchlitz)
+    else if (w == wzSchlitz) {
         o->SetLabelStr(NaechstesLabel(L));
+        o->SetLabelPos(SchlitzLabelPos());
+    }
     if (!GObjektEingabe(*o)) {
         if (GummiSichtbar()) Gummi();
         return;
     }
     G.StartPkt = o->GetPP2();
+    if (w == wzSchlitz && !o->Turned) {
+        o->Turn();
+        o->SetLabelPos(SchlitzLabelPos());
+    }
     const std::string Label = o->GetLabelStr();
     TLine& Neu = *o;
     L->Add(std::move(o)); // a section line is numbered anew: it keeps the label it was given

@@ -2,6 +2,7 @@
 // click makes, the records it pushes, the requests it posts to the window, and the stored sections
 // after undo.
 #include "grEdKlick.h"
+#include "cmFormPos.h"
 #include "grEdTestHilfe.h"
 #include "grObjInspKern.h"
 #include "plPrompt.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -342,17 +344,29 @@ TEST_F(GrWerkzeug, Schlitzwerkzeuge)
         K.Eingabe(5, 20);
         return K.TBApplyClick(false) && K.ModalResult == mrOk;
     });
+    // The slot is turned after OK (its ends exchanged, marked turned) and its label sits above
+    // the first point: 6 px right, 12,5 px × screen scale up, rounded as Delphi rounds.
     WaehleWerkzeug(wzSchlitz);
-    NeuesObjektPerDialog(TVector2(20, 20));
-    ASSERT_EQ(si->Count(), 3);
-    bool neu = false;
-    for (int i = 0; i < si->Count(); ++i)
-        neu = neu || (si->GetSiSchl(i)->GetPP1().AbstandVon(TVector2(20, 20)) < 1e-9 &&
-                      si->GetSiSchl(i)->GetPP2().AbstandVon(TVector2(30, 20)) < 1e-9);
-    EXPECT_TRUE(neu);
-    EXPECT_EQ(GrfState.EditSchritt, 0);
-    UndoSchritt();
-    EXPECT_EQ(si->Count(), 2);
+    for (const auto& [Skala, Hoch] : {std::pair{1.75, -22}, std::pair{1.0, -12}, std::pair{1.5, -19}}) {
+        const double AlteSkala = ScreenScale;
+        ScreenScale = Skala;
+        NeuesObjektPerDialog(TVector2(20, 20));
+        ScreenScale = AlteSkala;
+        ASSERT_EQ(si->Count(), 3);
+        const TSiLine* neu = nullptr;
+        for (int i = 0; i < si->Count(); ++i)
+            if (si->GetSiSchl(i)->GetPP1().AbstandVon(TVector2(30, 20)) < 1e-9 &&
+                si->GetSiSchl(i)->GetPP2().AbstandVon(TVector2(20, 20)) < 1e-9)
+                neu = si->GetSiSchl(i);
+        ASSERT_NE(neu, nullptr) << Skala;
+        EXPECT_TRUE(neu->Turned);
+        EXPECT_EQ(neu->GetLabelPos().X, 6);
+        EXPECT_EQ(neu->GetLabelPos().Y, Hoch) << Skala;
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        UndoSchritt();
+        EXPECT_EQ(si->Count(), 2);
+        WaehleWerkzeug(wzSchlitz);
+    }
 
     Klick(wzSchlitzeParallel, TVector2(60, 50));
     EXPECT_TRUE(si->sindParallel());

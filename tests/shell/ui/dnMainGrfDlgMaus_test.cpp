@@ -3,6 +3,8 @@
 #include "dnMainGrfDlgHilfe.h"
 
 #include "dnResDlgTxt.h"
+#include "cmFormPos.h"
+#include "cmMathe.h"
 #include "dnFileDnv.h"
 #include "grEdKlick.h"
 #include "grAbsenk.h"
@@ -785,4 +787,59 @@ TEST_F(TGrfDlgTest, ReturnLegtLinieUndRechteckPerInspektorAn)
         d.SBEsc->click();
         return TScriptedDialogRunner::cFormResult;
     });
+}
+
+// Return over the paint box with the new-slot tool in a slot project: the inspector opens for the
+// new slot; after OK the slot joins the slots turned (its ends exchanged) with its label above the
+// first point, and it comes back from the saved file the same way.
+TEST_F(TGrfDlgTest, ReturnLegtSchlitzPerInspektorAn)
+{
+    OeffneProjekt("alle_klassen_schlitze.dnp");
+    const int n = BrLst->Count();
+    const TPlPoint Label{6, -static_cast<int>(Round(ScreenScale * 12.5))};
+    const auto Gedreht = [](const TGraphicObj* o) {
+        const auto* s = dynamic_cast<const TSiLine*>(o);
+        return s != nullptr && s->GetPP1().AbstandVon(TVector2(12, 15)) < 1e-9 &&
+               s->GetPP2().AbstandVon(TVector2(12, 5)) < 1e-9;
+    };
+    Grafik([&](TGrfDlg& d) -> int {
+        d.TBSiAdd->click();
+        EXPECT_EQ(GrfState.Werkzeug, wzSchlitz);
+        MausEreignis(d.PaintBox, QEvent::MouseMove, {300, 300}, Qt::NoButton, Qt::NoButton);
+        TPlPoint ImDialog{};
+        Runner.FormActions.push_back([&ImDialog](QDialog& f) -> int {
+            auto* i = dynamic_cast<TObjInsp*>(&f);
+            EXPECT_NE(i, nullptr);
+            if (i == nullptr) return mrCancel;
+            ImDialog = i->Kern.inspObj->GetLabelPos();
+            for (const auto& [z, t] :
+                 {std::pair{1, "12"}, std::pair{2, "5"}, std::pair{4, "12"}, std::pair{5, "15"}})
+                Tippe(i->EditFlds[static_cast<std::size_t>(z)], QString::fromLatin1(t));
+            i->TBApply->trigger();
+            return TScriptedDialogRunner::cFormResult;
+        });
+        QTest::keyClick(d.PaintBox, Qt::Key_Return);
+        EXPECT_EQ(ImDialog.X, Label.X);
+        EXPECT_EQ(ImDialog.Y, Label.Y);
+        EXPECT_EQ(BrLst->Count(), n + 1);
+        const TGraphicObj* neu = nullptr;
+        for (int i = 0; i < BrLst->Count(); ++i)
+            if (Gedreht(BrLst->Get(i))) neu = BrLst->Get(i);
+        EXPECT_NE(neu, nullptr);
+        if (neu != nullptr) {
+            EXPECT_TRUE(static_cast<const TSiLine*>(neu)->Turned);
+            EXPECT_EQ(neu->GetLabelPos().Y, Label.Y);
+        }
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        d.SBApply->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    SpeichernUndNeuLaden();
+    ASSERT_EQ(BrLst->Count(), n + 1);
+    const TGraphicObj* gelesen = nullptr;
+    for (int i = 0; i < BrLst->Count(); ++i)
+        if (Gedreht(BrLst->Get(i))) gelesen = BrLst->Get(i);
+    ASSERT_NE(gelesen, nullptr);
+    EXPECT_EQ(gelesen->GetLabelPos().X, Label.X);
+    EXPECT_EQ(gelesen->GetLabelPos().Y, Label.Y);
 }
