@@ -22,7 +22,8 @@ class GrBerBrAusw : public GrRechenTest {
         Brunnen(3, 4, 10);
         DpLst->QBem = DpLst->QBem0 = 0.002;
         DpLst->AbsBem = 3;
-        GrfState.AbsBerechenbar = true;
+        // A wet well and a design flow: the program's own check allows the drawdown.
+        ASSERT_TRUE(AbsenkungBerechenbar());
         WaehleAbsenkFunktionen();
         ZpLst->StartTag = 2;
         ZpLst->EndTag = 9;
@@ -136,7 +137,8 @@ TEST_F(GrBerBrAusw, OhneBrunnen)
 // nothing is NaN.
 TEST_F(GrBerBrAusw, NichtBerechenbar)
 {
-    GrfState.AbsBerechenbar = false;
+    DpLst->QBem = 0; // no design flow
+    ASSERT_FALSE(AbsenkungBerechenbar());
     TBerBrAusw A;
     A.FeldExit(bfAbsBrStd, 24);
     A.FeldExit(bfAbsInXEntF, 5);

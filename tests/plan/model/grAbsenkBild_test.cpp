@@ -8,6 +8,7 @@
 #include "plRecCanvas.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -30,7 +31,7 @@ class KartenTest : public EinBrunnenTest {
         Wk2DOpt.RasterId = 1;
         Wk2DOpt.WkStil = msBlockGrf;
         Wk2DOpt.WkBeharr = true;
-        GrfState.AbsBerechenbar = true;
+        FNachPruefung = false;
         // 0.5 m per pixel, the origin in the middle of 120 x 80 pixels.
         KooSysAufsicht->Init(120, 80, TVector2(-30, -20), TVector2(30, 20));
         KooSys = KooSysAufsicht;
@@ -43,9 +44,13 @@ class KartenTest : public EinBrunnenTest {
         }
     }
 
-    // Chooses the functions and sets the area up as the window does; a fixed budget.
+    // Chooses the functions and sets the area up as the window does; a fixed budget. Whether the
+    // data allow a map is the program's own check, unless they changed after it.
     void Vorbereiten(int Budget, TWkStil Stil = msBlockGrf)
     {
+        if (!FNachPruefung) {
+            ASSERT_TRUE(AbsenkungBerechenbar());
+        }
         Wk2DOpt.WkStil = Stil;
         Cfg.GrfAllg.KartenStil = Stil;
         WaehleAbsenkFunktionen();
@@ -71,12 +76,27 @@ class KartenTest : public EinBrunnenTest {
             v.insert(v.end(), AbsenkBitmap->ScanLine(y), AbsenkBitmap->ScanLine(y) + AbsenkBitmap->Width());
         return v;
     }
+
+    // Data changed after the program's check found one well computable, before the window's next
+    // recalculation checks them again (the proposal of dimensioning points even sets the flag from
+    // the design flow alone): the flag still allows the map, which must cope with the data.
+    void NachPruefungGeaendert(const std::function<void()>& Aendere)
+    {
+        Brunnen(0, 0, 10);
+        ASSERT_TRUE(AbsenkungBerechenbar());
+        BrLst->Clear();
+        Aendere();
+        FNachPruefung = true;
+    }
+
+    bool FNachPruefung = false;
 };
 
 } // namespace
 
 TEST_F(KartenTest, BereichUndRaster)
 {
+    Brunnen(0, 0, 10);
     Vorbereiten(1000);
     const TAbsenkBild& b = AbsenkBild;
     EXPECT_EQ(b.Bereich, (TPlRect{0, 0, 120, 80}));
@@ -104,6 +124,8 @@ TEST_F(KartenTest, BereichUndRaster)
 
 TEST_F(KartenTest, OhneBrunnenHintergrundUndFertig)
 {
+    NachPruefungGeaendert([] {});
+    ASSERT_TRUE(BrLst->istLeer());
     Vorbereiten(5);
     const std::vector<int> p = Fertig();
     ASSERT_EQ(p.size(), 0u); // the measured first slice finished it
@@ -343,7 +365,7 @@ TEST_F(KartenTest, SchlechteEingaben)
         for (const TFall& f : Faelle) {
             SCOPED_TRACE(f.Name);
             SetUp();
-            f.Setze();
+            NachPruefungGeaendert(f.Setze);
             Vorbereiten(50, Stil);
             for (int p : Fertig()) {
                 EXPECT_GE(p, 0);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -19,9 +20,15 @@ class GrRandNass : public GrModellTest {
     void SetUp() override
     {
         GrModellTest::SetUp();
-        GrfState.AbsBerechenbar = true;
         DpLst->cSohle = 0.5;
         DpLst->AbsBem = 6;
+        // A wet well of depth 8 and a design flow: the program's own check allows the drawdown.
+        Prj.Opt.BrT = 1;
+        auto b = std::make_unique<TBrPnt>();
+        b->Init(TVector3(0, 0, 8), "");
+        BrLst->Insert(std::move(b));
+        DpLst->QBem = 0.002;
+        ASSERT_TRUE(AbsenkungBerechenbar());
     }
     void Erkenne() { GrubenManager.Init(GrLst.get()); }
 };
@@ -137,7 +144,8 @@ TEST_F(GrRandNass, MoreThan75LinesOrNoComputationAreNotSufficient)
     GrLst->Clear();
     Rechteck(*GrLst, 0, 0, 10, 10);
     Erkenne();
-    GrfState.AbsBerechenbar = false;
+    DpLst->QBem = 0; // no design flow
+    ASSERT_FALSE(AbsenkungBerechenbar());
     EXPECT_FALSE(AbsenkungAusreichend());
     EXPECT_EQ(Aufrufe.load(), 0);
 }

@@ -24,7 +24,8 @@ class GrBerBrAuswDlg : public GrRechenTest {
         Prj.GwL.p = 0.2;
         Brunnen(0, 0, 10);
         DpLst->QBem = DpLst->QBem0 = 0.002;
-        GrfState.AbsBerechenbar = true;
+        // A wet well and a design flow: the program's own check allows the drawdown.
+        ASSERT_TRUE(AbsenkungBerechenbar());
         WaehleAbsenkFunktionen();
     }
     void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }

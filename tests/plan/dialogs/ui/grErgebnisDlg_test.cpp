@@ -194,7 +194,8 @@ class GrZeitDlg : public GrErgebnisDlg {
     void SetUp() override
     {
         GrErgebnisDlg::SetUp();
-        GrfState.AbsBerechenbar = true;
+        // The fixture's wet well and design values: the program's own check allows the drawdown.
+        ASSERT_TRUE(AbsenkungBerechenbar());
         AbsenkFuncZeit = [](const TVector2& P, double t) { return (1 + P.x / 10) * t; };
         ZpLst->StartTag = 0;
         ZpLst->EndTag = 1;
