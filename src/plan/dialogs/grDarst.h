@@ -1,4 +1,5 @@
-// grDarst: the standard look of a chain of lines in the display dialog "Darstellung".
+// grDarst: the standard look of a chain of lines: restored by the display dialog "Darstellung",
+// taken by the lines and circles the editor draws.
 #pragma once
 
 #include "plCanvas.h"

@@ -4,6 +4,7 @@
 #include "cmString.h"
 #include "dnResDlgTxt.h"
 #include "dnTypes.h"
+#include "grDarst.h"
 #include "grObj.h"
 #include "grRandNass.h"
 #include "plPrompt.h"
@@ -559,20 +560,13 @@ void PushIns(const TGraphicPnt& o, TLineLst& Lst, std::int32_t grp)
     UndoStack.Push(r);
 }
 
-void StandardStift(const TLineLst& Lst, int& Stift, TColor& Farbe)
+// The settings' pen of pit and auxiliary lines (as the display dialog restores it); any other list
+// draws black with pen 2.
+void StandardStift(const TLineLst& Lst, std::int32_t& Stift, TColor& Farbe)
 {
-    if (&Lst == GrLst.get()) {
-        Stift = Cfg.Stift.GrLinie;
-        Farbe = Cfg.Farben.GrLinie;
-    }
-    else if (&Lst == HlLst.get()) {
-        Stift = Cfg.Stift.HlLinie;
-        Farbe = Cfg.Farben.HlLinie;
-    }
-    else {
-        Stift = 2;
-        Farbe = 0;
-    }
+    Stift = 2;
+    Farbe = 0;
+    DarstStandard(&Lst == GrLst.get() ? "GrLst" : &Lst == HlLst.get() ? "HlLst" : "", Farbe, Stift);
 }
 
 TLayer LayerVon(const TLineLst& Lst)
@@ -688,7 +682,7 @@ bool ErzeugeRechteck(const TVector2& B, TLineLst& Lst, int Stift, TColor Farbe, 
 
 bool ErzeugeRechteckStd(const TVector2& B, TLineLst& Lst, bool mitUndo)
 {
-    int Stift = 0;
+    std::int32_t Stift = 0;
     TColor Farbe = 0;
     StandardStift(Lst, Stift, Farbe);
     return ErzeugeRechteck(B, Lst, Stift, Farbe, mitUndo);
@@ -726,7 +720,7 @@ bool ErzeugeKreis(const TVector2& M, double Radius, TLineLst& Lst, int Stift, TC
 
 bool ErzeugeKreisStd(const TVector2& M, double Radius, TLineLst& Lst, bool mitUndo)
 {
-    int Stift = 0;
+    std::int32_t Stift = 0;
     TColor Farbe = 0;
     StandardStift(Lst, Stift, Farbe);
     return ErzeugeKreis(M, Radius, Lst, Stift, Farbe, mitUndo);

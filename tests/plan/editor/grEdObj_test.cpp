@@ -563,6 +563,38 @@ TEST_F(GrEdObj, Fangen)
     EXPECT_TRUE(u.istBad());
 }
 
+// The standard pen of a drawn rectangle and circle: pit lines and auxiliary lines each take their
+// own of the settings (the display dialog's "Standard"), any other list black with pen 2.
+TEST_F(GrEdObj, StandardStiftJeListe)
+{
+    Cfg.Stift.GrLinie = 3;
+    Cfg.Farben.GrLinie = 0x0000FF;
+    Cfg.Stift.HlLinie = 5;
+    Cfg.Farben.HlLinie = 0x00FF00;
+    TLineLst andere;
+    struct TFall {
+        const char* Name;
+        TLineLst* Lst;
+        std::int32_t Stift;
+        TColor Farbe;
+    };
+    for (const TFall& f : {TFall{"GrLst", GrLst.get(), 3, 0x0000FF}, TFall{"HlLst", HlLst.get(), 5, 0x00FF00},
+                           TFall{"andere", &andere, 2, 0}}) {
+        SCOPED_TRACE(f.Name);
+        f.Lst->Clear();
+        GrfState.StartPkt = TVector2(0, 0);
+        ASSERT_TRUE(ErzeugeRechteckStd(TVector2(10, 10), *f.Lst, false));
+        ASSERT_TRUE(ErzeugeKreisStd(TVector2(5, 5), 2, *f.Lst, false));
+        ASSERT_EQ(f.Lst->Count(), 5);
+        for (int i = 0; i < 5; ++i) {
+            const auto* k = dynamic_cast<const TCurveObj*>(f.Lst->Get(i));
+            ASSERT_NE(k, nullptr);
+            EXPECT_EQ(k->Stift, f.Stift);
+            EXPECT_EQ(k->Farbe, f.Farbe);
+        }
+    }
+}
+
 // Circles: pen and colour of the settings, the pit recognised, one undo step; a radius that is
 // not positive is refused.
 TEST_F(GrEdObj, Kreise)
