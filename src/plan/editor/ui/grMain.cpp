@@ -1123,6 +1123,8 @@ bool TGrfDlg::eventFilter(QObject* o, QEvent* e)
         for (int i = 0; i < StBar->PanelCount(); ++i)
             if (StBar->Panel(i) == l) Nr = i;
         if (t == QEvent::Paint && (Nr == 2 || Nr == 5 || Nr == 7)) {
+            // The panel draws its frame (it holds no text), the window what stands inside.
+            static_cast<QObject*>(l)->event(e);
             QPainter p(l);
             StBarDrawPanel(Nr, p, l->contentsRect());
             return true;

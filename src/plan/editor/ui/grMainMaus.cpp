@@ -68,6 +68,13 @@ Qt::CursorShape CursorVon(int Werkzeug)
     }
 }
 
+// The well being dragged while it is bound to the distance line; nullptr otherwise.
+TBrPnt* GebundenerBrunnen(bool Binden)
+{
+    if (!Binden || GrfState.EditSchritt != 7 || DistLst == nullptr || DistLst->Count() == 0) return nullptr;
+    return dynamic_cast<TBrPnt*>(GrfState.AktObj);
+}
+
 constexpr int cPanelHilfe[12] = {1095, 1096, 1097, 1098, 1099, 1100, 1101, 1107, 1102, 1104, 1103, 1105};
 
 } // namespace
@@ -240,7 +247,9 @@ void TGrfDlg::PaintBoxMouseDown(Qt::MouseButton Knopf, QPoint Pix)
     if (Knopf == Qt::LeftButton && (G.Werkzeug != 0 || G.EditSchritt != 0)) {
         G.MausImBild = true;
         if (G.FadenkreuzAn()) ZeichneFadenkreuz();
-        GrafikKlick(Pix2Vec(P2(Pix)));
+        // A well bound to the distance line is dropped where the line holds it, not at the mouse.
+        const TBrPnt* gebunden = GebundenerBrunnen(puBrBinden->isChecked());
+        GrafikKlick(gebunden != nullptr ? gebunden->GetPP1() : Pix2Vec(P2(Pix)));
         if (G.Werkzeug == wzSchlitzeParallel) PaintBox->setCursor(Qt::BlankCursor);
         if (G.Werkzeug == 0 && G.AktButton == nullptr) LoeseWerkzeug();
         G.MausPix = P2(Pix);
@@ -257,9 +266,7 @@ void TGrfDlg::PaintBoxMouseMove(QPoint Pix)
     const bool Kreuz = G.FadenkreuzAn();
     if (Kreuz) ZeichneFadenkreuz();
     // A dragged well bound to the distance line stays on it.
-    if (G.EditSchritt == 7 && puBrBinden->isChecked() && dynamic_cast<TBrPnt*>(G.AktObj) != nullptr &&
-        DistLst != nullptr && DistLst->Count() > 0) {
-        auto* br = static_cast<TBrPnt*>(G.AktObj);
+    if (TBrPnt* br = GebundenerBrunnen(puBrBinden->isChecked())) {
         const TVector2 neu = Pix2Vec(P2(Pix)), alt = Pix2Vec(G.MausPix);
         FActDistLineId = DistLst->FindeSegment(neu);
         if (const auto* seg = dynamic_cast<const TLineArc*>(DistLst->Get(FActDistLineId))) {
