@@ -243,9 +243,10 @@ bool TGrfOpt::ReadFileTxt(const TLineList& StrLst, TGrfState& State, TWk2DOpt& W
     LeseCode(StrLst, "GitterArt", gtKeinGitter, gtLinien, State.GitterArt);
     State.ZeigeGitter =
         State.GitterArt != gtKeinGitter ? ReadBool(StrLst, "ZeigeGitter", State.ZeigeGitter) : false;
-    // A spacing of 0 or less would never end a grid drawing: it keeps the current spacing.
+    // 0 is the user's own choice (no grid is drawn with it); a negative spacing comes from no
+    // dialog and keeps the current one.
     const int dx = ReadInt(StrLst, "Gitter_dx", State.Gitter_dx);
-    if (dx > 0) State.Gitter_dx = dx;
+    if (dx >= 0) State.Gitter_dx = dx;
     State.Gitter_dy = State.Gitter_dx;
     State.BrBlinken = ReadBool(StrLst, "BrBlinken", State.BrBlinken);
 

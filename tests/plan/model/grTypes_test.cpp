@@ -408,6 +408,24 @@ TEST_F(GrTypes, GrafikRoundTripGivesTheSameLinesAndFields)
     }
 }
 
+// Spacing 0 is a value the coordinate-system dialog accepts: it must come back from the file
+// instead of the default spacing.
+TEST_F(GrTypes, GrafikGridSpacingZeroRoundTrip)
+{
+    SetzeGrafik();
+    GrfState.Gitter_dx = 0;
+    TLineList L1;
+    GrfOpt.WriteFileTxt(L1, 1, GrfState, Wk2DOpt);
+    ResetGrfGlobals();
+    ASSERT_NE(GrfState.Gitter_dx, 0);
+    ASSERT_TRUE(GrfOpt.ReadFileTxt(L1, GrfState, Wk2DOpt));
+    EXPECT_EQ(GrfState.Gitter_dx, 0);
+    EXPECT_EQ(GrfState.Gitter_dy, 0);
+    TLineList L2;
+    GrfOpt.WriteFileTxt(L2, 1, GrfState, Wk2DOpt);
+    EXPECT_EQ(Zeilen(L2), Zeilen(L1));
+}
+
 TEST_F(GrTypes, GrafikReaderRules)
 {
     // No grid kind: the grid is off whatever the file says; the y spacing follows x.
@@ -441,9 +459,9 @@ TEST_F(GrTypes, GrafikReaderRules)
 
 TEST_F(GrTypes, GrafikDamagedValues)
 {
-    // Codes outside their enumerations and a grid spacing of 0 keep the current values.
+    // Codes outside their enumerations and a negative grid spacing keep the current values.
     GrfState.Gitter_dx = 10;
-    TLineList L{"[Grafik]", "BemTiefe = 7", "GitterArt = 9", "Gitter_dx = 0",
+    TLineList L{"[Grafik]", "BemTiefe = 7", "GitterArt = 9", "Gitter_dx = -3",
                 "[WK]",     "Stil = 4",     "isoInfo = -1",  "RasterArt = 0"};
     GrfOpt.ReadFileTxt(L);
     EXPECT_EQ(GrfOpt.BemTiefe, Tiefe_GrLine);

@@ -176,6 +176,63 @@ TEST_F(TGrfAnsichtTest, DialogeAusDemMenueGespeichert)
         EXPECT_NE(std::find(grafik.begin(), grafik.end(), z), grafik.end()) << z;
 }
 
+// Grid spacing 0 from "Koordinatensystem..." (the field's range starts at 0): the plan paints
+// without a grid, and the value comes back when the saved project is opened again after another
+// project.
+TEST_F(TGrfAnsichtTest, GitterAbstandNullBleibtNachDemLaden)
+{
+    OeffneProjekt();
+    ASSERT_EQ(GrfState.Gitter_dx, 10);
+    const auto SetzeNull = [](QDialog& f) -> int {
+        auto* a = dynamic_cast<TAchsenDlg*>(&f);
+        EXPECT_NE(a, nullptr);
+        if (!a) return mrCancel;
+        Eingabe(a->gridAbstFld, QStringLiteral("0"));
+        a->LinienRB->click();
+        if (!a->ZeigeGitterChk->isChecked()) a->ZeigeGitterChk->click();
+        a->TBApply->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    };
+    Grafik([&](TGrfDlg& d) -> int {
+        Form(SetzeNull);
+        d.miCfgKooSys->trigger();
+        EXPECT_EQ(GrfState.Gitter_dx, 0);
+        EXPECT_TRUE(GrfState.ZeigeGitter);
+        d.PaintBoxPaint();
+        d.miApply->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    Main->actSpeichern->trigger();
+    EXPECT_FALSE(Prj.Changed);
+    const std::vector<std::string> grafik = Block(LeseDatei(Datei), "[Grafik]");
+    for (const char* z : {"GitterArt = 2", "ZeigeGitter = 1", "Gitter_dx = 0", "Gitter_dy = 0"})
+        EXPECT_NE(std::find(grafik.begin(), grafik.end(), z), grafik.end()) << z;
+    // Another project with a grid of 10 m first, then the saved one.
+    const std::string Andere = Projekte + "andere.dnp";
+    fs::copy_file(fs::path(DRN_TEST_DATA) / "dnp" / "alle_klassen_tiefbrunnen.dnp", Andere);
+    for (const std::string& fn : {Andere, Datei}) {
+        Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(fn)}};
+        Main->actLaden->trigger();
+        ASSERT_EQ(Prj.FN, fn);
+    }
+    EXPECT_EQ(GrfState.Gitter_dx, 0);
+    EXPECT_EQ(GrfState.Gitter_dy, 0);
+    // The dialog shows the stored 0 again.
+    Grafik([&](TGrfDlg& d) -> int {
+        d.PaintBoxPaint();
+        Form([](QDialog& f) -> int {
+            auto* a = dynamic_cast<TAchsenDlg*>(&f);
+            if (!a) return mrCancel;
+            EXPECT_EQ(a->gridAbstFld->text().trimmed(), QStringLiteral("0"));
+            return mrCancel;
+        });
+        d.miCfgKooSys->trigger();
+        d.miEsc->trigger();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_EQ(GrfState.Gitter_dx, 0);
+}
+
 // Values from a file that the view dialogs must survive: corners far out (1e15), then undefined;
 // equal stored section bounds; grid spacing -5 (the default stays) and 32767; 10 000 wells. The
 // window opens and paints, the dialogs open and close, nothing hangs and nothing is lost.
