@@ -458,10 +458,12 @@ bool GrafikNeuBerechnen(bool mitAnzeige)
         D.BerechneRwBem();
         Aktualisiere(BrLst.get());
         if (D.NichtLeer()) D.NeuBerechnung();
+        // The time points ask whether a drawdown can be computed: with the new wells and design
+        // values, not with the flag of the previous recalculation.
+        AbsenkungBerechenbar();
         Aktualisiere(ZpLst.get());
         Aktualisiere(KpLst.get());
         Aktualisiere(SlLst.get());
-        AbsenkungBerechenbar();
         if (!FuerDruck) AktualisiereAmpel();
         return true;
     }
@@ -511,10 +513,11 @@ bool GrafikNeuBerechnen(bool mitAnzeige)
         }
         Aktualisiere(DpLst.get());
         Aktualisiere(BrLst.get());
+        // As above: the flag from the wells' new water levels before the time points use it.
+        AbsenkungBerechenbar();
         Aktualisiere(ZpLst.get());
         Aktualisiere(KpLst.get());
         Aktualisiere(SlLst.get());
-        AbsenkungBerechenbar();
         if (mitAnzeige) AktualisiereAmpel();
         return Ergebnis;
     }

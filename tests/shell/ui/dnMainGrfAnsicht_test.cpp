@@ -240,9 +240,7 @@ TEST_F(TGrfAnsichtTest, SchlechteWerteAusDerDatei)
 {
     std::string text = LeseDatei(fs::path(DRN_TEST_DATA) / "dnp" / "alle_klassen_tiefbrunnen.dnp");
     const auto ersetze = [&text](const std::string& alt, const std::string& neu) {
-        const auto p = text.find(alt);
-        ASSERT_NE(p, std::string::npos) << alt;
-        text.replace(p, alt.size(), neu);
+        ErsetzeText(text, alt, neu);
     };
     ersetze("PktAX = -10,5\r\nPktAY = 52\r\nPktBX = 92,25\r\nPktBY = -6,75",
             "PktAX = 1E15\r\nPktAY = 1E15\r\nPktBX = 1,00000000000008E15\r\nPktBY = 1,00000000000006E15");
@@ -260,13 +258,7 @@ TEST_F(TGrfAnsichtTest, SchlechteWerteAusDerDatei)
     const auto ende = text.find("\r\n\r\n[DpLst]", anz);
     ASSERT_NE(ende, std::string::npos);
     text.replace(anz, ende + 2 - anz, "Anzahl = 10000\r\n" + brunnen);
-    SchreibeIni();
-    Starte();
-    Datei = Projekte + "schlecht.dnp";
-    SchreibeText(Datei, text);
-    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
-    Main->actLaden->trigger();
-    ASSERT_EQ(Prj.FN, Datei);
+    OeffneText("schlecht.dnp", text);
     ASSERT_EQ(BrLst->Count(), 10000);
     EXPECT_EQ(GrfState.Gitter_dx, 10); // -5 from the file: the default spacing stays
     EXPECT_DOUBLE_EQ(KooInfo.PntA.x, 1e15);

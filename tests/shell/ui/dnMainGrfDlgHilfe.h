@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -46,7 +47,19 @@ inline int GemaltInDerGrube(const TPlBitmap& bmp)
     return n;
 }
 
+// The first occurrence of Alt in a fixture's text replaced by Neu (a test fails without one).
+inline void ErsetzeText(std::string& Text, const std::string& Alt, const std::string& Neu)
+{
+    const auto p = Text.find(Alt);
+    if (p == std::string::npos) {
+        ADD_FAILURE() << "not in the fixture: " << Alt;
+        return;
+    }
+    Text.replace(p, Alt.size(), Neu);
+}
+
 } // namespace grfdlg_test
+using grfdlg_test::ErsetzeText;
 using grfdlg_test::GemaltInDerGrube;
 using grfdlg_test::GezeichnetUm;
 
@@ -59,6 +72,18 @@ class TGrfDlgTest : public TMainTest {
         Starte();
         Datei = Projekte + name;
         fs::copy_file(fs::path(DRN_TEST_DATA) / "dnp" / name, Datei);
+        Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
+        Main->actLaden->trigger();
+        ASSERT_EQ(Prj.FN, Datei);
+    }
+
+    // The main window with a fixture's text, written as Name, opened through "Öffnen...".
+    void OeffneText(const std::string& Name, const std::string& Text)
+    {
+        SchreibeIni();
+        Starte();
+        Datei = Projekte + Name;
+        SchreibeText(Datei, Text);
         Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
         Main->actLaden->trigger();
         ASSERT_EQ(Prj.FN, Datei);
