@@ -198,8 +198,9 @@ void WaehleZiehObjekt(const TVector2& P);
 void ZieheObjekt(const TVector2& P);
 // Second click of the drag tool: a point object snaps onto a pit, auxiliary, section or distance
 // line (foot of the perpendicular) or circle under P, a label takes the mouse's shift; one undo
-// record; wells and dimensioning points ask for the recalculation.
-void BeendeZiehen(const TVector2& P);
+// record; wells and dimensioning points ask for the recalculation. Without Fangen (a well bound
+// to the distance line) the object is put at P and not snapped.
+void BeendeZiehen(const TVector2& P, bool Fangen = true);
 // A drag given up (Esc, right click): the object goes back to StartPkt, nothing is recorded.
 void BrecheZiehenAb();
 

@@ -135,7 +135,7 @@ void BrecheZiehenAb()
     GrfState.EditSchritt = 0;
 }
 
-void BeendeZiehen(const TVector2& P)
+void BeendeZiehen(const TVector2& P, bool Fangen)
 {
     auto* O = dynamic_cast<TGraphicPnt*>(GrfState.AktObj);
     const std::uint8_t s = GrfState.EditSchritt;
@@ -145,7 +145,7 @@ void BeendeZiehen(const TVector2& P)
     }
     if (s == 7) {
         ZieheObjekt(P);
-        if (IstAbsPnt(O) && istKlickPunkt(P)) FangeAbgelegtesObjekt(*O, Vec2Pix(P));
+        if (Fangen && IstAbsPnt(O) && istKlickPunkt(P)) FangeAbgelegtesObjekt(*O, Vec2Pix(P));
     }
     GrfState.EditSchritt = 0;
     const TPlPoint L0 = O->GetLabelPos();

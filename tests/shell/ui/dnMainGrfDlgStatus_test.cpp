@@ -20,6 +20,8 @@
 #include <QCheckBox>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // The panel as the window shows it.
@@ -238,41 +240,56 @@ TEST_F(TGrfDlgTest, BrunnenAnAbstandslinieGebunden)
         d.puBrBinden->trigger();
         EXPECT_TRUE(d.puBrBinden->isChecked());
 
-        const QPoint S = PixelVon(Vorher[2]);
         const auto Welt = [](QPoint q) { return Pix2Vec({q.x(), q.y()}); };
-        // Up and to the right, off the line; the last two beyond its end.
-        const QPoint M1 = S + QPoint(40, -30), M2 = S + QPoint(80, -40);
-        const QPoint M3 = PixelVon(TVector2(60, -8)), M4 = PixelVon(TVector2(70, -9));
+        // The foot of a point on the line, clamped to its ends.
+        const auto Fuss = [](const TVector2& P) { return TVector2(std::clamp(P.x, -1.5, 41.75), -1.5); };
         struct TFall {
+            const char* Name;
             bool Gebunden;
-            std::vector<QPoint> Wege;
-            std::vector<TVector2> Soll; // the well after each move
+            double Massstab; // 0: as opened (1 m about 8 pixels)
+            bool Weit;       // the last moves beyond the line's end
         };
         const TFall Faelle[] = {
-            {true, {M1, M2, M2}, {{Welt(S).x, -1.5}, {Welt(M1).x, -1.5}, {Welt(M2).x, -1.5}}},
-            {true, {M1, M3, M4, M4}, {{Welt(S).x, -1.5}, {Welt(M1).x, -1.5}, {41.75, -1.5}, {41.75, -1.5}}},
-            {false, {M1, M2, M2}, {Welt(M1), Welt(M2), Welt(M2)}},
+            {"gebunden", true, 0, false},
+            {"gebunden bis zum Ende", true, 0, true},
+            // 1.5 m are less than the catch radius: the pit line lies within it.
+            {"gebunden 1:1000", true, 1000, false},
+            {"frei", false, 0, false},
         };
+        const double Anfang = Massstab(d.PaintBox->Canvas());
         for (const TFall& f : Faelle) {
-            SCOPED_TRACE(f.Gebunden ? "gebunden" : "frei");
+            SCOPED_TRACE(f.Name);
+            KooSys->SetScaling(d.PaintBox->Canvas(), f.Massstab > 0 ? f.Massstab : Anfang);
+            d.PaintBoxPaint();
+            const QPoint S = PixelVon(Vorher[2]);
+            // Up and to the right, off the line.
+            std::vector<QPoint> Wege = {S + QPoint(40, -30), S + QPoint(80, -40)};
+            if (f.Weit) Wege.back() = PixelVon(TVector2(60, -8));
+            if (f.Weit) Wege.push_back(PixelVon(TVector2(70, -9)));
+            Wege.push_back(Wege.back());
+            // The well after each move: bound, on the foot of the mouse's previous place; else at
+            // the mouse.
+            std::vector<TVector2> Soll;
+            for (std::size_t i = 0; i < Wege.size(); ++i)
+                Soll.push_back(f.Gebunden ? Fuss(Welt(i == 0 ? S : Wege[i - 1])) : Welt(Wege[i]));
             d.puBrBinden->setChecked(f.Gebunden);
             if (!d.TBDrag->isChecked()) d.TBDrag->click();
             EXPECT_EQ(GrfState.Werkzeug, wzZiehen);
             MausKlick(d.PaintBox, Welt(S));
             EXPECT_EQ(GrfState.EditSchritt, 7);
             EXPECT_EQ(GrfState.AktObj, BrLst->Get(2));
-            for (std::size_t i = 0; i < f.Wege.size(); ++i) {
-                MausEreignis(d.PaintBox, QEvent::MouseMove, f.Wege[i], Qt::NoButton, Qt::NoButton);
-                EXPECT_NEAR(Lage(2).x, f.Soll[i].x, 1e-9) << i;
-                EXPECT_NEAR(Lage(2).y, f.Soll[i].y, 1e-9) << i;
+            for (std::size_t i = 0; i < Wege.size(); ++i) {
+                MausEreignis(d.PaintBox, QEvent::MouseMove, Wege[i], Qt::NoButton, Qt::NoButton);
+                EXPECT_NEAR(Lage(2).x, Soll[i].x, 1e-9) << i;
+                EXPECT_NEAR(Lage(2).y, Soll[i].y, 1e-9) << i;
             }
             // Dropped where the last move put it.
-            const QPoint Z = f.Wege.back();
+            const QPoint Z = Wege.back();
             MausEreignis(d.PaintBox, QEvent::MouseButtonPress, Z, Qt::LeftButton, Qt::LeftButton);
             MausEreignis(d.PaintBox, QEvent::MouseButtonRelease, Z, Qt::LeftButton, Qt::NoButton);
             EXPECT_EQ(GrfState.EditSchritt, 0);
-            EXPECT_NEAR(Lage(2).x, f.Soll.back().x, 1e-9);
-            EXPECT_NEAR(Lage(2).y, f.Soll.back().y, 1e-9);
+            EXPECT_NEAR(Lage(2).x, Soll.back().x, 1e-9);
+            EXPECT_NEAR(Lage(2).y, Soll.back().y, 1e-9);
             for (int i = 0; i < BrLst->Count(); ++i)
                 if (i != 2) {
                     EXPECT_EQ(Lage(i).AbstandVon(Vorher[static_cast<std::size_t>(i)]), 0) << i;

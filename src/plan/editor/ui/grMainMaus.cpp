@@ -247,9 +247,12 @@ void TGrfDlg::PaintBoxMouseDown(Qt::MouseButton Knopf, QPoint Pix)
     if (Knopf == Qt::LeftButton && (G.Werkzeug != 0 || G.EditSchritt != 0)) {
         G.MausImBild = true;
         if (G.FadenkreuzAn()) ZeichneFadenkreuz();
-        // A well bound to the distance line is dropped where the line holds it, not at the mouse.
-        const TBrPnt* gebunden = GebundenerBrunnen(puBrBinden->isChecked());
-        GrafikKlick(gebunden != nullptr ? gebunden->GetPP1() : Pix2Vec(P2(Pix)));
+        // A well bound to the distance line is dropped where the line holds it: neither at the
+        // mouse nor snapped onto a pit line that lies within the catch radius.
+        if (const TBrPnt* gebunden = GebundenerBrunnen(puBrBinden->isChecked()))
+            BeendeZiehen(gebunden->GetPP1(), false);
+        else
+            GrafikKlick(Pix2Vec(P2(Pix)));
         if (G.Werkzeug == wzSchlitzeParallel) PaintBox->setCursor(Qt::BlankCursor);
         if (G.Werkzeug == 0 && G.AktButton == nullptr) LoeseWerkzeug();
         G.MausPix = P2(Pix);
