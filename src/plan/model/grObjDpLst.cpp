@@ -314,7 +314,14 @@ double TZpLst::GetAbsZeit(int i, int j) const
 
 void TZpLst::Update()
 {
-    if (Prj.Opt.BrT == 4 || !GrfState.AbsBerechenbar || !BrLst || !DpLst || !(BrLst->mEff > 0)) return;
+    if (Prj.Opt.BrT == 4) return;
+    if (!GrfState.AbsBerechenbar) {
+        // No drawdown can be computed now (no wells, all wells dry, no design flow): the points'
+        // series of an earlier state must not stand as results. Each point empties itself.
+        TGraphicLst::Update();
+        return;
+    }
+    if (!BrLst || !DpLst || !(BrLst->mEff > 0)) return;
     TVrlZRec& V = Scene().GrfVrlZ;
     V.VorlZeit = cUndef;
     double Q = DpLst->QBem0;

@@ -362,7 +362,7 @@ TEST_F(GrDpLst, Vorlaufzeit)
     auto z = std::make_unique<TZPnt>();
     ZpLst->Insert(std::move(z));
 
-    // Slot mode, or no drawdown computation possible: nothing changes, not even the lead time.
+    // Slot mode, or no drawdown computation possible: the lead time does not change.
     V.VorlZeit = 7;
     Prj.Opt.BrT = 4;
     ZpLst->Update();
@@ -385,6 +385,15 @@ TEST_F(GrDpLst, Vorlaufzeit)
     EXPECT_EQ(ZpLst->GetAbsZeit(0, 1), 2);
     EXPECT_TRUE(istBad(ZpLst->GetAbsZeit(0, 99)));
     EXPECT_TRUE(istBad(ZpLst->GetAbsZeit(1, 0)));
+
+    // The drawdown no longer computable (e.g. every well dry): the series and the drawdown of
+    // the earlier state go; the lead time, which needs no well, stays.
+    const double vorl = V.VorlZeit;
+    GrfState.AbsBerechenbar = false;
+    ZpLst->Update();
+    EXPECT_TRUE(ZpLst->GetZPnt(0)->AbsenkArr.empty());
+    EXPECT_TRUE(istBad(ZpLst->GetZPnt(0)->Absenk));
+    EXPECT_EQ(V.VorlZeit, vorl);
 }
 
 } // namespace

@@ -70,7 +70,8 @@ TEST_F(TGrfDlgTest, ObjektdatenEinesBrunnensGespeichertUndWiederGelesen)
 // A design target so deep that every well runs dry allows no drawdown computation; the time
 // point has no series. Raising the target in the inspector (one recalculation) makes the drawdown
 // computable: the time point's series is computed with it at once, and "zeitabhängige Punkte..."
-// (with "bis Absenk.", which shows the stored series) shows it.
+// (with "bis Absenk.", which shows the stored series) shows it. Back to the deep target, the
+// series goes again.
 TEST_F(TGrfDlgTest, ZeitpunkteNachDemZielImInspektorSofortBerechnet)
 {
     std::string text = LeseDatei(fs::path(DRN_TEST_DATA) / "dnp" / "alle_klassen_tiefbrunnen.dnp");
@@ -110,6 +111,30 @@ TEST_F(TGrfDlgTest, ZeitpunkteNachDemZielImInspektorSofortBerechnet)
             EXPECT_TRUE(w->bisAbsenkChk->isChecked());
             EXPECT_EQ(w->StrGrid->Cell(1, 3),
                       QString::fromStdString(FloatToStrDec(Prj.FilterNN(Reihe[0]), 2)));
+            return mrCancel;
+        });
+        d.miWStndZp->trigger();
+
+        // Back to the deep target: the wells run dry again, and the series of the computable
+        // state goes with it (the table shows no values).
+        Runner.FormActions.push_back([](QDialog& f) -> int {
+            auto* insp = dynamic_cast<TObjInsp*>(&f);
+            EXPECT_TRUE(insp);
+            if (insp == nullptr) return mrCancel;
+            Tippe(insp->EditFlds[7], QString::fromStdString(FloatToStrDec(Prj.FilterNN(11), 2)));
+            insp->TBApply->trigger();
+            return TScriptedDialogRunner::cFormResult;
+        });
+        MausKlick(d.PaintBox, DpLst->GetDimPnt(0)->GetPP1(), Qt::RightButton);
+        EXPECT_EQ(DpLst->GetDimPnt(0)->P1.z, 11);
+        EXPECT_FALSE(GrfState.AbsBerechenbar);
+        EXPECT_TRUE(z->AbsenkArr.empty());
+        EXPECT_TRUE(istBad(z->Absenk));
+        Runner.FormActions.push_front([](QDialog& f) -> int {
+            auto* w = dynamic_cast<TWStndZpDlg*>(&f);
+            EXPECT_TRUE(w);
+            if (!w) return mrCancel;
+            EXPECT_EQ(w->StrGrid->Cell(1, 3), QString());
             return mrCancel;
         });
         d.miWStndZp->trigger();
