@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -192,7 +193,8 @@ BENCHMARK(BM_BrunnenMitDerMausAbgelegt)->UseManualTime()->Unit(benchmark::kMilli
 // One mouse move over the paint box with the map painted and 200 wells: the window's handling of
 // the event (timed), and with the repaint of the box on the screen (counter "mitBild_ms"). Arg 0: no action
 // (cross-hair and the water level under the cursor in the status bar); 1: a chain of auxiliary lines running
-// (cross-hair and rubber band).
+// (cross-hair and rubber band). Counters "Wasserstaende" and "Wasserstand_ms": evaluations of the drawdown
+// per move and the time they take, repaint included.
 void BM_MausBewegung(benchmark::State& state)
 {
     TScriptedDialogRunner runner;
@@ -207,6 +209,17 @@ void BM_MausBewegung(benchmark::State& state)
     int x = 120;
     double mitBild = 0;
     int n = 0;
+    const TWkFunc Absenkung = AbsenkFunc;
+    std::atomic<long> Aufrufe{0};
+    std::atomic<long long> Dauer{0}; // ns
+    AbsenkFunc = [&Absenkung, &Aufrufe, &Dauer](const TVector2& P) {
+        ++Aufrufe;
+        const auto a = std::chrono::steady_clock::now();
+        const double v = Absenkung(P);
+        Dauer += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - a)
+                     .count();
+        return v;
+    };
     for (auto _ : state) {
         x = x >= 500 ? 120 : x + 3;
         const auto t0 = std::chrono::steady_clock::now();
@@ -219,7 +232,10 @@ void BM_MausBewegung(benchmark::State& state)
         mitBild += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++n;
     }
+    AbsenkFunc = Absenkung;
     state.counters["mitBild_ms"] = n ? 1000 * mitBild / n : 0;
+    state.counters["Wasserstaende"] = n ? static_cast<double>(Aufrufe) / n : 0;
+    state.counters["Wasserstand_ms"] = n ? 1e-6 * static_cast<double>(Dauer) / n : 0;
     state.counters["Schritt"] = GrfState.EditSchritt;
     state.counters["Wasserstand"] = !d->StBar->Panel(2) ? 0 : AbsenkungAnzeigen();
     state.counters["Brunnen"] = BrLst->Count();

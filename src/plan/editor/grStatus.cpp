@@ -55,7 +55,8 @@ std::array<std::optional<std::string>, 6> MausKoordinatenTexte(TPlPoint MausPix)
     const TVector2 C = Pix2Vec(MausPix);
     t[0] = Fest2(C.x);
     t[1] = Fest2(C.y);
-    t[2] = AbsenkungAnzeigen() ? AbsenkungAmPunkt(C) : std::string();
+    // Panel 2 is drawn by the window from WasserstandText: the water level is worked out there
+    // alone, once per repaint of the panel, and is never a stale copy.
     if (G.EditSchritt == 0) {
         if (G.istAufsicht()) {
             t[3] = std::string();

@@ -10,7 +10,8 @@
 #include <optional>
 #include <string>
 
-// Panels 0 to 5 for the cursor pixel MausPix; an empty optional leaves the panel as it is.
+// Panels 0 to 5 for the cursor pixel MausPix; an empty optional leaves the panel as it is. Panel 2
+// (the water level) is always left: the window draws it from WasserstandText.
 std::array<std::optional<std::string>, 6> MausKoordinatenTexte(TPlPoint MausPix);
 // The water level under the cursor is shown: plan view, drawdown computable, no action running.
 bool AbsenkungAnzeigen();
