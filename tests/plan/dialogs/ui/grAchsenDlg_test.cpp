@@ -1,9 +1,8 @@
 // "Koordinatensystem" and "z-Achse einstellen" through the dialog runner.
 #include "../../model/grRechenTestHilfe.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 
-#include "dnQtPrompt.h"
 #include "grAchsenDlg.h"
 #include "grKooSys.h"
 #include "ovcEntry.h"
@@ -21,12 +20,11 @@
 
 namespace {
 
-class GrAchsenDlg : public GrRechenTest {
+class GrAchsenDlg : public GrDlgTest<GrRechenTest> {
   protected:
     void SetUp() override
     {
-        GrRechenTest::SetUp();
-        EnsureDlgApp();
+        GrDlgTest::SetUp();
         // The plan over 0 .. 80 m and 0 .. 60 m in a paint box of 800 x 600 pixels.
         InitKooSys(800, 600, {0, 0}, {80, 60});
         SetAufsichtKoo();
@@ -41,17 +39,11 @@ class GrAchsenDlg : public GrRechenTest {
     void TearDown() override
     {
         Scene().Fenster = {};
-        GrRechenTest::TearDown();
+        GrDlgTest::TearDown();
     }
-    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
-    static QString Txt(const TOvcBaseEntryField* f) { return f->text().trimmed(); }
     static void StrgReturn(QWidget* w) { QTest::keyClick(w, Qt::Key_Return, Qt::ControlModifier); }
 
     TPlRecCanvas FCanvas; // 96 dpi
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
-    TQtPrompt FPrompt;
-    TPromptGuard FPGuard{FPrompt};
 };
 
 // The fields show the plan's area; OK without touching anything is no change.

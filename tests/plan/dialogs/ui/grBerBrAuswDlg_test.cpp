@@ -2,7 +2,7 @@
 // complete, 0 empties a field and its result, OK with unchanged results reports no change.
 #include "../../model/grRechenTestHilfe.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 
 #include "grAbsenk.h"
 #include "grBerBrAuswDlg.h"
@@ -13,12 +13,11 @@
 
 namespace {
 
-class GrBerBrAuswDlg : public GrRechenTest {
+class GrBerBrAuswDlg : public GrDlgTest<GrRechenTest> {
   protected:
     void SetUp() override
     {
-        GrRechenTest::SetUp();
-        EnsureDlgApp();
+        GrDlgTest::SetUp();
         Prj.Opt.BrT = 1;
         Prj.GwL.GwT = 1;
         Prj.GwL.p = 0.2;
@@ -28,9 +27,6 @@ class GrBerBrAuswDlg : public GrRechenTest {
         ASSERT_TRUE(AbsenkungBerechenbar());
         WaehleAbsenkFunktionen();
     }
-    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
 };
 
 } // namespace

@@ -4,9 +4,8 @@
 #include "../../model/grRechenTestHilfe.h"
 #include "../../model/grSzeneTestHilfe.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 
-#include "dnQtPrompt.h"
 #include "grCfgTBDlg.h"
 #include "grCfgZeitDlg.h"
 #include "grGruben.h"
@@ -27,12 +26,11 @@
 
 namespace {
 
-class GrCfgDlg : public GrRechenTest {
+class GrCfgDlg : public GrDlgTest<GrRechenTest> {
   protected:
     void SetUp() override
     {
-        GrRechenTest::SetUp();
-        EnsureDlgApp();
+        GrDlgTest::SetUp();
         InitKooSys(1000, 1000, TVector2(0, 0), TVector2(100, 100));
         GrfOpt.Fangradius = 8;
         Prj.GwL.TSp = 2;
@@ -42,15 +40,9 @@ class GrCfgDlg : public GrRechenTest {
             if (Beim) Beim(c);
         };
     }
-    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
-    static QString Text(const TOvcBaseEntryField* f) { return f->text().trimmed(); }
 
     std::vector<std::pair<int, bool>> Nachrichten;
     std::function<void(int)> Beim;
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
-    TQtPrompt FPrompt;
-    TPromptGuard FPGuard{FPrompt};
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -65,8 +57,8 @@ TEST_F(GrCfgDlg, ZeitTauschStundenUndUnveraendert)
         auto& d = static_cast<TcfgZeitDlg&>(f);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("zeitabhängige Schnittlinien"));
         EXPECT_EQ(d.HelpCtx(), 706);
-        EXPECT_EQ(Text(d.StartTagFld), QStringLiteral("1,0000"));
-        EXPECT_EQ(Text(d.VorlZeitTageFld), QStringLiteral("999,99"));
+        EXPECT_EQ(Txt(d.StartTagFld), QStringLiteral("1,0000"));
+        EXPECT_EQ(Txt(d.VorlZeitTageFld), QStringLiteral("999,99"));
         EXPECT_EQ(d.VorlZeitTageLab->text(), QStringLiteral("Vorlaufzeit in Tagen  >"));
         EXPECT_FALSE(d.VorlZeitTageFld->isEnabled());
         Eingabe(d.StartTagFld, QStringLiteral("10"));
@@ -82,7 +74,7 @@ TEST_F(GrCfgDlg, ZeitTauschStundenUndUnveraendert)
     Form([](QDialog& f) {
         auto& d = static_cast<TcfgZeitDlg&>(f);
         d.StdChk->click();
-        EXPECT_EQ(Text(d.EndTagFld), QStringLiteral("240,0000"));
+        EXPECT_EQ(Txt(d.EndTagFld), QStringLiteral("240,0000"));
         Eingabe(d.StartTagFld, QStringLiteral("24"));
         Eingabe(d.DeltaFld, QStringLiteral("48"));
         return mrOk;
@@ -97,7 +89,7 @@ TEST_F(GrCfgDlg, ZeitTauschStundenUndUnveraendert)
     Form([](QDialog& f) {
         auto& d = static_cast<TcfgZeitDlg&>(f);
         EXPECT_TRUE(d.StdChk->isChecked());
-        EXPECT_EQ(Text(d.StartTagFld), QStringLiteral("24,0000"));
+        EXPECT_EQ(Txt(d.StartTagFld), QStringLiteral("24,0000"));
         return mrOk;
     });
     EXPECT_FALSE(ExecCfgZeitDlg(inStd));
@@ -154,8 +146,8 @@ TEST_F(GrCfgDlg, BrunnenanlageTiefbrunnen)
         EXPECT_EQ(d.PageControl->tabText(1), QStringLiteral("Brunnen-Linie"));
         EXPECT_EQ(d.AbstLab->text(), QStringLiteral("Abstand Brunnen-Brunnen"));
         EXPECT_FALSE(d.SpFNeuErstChk->isVisibleTo(&d));
-        EXPECT_EQ(Text(d.dBrGrFld), QStringLiteral("1,00"));
-        EXPECT_EQ(Text(d.SpFAbstFld), QStringLiteral("4,70")) << "10 pi r for dBr 0.3";
+        EXPECT_EQ(Txt(d.dBrGrFld), QStringLiteral("1,00"));
+        EXPECT_EQ(Txt(d.SpFAbstFld), QStringLiteral("4,70")) << "10 pi r for dBr 0.3";
         EXPECT_FALSE(d.ZeigeDistLineChk->isChecked());
         Eingabe(d.dBrGrFld, QStringLiteral("1,5"));
         EXPECT_TRUE(d.ZeigeDistLineChk->isChecked()) << "a changed distance is shown";
@@ -184,7 +176,7 @@ TEST_F(GrCfgDlg, BrunnenanlageTiefbrunnen)
     // Cancel writes nothing, not even the default spacing of the opening.
     Form([](QDialog& f) {
         auto& d = static_cast<TCfgTBDlg&>(f);
-        EXPECT_EQ(Text(d.SpFAbstFld), QStringLiteral("4,70"));
+        EXPECT_EQ(Txt(d.SpFAbstFld), QStringLiteral("4,70"));
         Eingabe(d.dBrGrFld, QStringLiteral("3"));
         return mrCancel;
     });
@@ -209,10 +201,10 @@ TEST_F(GrCfgDlg, BrunnenanlageSpuelfilterUndSchlitze)
         EXPECT_EQ(d.PageControl->tabText(1), QStringLiteral("Spülfilterstrang"));
         EXPECT_EQ(d.AbstLab->text(), QStringLiteral("Abstand Spülfilter"));
         EXPECT_FALSE(d.BrVerschChk->isChecked()) << "no wells: unchecked";
-        EXPECT_EQ(Text(d.SpFAbstFld), QStringLiteral("2,00"));
+        EXPECT_EQ(Txt(d.SpFAbstFld), QStringLiteral("2,00"));
         // A spacing of 0 is no entry: the spacing comes back.
         Eingabe(d.SpFAbstFld, QStringLiteral("0"));
-        EXPECT_EQ(Text(d.SpFAbstFld), QStringLiteral("2,00"));
+        EXPECT_EQ(Txt(d.SpFAbstFld), QStringLiteral("2,00"));
         d.SpFNeuErstChk->setChecked(true);
         d.BrVerschChk->setChecked(GrfOpt.BrAnLinieAnpassen);
         return mrOk;
@@ -318,11 +310,11 @@ TEST_F(GrTiefenDlg, NNHoehenUndRelativ)
         auto& d = static_cast<TTiefenDlg&>(f);
         EXPECT_EQ(d.hTaLab->text(), QStringLiteral("Brunnentiefe (NN)"));
         EXPECT_FALSE(d.mEffFld->isVisibleTo(&d)) << "free aquifer";
-        EXPECT_EQ(Text(d.GrTiefeFld), QStringLiteral("94,00"));
-        EXPECT_EQ(Text(d.BrTiefeFld), QStringLiteral("90,00"));
-        EXPECT_EQ(Text(d.cSohleFld), QStringLiteral("0,50"));
+        EXPECT_EQ(Txt(d.GrTiefeFld), QStringLiteral("94,00"));
+        EXPECT_EQ(Txt(d.BrTiefeFld), QStringLiteral("90,00"));
+        EXPECT_EQ(Txt(d.cSohleFld), QStringLiteral("0,50"));
         d.HlOhneTiefeChk->click();
-        EXPECT_EQ(Text(d.TiefeHlFld), QStringLiteral("100,00")) << "the ground level";
+        EXPECT_EQ(Txt(d.TiefeHlFld), QStringLiteral("100,00")) << "the ground level";
         d.HlOhneTiefeChk->click();
         Eingabe(d.GrTiefeFld, QStringLiteral("93"));
         d.TiefeGrChk->setChecked(true);
@@ -424,7 +416,7 @@ TEST_F(GrTiefenDlg, SchlitzeUndNNOhneOkG)
     Prj.GwL.OkG = cUndef;
     Form([](QDialog& f) {
         auto& d = static_cast<TTiefenDlg&>(f);
-        EXPECT_TRUE(Text(d.GrTiefeFld).isEmpty());
+        EXPECT_TRUE(Txt(d.GrTiefeFld).isEmpty());
         Eingabe(d.GrTiefeFld, QStringLiteral("93"));
         d.HlOhneTiefeChk->click();
         d.TBApply->trigger();
@@ -485,7 +477,7 @@ TEST_F(GrCfgDlg, WerteAusDerDateiJenseitsDerMasken)
     SlLst->EndTag = 50;
     SlLst->DeltaTag = 2;
     Form([](QDialog& f) {
-        EXPECT_EQ(Text(static_cast<TcfgZeitDlg&>(f).EndTagFld), QStringLiteral("1200,0000"));
+        EXPECT_EQ(Txt(static_cast<TcfgZeitDlg&>(f).EndTagFld), QStringLiteral("1200,0000"));
         return mrOk;
     });
     EXPECT_FALSE(ExecCfgZeitDlg(inStd));

@@ -3,10 +3,9 @@
 // (result 10, the same form shown again) and the screenshots of the pages.
 #include "grCfgWKDlg.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 
 #include "cmString.h"
-#include "dnQtPrompt.h"
 #include "grBasis.h"
 #include "grGetExtDlg.h"
 #include "grObj.h"
@@ -29,11 +28,11 @@
 
 namespace {
 
-class GrCfgWKDlg : public ::testing::Test {
+class GrCfgWKDlg : public GrDlgTest<::testing::Test> {
   protected:
     void SetUp() override
     {
-        EnsureDlgApp();
+        GrDlgTest::SetUp();
         SetDecimalSeparator(',');
         Prj.Opt.mitNN = false;
         WkRLst.Init();
@@ -46,13 +45,7 @@ class GrCfgWKDlg : public ::testing::Test {
         Prj.Opt.BrT = 1;
         GrfVrlZ.VorlZeit = 1000;
     }
-    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
     static int Ausfuehren(TcfgWkDlg& d) { return ExecModal(d); }
-
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
-    TQtPrompt FPrompt;
-    TPromptGuard FPGuard{FPrompt};
 };
 
 void Tippe(TOvcBaseEntryField* f, const QString& t)

@@ -2,10 +2,9 @@
 // the colour dialog, a refused pen width, Cancel keeping the caller's values, the colour panel.
 #include "grDarstDlg.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 
 #include "cmClrBtn.h"
-#include "dnQtPrompt.h"
 #include "dnTypes.h"
 #include "grGetExtDlg.h"
 #include "ovcEntry.h"
@@ -21,23 +20,17 @@
 
 namespace {
 
-class GrDarstDlg : public ::testing::Test {
+class GrDarstDlg : public GrDlgTest<::testing::Test> {
   protected:
     void SetUp() override
     {
-        EnsureDlgApp();
+        GrDlgTest::SetUp();
         SetDecimalSeparator(',');
         Cfg.Farben.GrLinie = 0x00AA00;
         Cfg.Stift.GrLinie = 3;
         Cfg.Farben.HlLinie = 0x0000CC;
         Cfg.Stift.HlLinie = 1;
     }
-    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
-
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
-    TQtPrompt FPrompt;
-    TPromptGuard FPGuard{FPrompt};
 };
 
 } // namespace
@@ -98,7 +91,7 @@ TEST_F(GrDarstDlg, FarbeUndStrichstaerke)
             EXPECT_EQ(FRunner.Messages[0].Text,
                       QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs:\n1 ≤ x ≤ 32767"));
         }
-        Bildschirmfoto(&d).save(ScreenshotDir() + QStringLiteral("/DarstDlg.png"));
+        Foto(d, "DarstDlg");
         Tippe(d.penWFld, QStringLiteral("12"));
         d.TBApply->trigger();
         return TScriptedDialogRunner::cFormResult;
@@ -134,7 +127,7 @@ TEST_F(GrDarstDlg, EinWertDialog)
         EXPECT_TRUE(d.clrPanel->autoFillBackground());
         EXPECT_EQ(d.clrPanel->palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
         EXPECT_EQ(d.InputLab->palette().color(QPalette::WindowText), QColor(Qt::white));
-        Bildschirmfoto(&d).save(ScreenshotDir() + QStringLiteral("/GetExtDlg.png"));
+        Foto(d, "GetExtDlg");
         Tippe(d.InputFld, QStringLiteral("3,5"));
         QTest::keyClick(&d, Qt::Key_Return, Qt::ControlModifier);
         return TScriptedDialogRunner::cFormResult;

@@ -3,10 +3,9 @@
 // Absenkung" with its choices, errors, spin edits, the unit, Cancel and the NN heights.
 #include "../../model/grRechenTestHilfe.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 
 #include "dnIniFile.h"
-#include "dnQtPrompt.h"
 #include "grDimDlgSi.h"
 #include "grDimDlgTB.h"
 #include "grKonstDlg.h"
@@ -30,19 +29,17 @@
 
 namespace {
 
-class GrDimDlg : public GrRechenTest {
+class GrDimDlg : public GrDlgTest<GrRechenTest> {
   protected:
     void SetUp() override
     {
-        GrRechenTest::SetUp();
-        EnsureDlgApp();
+        GrDlgTest::SetUp();
         Prj.Opt.BrT = 1;
         Prj.GwL.GwT = 1;
         Prj.Opt.qStd = false;
         GrfOpt.BrTiefe = 10;
         OeffneCfgIni("");
     }
-    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
 
     // Four wells of depth 10 on a square of 20 m and four points at the corners of a pit inside.
     static void Anlage()
@@ -61,11 +58,6 @@ class GrDimDlg : public GrRechenTest {
         DpLst->QBemArt = qBemMax;
         GrafikNeuBerechnen(true);
     }
-
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
-    TQtPrompt FPrompt;
-    TPromptGuard FPGuard{FPrompt};
 };
 
 TEST_F(GrDimDlg, SebEinBrunnenEinheitUndOk)

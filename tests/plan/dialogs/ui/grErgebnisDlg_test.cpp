@@ -5,10 +5,9 @@
 // (one instance, closing when its point goes, bad input).
 #include "../../model/grRechenTestHilfe.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 #include "../../../report/repTestHilfe.h"
 
-#include "dnQtPrompt.h"
 #include "grLnTabDlg.h"
 #include "grSlKpDlg.h"
 #include "grWStndZpDlg.h"
@@ -31,12 +30,11 @@
 
 namespace {
 
-class GrErgebnisDlg : public EinBrunnenTest {
+class GrErgebnisDlg : public GrDlgTest<EinBrunnenTest> {
   protected:
     void SetUp() override
     {
-        EinBrunnenTest::SetUp();
-        EnsureDlgApp();
+        GrDlgTest::SetUp();
         Brunnen(500, 500);
         AbsenkFuncStat = [](const TVector2& P) { return 2 + P.x / 100; };
     }
@@ -45,9 +43,8 @@ class GrErgebnisDlg : public EinBrunnenTest {
         delete WStndZpDlg.data();
         delete LnTabDlg.data();
         SetRepAusgabe(nullptr);
-        EinBrunnenTest::TearDown();
+        GrDlgTest::TearDown();
     }
-    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
 
     static TSlLine* Linie(double L)
     {
@@ -70,11 +67,6 @@ class GrErgebnisDlg : public EinBrunnenTest {
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     }
-
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
-    TQtPrompt FPrompt;
-    TPromptGuard FPGuard{FPrompt};
 };
 
 std::vector<QString> Spalte(const TPlStringGrid& g, int c)

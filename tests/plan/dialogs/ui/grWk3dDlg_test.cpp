@@ -3,10 +3,9 @@
 // a drawing runs, the spinners, saving and printing the picture, and screenshots.
 #include "grWk3dDlg.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 
 #include "cmString.h"
-#include "dnQtPrompt.h"
 #include "grAbsenk.h"
 #include "grBasis.h"
 #include "grKooSys.h"
@@ -41,11 +40,11 @@ bool GleichesBild(const TPlBitmap& a, const TPlBitmap& b)
     return true;
 }
 
-class GrWk3dDlg : public ::testing::Test {
+class GrWk3dDlg : public GrDlgTest<::testing::Test> {
   protected:
     void SetUp() override
     {
-        EnsureDlgApp();
+        GrDlgTest::SetUp();
         TQtCanvas::InstallBitmapCanvas();
         SetDecimalSeparator(',');
         Prj.Opt.mitNN = false;
@@ -60,13 +59,7 @@ class GrWk3dDlg : public ::testing::Test {
         Wk2DOpt.WkBeharr = true;
     }
     void TearDown() override { SetBitmapCanvasFactory(nullptr); }
-    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
     static TWk3dDlg& Dlg(QDialog& f) { return static_cast<TWk3dDlg&>(f); }
-
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
-    TQtPrompt FPrompt;
-    TPromptGuard FPGuard{FPrompt};
 };
 
 TEST_F(GrWk3dDlg, GridTooFineForTheAreaShowsItsMessage)

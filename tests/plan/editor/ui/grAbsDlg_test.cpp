@@ -2,7 +2,7 @@
 // time header on screen and in print, the page remembered, the transparency.
 #include "../../model/grRechenTestHilfe.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 #include "../../../report/repTestHilfe.h"
 
 #include "grAbsDlg.h"
@@ -19,20 +19,18 @@
 
 namespace {
 
-class GrAbsDlg : public GrRechenTest {
+class GrAbsDlg : public GrDlgTest<GrRechenTest> {
   protected:
     void SetUp() override
     {
-        GrRechenTest::SetUp();
-        EnsureDlgApp();
+        GrDlgTest::SetUp();
         AbsDlgSeite = 0;
     }
     void TearDown() override
     {
         SetRepAusgabe(nullptr);
-        GrRechenTest::TearDown();
+        GrDlgTest::TearDown();
     }
-    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
     // The recorded text of cell (col, row) as the grid paints it.
     static const TPlCanvasOp* Gemalt(TPlStringGrid& g, TPlRecCanvas& c, int col, int row)
     {
@@ -41,8 +39,6 @@ class GrAbsDlg : public GrRechenTest {
         const auto t = c.OfKind(opTextOut);
         return t.empty() ? nullptr : t.back();
     }
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
 };
 
 } // namespace
@@ -116,7 +112,7 @@ TEST_F(GrAbsDlg, FarbenUndZeitKopf)
         EXPECT_FALSE(t->Font.Style & fsBold);
         a.PageCtrl->setCurrentIndex(asDimPunkte);
         QDir().mkpath(ScreenshotDir());
-        Bildschirmfoto(&a).save(ScreenshotDir() + QStringLiteral("/absenkung_zeit.png"));
+        Foto(a, "absenkung_zeit");
         a.puAktSeite->setChecked(true);
         a.TBDruck->trigger();
         EXPECT_EQ(dp.Cell(4, 0), QStringLiteral("h = 12,00")) << "the screen header is kept";

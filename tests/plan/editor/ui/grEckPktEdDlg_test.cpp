@@ -2,10 +2,9 @@
 // questions of clearing and closing, Escape with edits.
 #include "../../model/grRechenTestHilfe.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 #include "../../../report/repTestHilfe.h"
 
-#include "dnQtPrompt.h"
 #include "grEckPktEdDlg.h"
 #include "grEdObj.h"
 #include "grGruben.h"
@@ -22,29 +21,15 @@
 
 namespace {
 
-class GrEckPktEdDlg : public GrRechenTest {
+class GrEckPktEdDlg : public GrDlgTest<GrRechenTest> {
   protected:
-    void SetUp() override
-    {
-        GrRechenTest::SetUp();
-        EnsureDlgApp();
-    }
-    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
+    void SetUp() override { GrDlgTest::SetUp(); }
     static void Rechteck()
     {
         GrfState.StartPkt = TVector2(0, 0);
         ErzeugeRechteckStd(TVector2(40, 20), *GrLst, false);
         GrubenManager.Init(GrLst.get());
     }
-    QString Meldung(std::size_t i) const
-    {
-        return i < FRunner.Messages.size() ? FRunner.Messages[i].Text : QString();
-    }
-
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
-    TQtPrompt FPrompt;
-    TPromptGuard FPGuard{FPrompt};
 };
 
 } // namespace
@@ -73,7 +58,7 @@ TEST_F(GrEckPktEdDlg, NeuerKreis)
         d.StrGrid->SetCell(1, 1, QStringLiteral("10"));
         d.StrGrid->SetCell(2, 1, QStringLiteral("20"));
         d.StrGrid->SetCell(4, 1, QStringLiteral("7,5"));
-        Bildschirmfoto(&d).save(ScreenshotDir() + QStringLiteral("/EckPktEditor.png"));
+        Foto(d, "EckPktEditor");
         FRunner.MsgAnswers = {mrYes};
         d.TBAnwenden->trigger();
         EXPECT_EQ(Meldung(0), QStringLiteral("Änderungen jetzt übernehmen?"));

@@ -2,7 +2,7 @@
 // OK without a change, a new depth in heights, delete, move and restyle, each one undo step.
 #include "../grEdTestHilfe.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 
 #include "cmClrBtn.h"
 #include "grDarstDlg.h"
@@ -27,12 +27,11 @@
 
 namespace {
 
-class GrGrubeEdDlg : public GrEdObj {
+class GrGrubeEdDlg : public GrDlgTest<GrEdObj> {
   protected:
     void SetUp() override
     {
-        GrEdObj::SetUp();
-        EnsureDlgApp();
+        GrDlgTest::SetUp();
         SetDecimalSeparator(',');
         Scene().Fenster.Canvas = &FCanvas;
         Scene().Fenster.Refresh = [this] {
@@ -43,9 +42,8 @@ class GrGrubeEdDlg : public GrEdObj {
     void TearDown() override
     {
         Scene().Fenster = TPlanFenster{};
-        GrEdObj::TearDown();
+        GrDlgTest::TearDown();
     }
-    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
 
     // A line (10, 50)-(20, 50) and an arc on to (30, 60) as pit 0 after the rectangle.
     static void LinieUndBogen()
@@ -75,8 +73,6 @@ class GrGrubeEdDlg : public GrEdObj {
 
     TPlRecCanvas FCanvas;
     int FRefresh = 0;
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
 };
 
 } // namespace
@@ -99,7 +95,7 @@ TEST_F(GrGrubeEdDlg, RechteckOkOhneAenderung)
         EXPECT_EQ(d.StrGrid->Cell(3, 1), QStringLiteral("94,00"));
         EXPECT_GT(FRefresh, 0);
         EXPECT_GT(Hervorgehoben(Element(0).Farbe, Element(0).Stift), 0);
-        Bildschirmfoto(&d).save(ScreenshotDir() + QStringLiteral("/GrubeEdDlg.png"));
+        Foto(d, "GrubeEdDlg");
         d.TBApply->trigger();
         return TScriptedDialogRunner::cFormResult;
     });

@@ -3,10 +3,9 @@
 // closes it with OK; with a picture of the dialog.
 #include "../../model/grRechenTestHilfe.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 
 #include "cmAnsi.h"
-#include "dnQtPrompt.h"
 #include "grImportDlg.h"
 #include "ovcEntry.h"
 #include "tsBild.h"
@@ -27,12 +26,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class GrImportDlg : public GrRechenTest {
+class GrImportDlg : public GrDlgTest<GrRechenTest> {
   protected:
     void SetUp() override
     {
-        GrRechenTest::SetUp();
-        EnsureDlgApp();
+        GrDlgTest::SetUp();
         Prj.Opt.BrT = 3;
         ErsetzeBrLst(3);
         Prj.GwL.OkG = 100;
@@ -47,16 +45,10 @@ class GrImportDlg : public GrRechenTest {
     void TearDown() override
     {
         fs::remove_all(Dir);
-        GrRechenTest::TearDown();
+        GrDlgTest::TearDown();
     }
-    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
-    static QString Txt(const TOvcBaseEntryField* f) { return f->text().trimmed(); }
 
     fs::path Dir;
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
-    TQtPrompt FPrompt;
-    TPromptGuard FPGuard{FPrompt};
 };
 
 } // namespace
@@ -96,7 +88,7 @@ TEST_F(GrImportDlg, ProjektwerteMitUndOhneNN)
             d.NNChk->click();
             EXPECT_EQ(d.NNChk->isChecked(), f.NN);
             d.TBHilfe->trigger();
-            if (f.NN) Bildschirmfoto(&d).save(ScreenshotDir() + QStringLiteral("/grImportDlg_NN.png"));
+            if (f.NN) Foto(d, "grImportDlg_NN");
             return mrCancel;
         });
         EXPECT_FALSE(ZeigeImportDlg());

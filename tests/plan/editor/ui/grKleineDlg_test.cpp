@@ -2,9 +2,8 @@
 // (move and rotate) and "Sickerschlitz kopieren", with a picture of each.
 #include "../../model/grRechenTestHilfe.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 
-#include "dnQtPrompt.h"
 #include "grDelObjDlg.h"
 #include "grEdObj.h"
 #include "grMoveGrfDlg.h"
@@ -26,21 +25,14 @@
 
 namespace {
 
-class GrKleineDlg : public GrRechenTest {
+class GrKleineDlg : public GrDlgTest<GrRechenTest> {
   protected:
     void SetUp() override
     {
-        GrRechenTest::SetUp();
-        EnsureDlgApp();
+        GrDlgTest::SetUp();
         MoveGrfSeite = 0;
         SiKopie = TSiKopie{};
         Scene().Fenster.Nachricht = [this](TFensterCode c, std::intptr_t, bool) { Nachrichten.push_back(c); };
-    }
-    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
-    static void Foto(QWidget& w, const char* Name)
-    {
-        Bildschirmfoto(&w).save(ScreenshotDir() + QLatin1Char('/') + QString::fromLatin1(Name) +
-                                QStringLiteral(".png"));
     }
     static void Rechteck(double x0, double y0, double x1, double y1)
     {
@@ -50,16 +42,7 @@ class GrKleineDlg : public GrRechenTest {
     }
 
     std::vector<int> Nachrichten;
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
-    TQtPrompt FPrompt;
-    TPromptGuard FPGuard{FPrompt};
 };
-
-QString Txt(const TOvcBaseEntryField* f)
-{
-    return f->text().trimmed();
-}
 
 } // namespace
 

@@ -5,10 +5,9 @@
 #include "../../model/grRechenTestHilfe.h"
 #include "../../model/grSzeneTestHilfe.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 #include "../../../report/repTestHilfe.h"
 
-#include "dnQtPrompt.h"
 #include "grKooLstDlg.h"
 #include "grObjInsp.h"
 #include "grUndo.h"
@@ -27,12 +26,11 @@
 
 namespace {
 
-class GrKooLstDlg : public GrRechenTest {
+class GrKooLstDlg : public GrDlgTest<GrRechenTest> {
   protected:
     void SetUp() override
     {
-        GrRechenTest::SetUp();
-        EnsureDlgApp();
+        GrDlgTest::SetUp();
         Prj.Opt.BrT = 1;
         ErsetzeBrLst(1);
         KooLstSeite = 0;
@@ -40,24 +38,10 @@ class GrKooLstDlg : public GrRechenTest {
     void TearDown() override
     {
         delete ObjInsp;
-        GrRechenTest::TearDown();
+        GrDlgTest::TearDown();
     }
-    void Form(std::function<int(TKooLstDlg&)> f)
-    {
-        FRunner.FormActions.push_back([f](QDialog& d) -> int {
-            auto* k = dynamic_cast<TKooLstDlg*>(&d);
-            EXPECT_TRUE(k);
-            return k ? f(*k) : mrCancel;
-        });
-    }
-    void Inspektor(std::function<int(TObjInsp&)> f)
-    {
-        FRunner.FormActions.push_back([f](QDialog& d) -> int {
-            auto* k = dynamic_cast<TObjInsp*>(&d);
-            EXPECT_TRUE(k);
-            return k ? f(*k) : mrCancel;
-        });
-    }
+    void Form(std::function<int(TKooLstDlg&)> f) { FormAls<TKooLstDlg>(std::move(f)); }
+    void Inspektor(std::function<int(TObjInsp&)> f) { FormAls<TObjInsp>(std::move(f)); }
     static QStringList SichtbareSeiten(const TKooLstDlg& d)
     {
         QStringList s;
@@ -65,17 +49,8 @@ class GrKooLstDlg : public GrRechenTest {
             if (d.PageCtrl->isTabVisible(i)) s << d.PageCtrl->tabText(i);
         return s;
     }
-    static void Foto(QWidget& w, const char* name)
-    {
-        Bildschirmfoto(&w).save(ScreenshotDir() + QStringLiteral("/") + QString::fromLatin1(name) +
-                                QStringLiteral(".png"));
-    }
 
     QWidget FFenster;
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
-    TQtPrompt FPrompt;
-    TPromptGuard FPGuard{FPrompt};
 };
 
 } // namespace

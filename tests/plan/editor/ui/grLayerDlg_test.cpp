@@ -2,7 +2,7 @@
 // slot mode, Cancel restoring both sets, OK without a net change.
 #include "../../model/grRechenTestHilfe.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 
 #include "grLayerDlg.h"
 
@@ -17,29 +17,25 @@
 
 namespace {
 
-class GrLayerDlg : public GrRechenTest {
+class GrLayerDlg : public GrDlgTest<GrRechenTest> {
   protected:
     void SetUp() override
     {
-        GrRechenTest::SetUp();
-        EnsureDlgApp();
+        GrDlgTest::SetUp();
         Prj.Opt.BrT = 1;
         Scene().Fenster.Refresh = [this] { ++Neuzeichnen; };
     }
     void TearDown() override
     {
         Scene().Fenster = {};
-        GrRechenTest::TearDown();
+        GrDlgTest::TearDown();
     }
-    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
     static void Klick(QWidget* w)
     {
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, w->height() / 2));
     }
 
     int Neuzeichnen = 0;
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
 };
 
 // The time points' number box ticks "&zeitabhängige Punkte" and both switches at once, each click

@@ -5,11 +5,10 @@
 
 #include "../grObjInspTestHilfe.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 
 #include "cmClrBtn.h"
 #include "cmString.h"
-#include "dnQtPrompt.h"
 #include "grBasis.h"
 #include "grLnTabDlg.h"
 #include "ovcEntry.h"
@@ -29,11 +28,11 @@
 
 namespace {
 
-class GrObjInspDlg : public ::testing::Test {
+class GrObjInspDlg : public GrDlgTest<::testing::Test> {
   protected:
     void SetUp() override
     {
-        EnsureDlgApp();
+        GrDlgTest::SetUp();
         ResetAlleGlobale();
         SetDecimalSeparator(',');
         Prj.Opt.BrT = 1;
@@ -56,12 +55,7 @@ class GrObjInspDlg : public ::testing::Test {
     // Runs the inspector on o with Aktion on the shown form.
     bool Inspiziere(TGraphicObj* o, std::function<int(TObjInsp&)> Aktion)
     {
-        FRunner.FormActions.push_back([Aktion](QDialog& f) -> int {
-            auto* d = dynamic_cast<TObjInsp*>(&f);
-            EXPECT_TRUE(d);
-            if (d == nullptr) return mrCancel;
-            return Aktion(*d);
-        });
+        FormAls<TObjInsp>(std::move(Aktion));
         return InspiziereObjekt(nullptr, o);
     }
 
@@ -72,11 +66,6 @@ class GrObjInspDlg : public ::testing::Test {
             if (d.Labels[i]->isVisibleTo(&d)) r << d.Labels[i]->text();
         return r;
     }
-
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
-    TQtPrompt FPrompt;
-    TPromptGuard FPGuard{FPrompt};
 };
 
 } // namespace
@@ -159,7 +148,7 @@ TEST_F(GrObjInspDlg, JedeKlasseMitBild)
             EXPECT_TRUE(dlg.TBSave->isVisible());
             EXPECT_EQ(dlg.TBSave->toolTip(), "Speichern ohne zu schließen");
             QDir().mkpath(ScreenshotDir());
-            Bildschirmfoto(&dlg).save(ScreenshotDir() + "/" + f.Bild + ".png");
+            Foto(dlg, f.Bild);
             return mrCancel;
         }));
     }

@@ -1,8 +1,7 @@
 // The object choice dialog, alone and as the program's answer to a choice of the editing engine.
+#include "../../ui/grDlgTestHilfe.h"
 #include "../grEdTestHilfe.h"
-#include "dnQtPrompt.h"
 #include "grSelObj.h"
-#include "plDialogs.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -22,14 +21,15 @@ QAction* Knopf(QDialog& d, const char* Name)
     return d.findChild<QAction*>(QLatin1String(Name));
 }
 
+using SelObjDlg = GrDlgTest<>;
+using GrEdObjDlg = GrDlgTest<GrEdObj>;
+
 } // namespace
 
 // Enter at once chooses the first line; Esc, the exit button or nothing to choose give -1; a
 // double click or the apply button take the line selected; the help button opens topic 1117.
-TEST(SelObjDlg, WahlUndAbbruch)
+TEST_F(SelObjDlg, WahlUndAbbruch)
 {
-    TScriptedDialogRunner R;
-    TDialogRunnerGuard g(R);
     const std::vector<std::string> Zeilen{"Tiefbrunnen - 1", "Grube", "Baugrubenlinie - 94,00 m"};
     auto Taste = [](Qt::Key k) {
         return [k](QDialog& d) {
@@ -40,25 +40,25 @@ TEST(SelObjDlg, WahlUndAbbruch)
             return TScriptedDialogRunner::cFormResult;
         };
     };
-    R.FormActions.push_back(Taste(Qt::Key_Return));
+    FRunner.FormActions.push_back(Taste(Qt::Key_Return));
     EXPECT_EQ(ExecSelObjDlg(Zeilen), 0);
-    R.FormActions.push_back(Taste(Qt::Key_Escape));
+    FRunner.FormActions.push_back(Taste(Qt::Key_Escape));
     EXPECT_EQ(ExecSelObjDlg(Zeilen), -1);
-    R.FormActions.push_back([](QDialog& d) {
+    FRunner.FormActions.push_back([](QDialog& d) {
         Liste(d)->setCurrentRow(2);
         Knopf(d, "TBHilfe")->trigger();
         Knopf(d, "TBApply")->trigger();
         return TScriptedDialogRunner::cFormResult;
     });
     EXPECT_EQ(ExecSelObjDlg(Zeilen), 2);
-    EXPECT_EQ(R.HelpRequests, std::vector<int>{1117});
-    R.FormActions.push_back([](QDialog& d) {
+    EXPECT_EQ(FRunner.HelpRequests, std::vector<int>{1117});
+    FRunner.FormActions.push_back([](QDialog& d) {
         Liste(d)->setCurrentRow(1);
         Knopf(d, "TBExit")->trigger();
         return TScriptedDialogRunner::cFormResult;
     });
     EXPECT_EQ(ExecSelObjDlg(Zeilen), -1);
-    R.FormActions.push_back([](QDialog& d) {
+    FRunner.FormActions.push_back([](QDialog& d) {
         QListWidget* l = Liste(d);
         QCoreApplication::processEvents();
         l->doItemsLayout();
@@ -74,20 +74,16 @@ TEST(SelObjDlg, WahlUndAbbruch)
     });
     EXPECT_EQ(ExecSelObjDlg(Zeilen), 1);
     EXPECT_EQ(ExecSelObjDlg({}), -1);
-    EXPECT_EQ(R.Forms.size(), 5u);
+    EXPECT_EQ(FRunner.Forms.size(), 5u);
 }
 
 // The program's prompt answers the engine's choice with the dialog: the "Grube" line chosen at a
 // pit corner deletes the pit's four lines.
-TEST_F(GrEdObj, AuswahlDurchDenDialog)
+TEST_F(GrEdObjDlg, AuswahlDurchDenDialog)
 {
-    TScriptedDialogRunner R;
-    TDialogRunnerGuard g(R);
-    TQtPrompt P;
-    P.Auswahl = ExecSelObjDlg;
-    TPromptGuard pg(P);
+    FPrompt.Auswahl = ExecSelObjDlg;
     Grube(*GrLst, 10, 10, 40, 30);
-    R.FormActions.push_back([](QDialog& d) {
+    FRunner.FormActions.push_back([](QDialog& d) {
         EXPECT_EQ(Liste(d)->item(1)->text(), QStringLiteral("Grube"));
         Liste(d)->setCurrentRow(1);
         QTest::keyClick(Liste(d), Qt::Key_Return);
@@ -98,7 +94,7 @@ TEST_F(GrEdObj, AuswahlDurchDenDialog)
     EXPECT_EQ(UndoStack.Count(), 4);
     // Cancelled: nothing changes.
     UndoSchritt();
-    R.FormActions.push_back([](QDialog&) { return static_cast<int>(mrCancel); });
+    FRunner.FormActions.push_back([](QDialog&) { return static_cast<int>(mrCancel); });
     LoescheObjektAnPunkt(TVector2(40, 10));
     EXPECT_EQ(GrLst->Count(), 4);
 }

@@ -3,10 +3,9 @@
 #include "../../model/grGrubenTestHilfe.h"
 #include "../../model/grRechenTestHilfe.h"
 
-#include "../../../app/ui/dnDlgTestHilfe.h"
+#include "../../ui/grDlgTestHilfe.h"
 
 #include "dnIniFile.h"
-#include "dnQtPrompt.h"
 #include "grVorschlagDlg.h"
 #include "ovcEntry.h"
 #include "tsFeld.h"
@@ -20,12 +19,11 @@
 
 namespace {
 
-class GrVorschlagDlg : public GrRechenTest {
+class GrVorschlagDlg : public GrDlgTest<GrRechenTest> {
   protected:
     void SetUp() override
     {
-        GrRechenTest::SetUp();
-        EnsureDlgApp();
+        GrDlgTest::SetUp();
         Prj.Opt.BrT = 1;
         Prj.GwL.GwT = 1;
         Prj.BrAnl.BrZ = 6;
@@ -35,12 +33,6 @@ class GrVorschlagDlg : public GrRechenTest {
         d->Init2D({0, 0}, {25, 0});
         DistLst->Insert(std::move(d));
     }
-    void Form(std::function<int(QDialog&)> f) { FRunner.FormActions.push_back(std::move(f)); }
-
-    TScriptedDialogRunner FRunner;
-    TDialogRunnerGuard FGuard{FRunner};
-    TQtPrompt FPrompt;
-    TPromptGuard FPGuard{FPrompt};
 };
 
 TEST_F(GrVorschlagDlg, AbstandAnzahlUndAnwenden)
