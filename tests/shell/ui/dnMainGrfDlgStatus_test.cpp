@@ -169,6 +169,9 @@ TEST_F(TGrfDlgTest, Statusfelder2Und5)
     Grafik([](TGrfDlg& d) -> int {
         QLabel* p2 = d.StBar->Panel(2);
         QLabel* p5 = d.StBar->Panel(5);
+        // The mouse away from the paint box (the screen's cursor may stand over it).
+        QEvent Raus(QEvent::Leave);
+        QCoreApplication::sendEvent(d.PaintBox, &Raus);
         const QImage Leer2 = Bild(p2), Leer5 = Bild(p5);
         EXPECT_TRUE(Einfarbig(p2, Leer2));
         EXPECT_TRUE(Einfarbig(p5, Leer5));
@@ -183,7 +186,6 @@ TEST_F(TGrfDlgTest, Statusfelder2Und5)
         const std::string Wasser = FloatToStrDec(Prj.FilterNN(AbsenkFunc(P)), 2);
         EXPECT_NE(Wasser.find(','), std::string::npos);
         EXPECT_EQ(Bild(p2), Soll(p2, Leer2, QString::fromStdString(Wasser), Qt::blue, false));
-        QEvent Raus(QEvent::Leave);
         QCoreApplication::sendEvent(d.PaintBox, &Raus);
         EXPECT_EQ(Bild(p2), Leer2);
 
@@ -231,6 +233,8 @@ TEST_F(TGrfDlgTest, BrunnenAnAbstandslinieGebunden)
     ASSERT_EQ(Vorher[2].x, 16);
     ASSERT_EQ(Vorher[2].y, -2.5);
     Grafik([&](TGrfDlg& d) -> int {
+        // The entry toggles its mark and drops the tool chosen before.
+        d.TBDrag->click();
         MausKlick(d.PaintBox, Pix2Vec({5, 5}), Qt::RightButton);
         EXPECT_TRUE(d.puGrf->isVisible());
         EXPECT_TRUE(d.puBrBinden->isVisible());
@@ -239,6 +243,10 @@ TEST_F(TGrfDlgTest, BrunnenAnAbstandslinieGebunden)
         d.puGrf->hide();
         d.puBrBinden->trigger();
         EXPECT_TRUE(d.puBrBinden->isChecked());
+        EXPECT_FALSE(d.TBDrag->isChecked());
+        EXPECT_EQ(GrfState.Werkzeug, 0);
+        EXPECT_EQ(GrfState.ToolBtnAufsicht, nullptr);
+        EXPECT_TRUE(GrfState.FadenkreuzEin);
 
         const auto Welt = [](QPoint q) { return Pix2Vec({q.x(), q.y()}); };
         // The foot of a point on the line, clamped to its ends.

@@ -1268,6 +1268,11 @@ void TGrfDlg::ErstelleSlMenu()
 
 void TGrfDlg::puGrfClick(QAction* Sender)
 {
+    // An entry of the popup drops the tool.
+    if (auto* b = static_cast<QToolButton*>(GrfState.AktButton)) {
+        b->setChecked(false);
+        ToolBtnClick(b);
+    }
     const int tag = Sender->data().toInt();
     if (tag < 0) {
         if (GrfState.istAufsicht()) SBDarstellungClick();
