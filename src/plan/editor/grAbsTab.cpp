@@ -5,6 +5,7 @@
 #include "dnTypes.h"
 #include "grBasis.h"
 #include "grObj.h"
+#include "rep0.h"
 
 #include <cmath>
 
@@ -40,19 +41,19 @@ double Gerundet(double x, int n)
     return Zeigbar(x) ? RoundToDec(x, n) : cUndef;
 }
 
-TAbsTabelle Tabelle(std::vector<int> Breiten, std::vector<std::string> Kopf)
+// A table of the header's columns.
+TAbsTabelle Tabelle(std::vector<std::string> Kopf)
 {
     TAbsTabelle T;
-    T.Grid.Breiten = std::move(Breiten);
-    T.Grid.Zellen.push_back(std::move(Kopf));
+    T.Zellen.push_back(std::move(Kopf));
     T.Objekte.push_back(-1);
     return T;
 }
 
 void Zeile(TAbsTabelle& T, std::vector<std::string> Zellen, std::int64_t Obj)
 {
-    Zellen.resize(T.Grid.Breiten.size());
-    T.Grid.Zellen.push_back(std::move(Zellen));
+    Zellen.resize(T.Zellen.front().size());
+    T.Zellen.push_back(std::move(Zellen));
     T.Objekte.push_back(Obj);
 }
 
@@ -73,7 +74,7 @@ const std::string& Leer()
 const std::string& TAbsTabelle::Zelle(int col, int row) const
 {
     if (row < 0 || row >= RowCount()) return Leer();
-    const auto& z = Grid.Zellen[static_cast<std::size_t>(row)];
+    const auto& z = Zellen[static_cast<std::size_t>(row)];
     if (col < 0 || col >= static_cast<int>(z.size())) return Leer();
     return z[static_cast<std::size_t>(col)];
 }
@@ -140,7 +141,7 @@ std::vector<std::string> KpKopf(const TAbsKontext& K, bool Druck)
 
 TAbsTabelle FuelleBrGrid(const TBrLst& Br, const TDpLst& Dp, const TAbsKontext& K)
 {
-    TAbsTabelle T = Tabelle({80, 140, 140, 140, 140, 140, 140}, BrKopf());
+    TAbsTabelle T = Tabelle(BrKopf());
     const bool mitQ = Dp.QBem > 0;
     for (int i = 0; i < Br.Count(); ++i) {
         const TBrPnt* b = Br.GetBrPnt(i);
@@ -167,7 +168,7 @@ TAbsTabelle FuelleBrGrid(const TBrLst& Br, const TDpLst& Dp, const TAbsKontext& 
 
 TAbsTabelle FuelleVLanzGrid(const TSpBrLst& Sp, const TAbsKontext& K)
 {
-    TAbsTabelle T = Tabelle({80, 140, 140, 140, 140, 140, 140}, BrKopf());
+    TAbsTabelle T = Tabelle(BrKopf());
     int Nr = 0;
     const auto zeile = [&](const TSpPnt& f, bool Einzel, int i, int j) {
         ++Nr;
@@ -208,7 +209,7 @@ TAbsTabelle FuelleVLanzGrid(const TSpBrLst& Sp, const TAbsKontext& K)
 
 TAbsTabelle FuelleSiGrid(const TBrLst& Si)
 {
-    TAbsTabelle T = Tabelle({80, 140, 140, 140, 140, 160}, SiKopf());
+    TAbsTabelle T = Tabelle(SiKopf());
     int Nr = 0;
     for (int i = 0; i < Si.Count(); ++i) {
         const TSiLine* s = Si.GetSiSchl(i);
@@ -225,7 +226,7 @@ TAbsTabelle FuelleSiGrid(const TBrLst& Si)
 
 TAbsTabelle FuelleDpGrid(const TDpLst& Dp, const TAbsKontext& K)
 {
-    TAbsTabelle T = Tabelle({80, 140, 140, 195, 170, 130}, DpKopf(K, false));
+    TAbsTabelle T = Tabelle(DpKopf(K, false));
     for (int i = 0; i < Dp.Count(); ++i) {
         const TDimPnt* d = Dp.GetDimPnt(i);
         if (d == nullptr) continue;
@@ -243,7 +244,7 @@ TAbsTabelle FuelleDpGrid(const TDpLst& Dp, const TAbsKontext& K)
 
 TAbsTabelle FuelleKpGrid(const TKpLst& Kp, const TAbsKontext& K)
 {
-    TAbsTabelle T = Tabelle({80, 140, 140, 195, 170}, KpKopf(K, false));
+    TAbsTabelle T = Tabelle(KpKopf(K, false));
     for (int i = 0; i < Kp.Count(); ++i) {
         const TKPnt* k = Kp.GetKPnt(i);
         if (k == nullptr) continue;

@@ -1,15 +1,16 @@
 // grAbsTab: the tables of the water-level results ("Absenkung"): the water level in each well,
 // wellpoint filter or slot with the available against the required water column, the drawdown
 // reached at each dimensioning point against its target and at each control point against its
-// check value. The rows are plain texts in a string table (TRepGrid) that the result form shows
-// in its grids and the report frame prints; the colour rules of the cells are plain too.
+// check value. The rows are plain texts (TZellen, row 0 the header) that the result form shows
+// in its grids, whose column widths it holds, and prints from them; the colour rules of the cells
+// are plain too.
 //
 // Every value is read from the plan-view lists as the last recalculation left it; depths are
 // shown through TPrj::FilterNN. An undefined value (or one that is not a finite number) leaves its
 // cell empty.
 #pragma once
 
-#include "rep0.h"
+#include "grZellen.h"
 
 #include <cstdint>
 #include <string>
@@ -44,10 +45,10 @@ TAbsKontext AbsKontextAusPrj(int BrT);
 // filter index on the string in the high 32 bits (0 for a single filter), else the list index;
 // -1 for an empty row. Row 0 is the header (entry unused).
 struct TAbsTabelle {
-    TRepGrid Grid;
+    TZellen Zellen;
     std::vector<std::int64_t> Objekte;
 
-    int RowCount() const { return static_cast<int>(Grid.Zellen.size()); }
+    int RowCount() const { return static_cast<int>(Zellen.size()); }
     const std::string& Zelle(int col, int row) const;
 };
 

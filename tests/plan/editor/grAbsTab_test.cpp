@@ -40,7 +40,7 @@ class GrAbsTab : public GrObjTest {
     }
     static std::vector<std::string> Zeile(const TAbsTabelle& T, int r)
     {
-        return T.Grid.Zellen.at(static_cast<std::size_t>(r));
+        return T.Zellen.at(static_cast<std::size_t>(r));
     }
     TAbsKontext K;
 };

@@ -5,6 +5,7 @@
 #include "grBasis.h"
 #include "grBerBrAuswDlg.h"
 #include "grCfgWKDlg.h"
+#include "grErgebnisGrid.h"
 #include "grMain.h"
 #include "grObj.h"
 #include "grObjInsp.h"
@@ -215,16 +216,13 @@ void TAbsDlg::ZeigeTabelle(int s)
     TPlStringGrid* g = Grids[static_cast<std::size_t>(s)];
     const TAbsTabelle& T = Tab[static_cast<std::size_t>(s)];
     const QSignalBlocker b(g);
-    if (T.RowCount() == 0) {
+    if (T.RowCount() == 0) { // a page not filled keeps its columns
         g->SetRowCount(2);
         g->clearContents();
         return;
     }
     const int alt = g->currentRow();
-    g->SetRowCount(T.RowCount());
-    for (int r = 0; r < T.RowCount(); ++r)
-        for (int c = 0; c < g->ColCount(); ++c)
-            g->SetCell(c, r, Q(T.Zelle(c, r)));
+    FuelleGrid(*g, T.Zellen);
     g->setCurrentCell(alt >= 1 && alt < T.RowCount() ? alt : 1, 0);
 }
 

@@ -9,9 +9,11 @@
 #include "hgInfoDlg.h"
 #include "ovcEntry.h"
 #include "plRecCanvas.h"
+#include "repAusgabe.h"
 #include "tsBild.h"
 
 #include <QDir>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 
@@ -125,4 +127,35 @@ TEST_F(GrAbsDlg, FarbenUndZeitKopf)
               Gedruckt.end());
     EXPECT_NE(std::find(Gedruckt.begin(), Gedruckt.end(), "Nr|x|y|Absenkziel|d = 0,50|Δ"), Gedruckt.end());
     EXPECT_EQ(AbsDlgSeite, asDimPunkte);
+}
+
+// Filling again (as after the inspector) keeps what the form shows and prints: the column widths
+// of every page, the chosen row and the scrolled position of a long well table.
+TEST_F(GrAbsDlg, NeuFuellenBehaeltSpaltenUndZeile)
+{
+    for (int i = 0; i < 40; ++i)
+        Brunnen(2 * i, 0);
+    bool gesehen = false;
+    Form([&](QDialog& f) -> int {
+        auto& a = dynamic_cast<TAbsDlg&>(f);
+        gesehen = true;
+        const std::vector<int> Breiten[4] = {{80, 140, 140, 140, 140, 140, 140},
+                                             {80, 140, 140, 140, 140, 160},
+                                             {80, 140, 140, 195, 170, 130},
+                                             {80, 140, 140, 195, 170}};
+        TPlStringGrid& g = *a.Grids[asBrunnen];
+        g.setCurrentCell(35, 0);
+        const int gerollt = g.verticalScrollBar()->value();
+        EXPECT_GT(gerollt, 0);
+        a.Fuelle();
+        for (std::size_t s = 0; s < 4; ++s)
+            EXPECT_EQ(RepGridAus(*a.Grids[s]).Breiten, Breiten[s]) << s;
+        EXPECT_EQ(g.RowCount(), 41);
+        EXPECT_EQ(g.currentRow(), 35);
+        EXPECT_EQ(g.selectionModel()->selectedRows(), QModelIndexList{g.model()->index(35, 0)});
+        EXPECT_EQ(g.verticalScrollBar()->value(), gerollt);
+        return mrCancel;
+    });
+    ExecAbsDlg(Prj.Opt);
+    EXPECT_TRUE(gesehen);
 }
