@@ -1026,8 +1026,14 @@ void NeuerKreisPerDialog(const TVector2& P)
     }
     if (!GObjektEingabe(*o)) return;
     // The inspector has recorded the insertion: the circle joins its list without a second record.
+    // It takes the depth entered there, as the record does: the undo step finds it by its centre,
+    // radius and depth, and the pit is computed at the depth the user typed.
     G.StartPkt = o->GetPP1();
+    double& Tiefe = w == wzGrKreis ? GrfOpt.GrTiefe : GrfOpt.HlTiefe;
+    const double AlteTiefe = Tiefe;
+    if (notBad(o->P1.z)) Tiefe = o->P1.z;
     ErzeugeKreis(G.StartPkt, o->R, *L, o->Stift, static_cast<TColor>(o->Farbe), false);
+    Tiefe = AlteTiefe;
     G.SetChanged();
     BeendeEditAktion();
     if (GummiSichtbar()) Gummi();
