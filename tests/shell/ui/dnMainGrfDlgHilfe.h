@@ -7,6 +7,8 @@
 #include "grBasis.h"
 #include "grKooSys.h"
 #include "grMain.h"
+#include "grObjInsp.h"
+#include "tsFeld.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -146,6 +149,20 @@ class TGrfDlgTest : public TMainTest {
             TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Projekte + "fuenf_schnitte.dnp")}};
         Main->actLaden->trigger();
         ASSERT_EQ(SlLst->Count(), 5);
+    }
+
+    // The next object inspector is answered by typing Zeilen (row, text) and "Übernehmen".
+    void InspektorTippt(std::vector<std::pair<int, QString>> Zeilen)
+    {
+        Runner.FormActions.push_back([Zeilen](QDialog& f) -> int {
+            auto* i = dynamic_cast<TObjInsp*>(&f);
+            EXPECT_NE(i, nullptr);
+            if (i == nullptr) return mrCancel;
+            for (const auto& [z, t] : Zeilen)
+                Tippe(i->EditFlds[static_cast<std::size_t>(z)], t);
+            i->TBApply->trigger();
+            return TScriptedDialogRunner::cFormResult;
+        });
     }
 
     std::string Datei;

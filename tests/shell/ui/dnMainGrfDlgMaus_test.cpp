@@ -742,15 +742,7 @@ TEST_F(TGrfDlgTest, ReturnLegtLinieUndRechteckPerInspektorAn)
     OeffneProjekt();
     Grafik([this](TGrfDlg& d) -> int {
         const auto Eingabe = [this](std::vector<std::pair<int, QString>> Zeilen) {
-            Runner.FormActions.push_back([Zeilen](QDialog& f) -> int {
-                auto* i = dynamic_cast<TObjInsp*>(&f);
-                EXPECT_NE(i, nullptr);
-                if (i == nullptr) return mrCancel;
-                for (const auto& [z, t] : Zeilen)
-                    Tippe(i->EditFlds[static_cast<std::size_t>(z)], t);
-                i->TBApply->trigger();
-                return TScriptedDialogRunner::cFormResult;
-            });
+            InspektorTippt(std::move(Zeilen));
         };
         d.TBHlLine->click();
         EXPECT_EQ(GrfState.Werkzeug, wzHlLinie);
