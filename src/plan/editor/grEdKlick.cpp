@@ -9,6 +9,7 @@
 #include "grEdObj.h"
 #include "grKooSys.h"
 #include "grObj.h"
+#include "grRandNass.h"
 #include "grSiCopy.h"
 #include "plPrompt.h"
 
@@ -995,6 +996,8 @@ void NeueLiniePerDialog(const TVector2& P)
     else if (w == wzGrLinie) {
         GrubenManager.SetModified();
         if (DistLst != nullptr) DistLst->BuildLst();
+        // The wet-border marks shown take in the new line, as after a line made by clicks.
+        if (G.ZeigeNass && DpLst != nullptr) GrubenRandNass(true, *GrLst, DpLst->AbsBem);
     }
     else if (w == wzSchnittlinie)
         SlLst->SetAktSlNr(SlLst->Count() - 1);

@@ -219,3 +219,21 @@ TEST_F(GrGrubenUndo, GrubenEditorUndZuruecknehmen)
         EXPECT_EQ(NasseRaender(), NassVorher);
     }
 }
+
+// A pit line entered by Return while the wet-border check is shown: the marks take in the new line
+// at once (every border is wet here), as those of a line made by clicks.
+TEST_F(GrGrubenUndo, LiniePerReturnErneuertDieNassenRaender)
+{
+    InspektorAntwortet({{1, 50}, {2, 50}, {4, 55}, {5, 58}});
+    WaehleWerkzeug(wzGrLinie);
+    const int n = RandNassLst->Count();
+    NeuesObjektPerDialog(TVector2(60.4, 60.6));
+    ASSERT_EQ(RandNassLst->Count(), n + 1);
+    bool markiert = false;
+    for (int i = 0; i < RandNassLst->Count(); ++i) {
+        const auto* m = static_cast<const TLineArc*>(RandNassLst->Get(i));
+        markiert = markiert || (m->GetPP1().AbstandVon(TVector2(50, 50)) < 1e-6 &&
+                                m->GetPP2().AbstandVon(TVector2(55, 58)) < 1e-6);
+    }
+    EXPECT_TRUE(markiert);
+}
