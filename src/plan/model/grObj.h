@@ -996,6 +996,9 @@ class TSiBrLst : public TBrLst {
     TVector2 BerechneParallelVector(const TVector2& P1, const TVector2& P2) const;
     // SiVector := the unit vector of Richtung; asks the window to turn every slot parallel.
     void MacheSchlitzeParallel(const TVector2& Richtung);
+    // The window's answer to one such request: the slot Schlitz turned parallel when it is still a
+    // member of the list (a slot that left the list meanwhile is not touched).
+    void RichteSchlitzParallel(std::intptr_t Schlitz);
     bool sindParallel() const;
     // Sums of the slots' defined non-negative Q / QPlus; a sum of 0 is undefined.
     double getQGesamt() const;

@@ -324,6 +324,13 @@ void TSiBrLst::MacheSchlitzeParallel(const TVector2& Richtung)
     SiParallel = NichtLeer();
 }
 
+void TSiBrLst::RichteSchlitzParallel(std::intptr_t Schlitz)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (reinterpret_cast<std::intptr_t>(Get(i)) == Schlitz)
+            if (TSiLine* s = GetSiSchl(i)) s->ParallelAusrichten();
+}
+
 bool TSiBrLst::sindParallel() const
 {
     if (Count() < 2) return false;

@@ -280,9 +280,9 @@ TEST_F(GrWerkzeug, Schlitzwerkzeuge)
     GrfOpt.BrTiefe = 6;
     auto* si = dynamic_cast<TSiBrLst*>(BrLst.get());
     ASSERT_NE(si, nullptr);
-    // The window turns each slot the list asks for.
-    Scene().Fenster.Nachricht = [](TFensterCode c, std::intptr_t p, bool) {
-        if (c == fcSchlitzParallel) reinterpret_cast<TSiLine*>(p)->ParallelAusrichten();
+    // The window turns each slot the list asks for, through the list's own answer.
+    Scene().Fenster.Nachricht = [si](TFensterCode c, std::intptr_t p, bool) {
+        if (c == fcSchlitzParallel) si->RichteSchlitzParallel(p);
     };
     Klick(wzSchlitz, TVector2(50, 50));
     EXPECT_EQ(GrfState.EditSchritt, 6);

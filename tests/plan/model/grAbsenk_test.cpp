@@ -359,6 +359,22 @@ TEST_F(SchlitzTest, ParallelSchickeCode10JeSchlitz)
     ASSERT_EQ(gesendet.size(), 2u);
     EXPECT_EQ(gesendet[0], reinterpret_cast<std::intptr_t>(a));
     EXPECT_EQ(gesendet[1], reinterpret_cast<std::intptr_t>(b));
+
+    // The window's answer turns a slot of the list about its midpoint, (10, -10)-(10, 10); a slot
+    // that is no member of the list, as one deleted before the request arrived, stays as it is.
+    L().RichteSchlitzParallel(gesendet[0]);
+    EXPECT_NEAR(a->P1.x, 10, 1e-6);
+    EXPECT_NEAR(a->P1.y, -10, 1e-6);
+    EXPECT_NEAR(a->P2.x, 10, 1e-6);
+    EXPECT_NEAR(a->P2.y, 10, 1e-6);
+    TSiLine fremd;
+    fremd.Init(TVector3(0, 0, 5), TVector3(20, 0, 5), "3");
+    L().RichteSchlitzParallel(reinterpret_cast<std::intptr_t>(&fremd));
+    EXPECT_EQ(fremd.P2.x, 20);
+    EXPECT_EQ(fremd.P2.y, 0);
+    L().RichteSchlitzParallel(0);
+    EXPECT_EQ(b->P1.x, 0);
+    EXPECT_EQ(b->P1.y, 5);
 }
 
 TEST_F(SchlitzTest, TrefferTest)

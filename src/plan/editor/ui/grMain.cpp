@@ -1363,11 +1363,7 @@ void TGrfDlg::WMUpdate(int Code, std::intptr_t Param)
             PaintBoxPaint();
         break;
     case fcSchlitzParallel:
-        // The slot, still a member of the slot list (a slot leaving the list leaves no request).
-        if (auto* si = dynamic_cast<TSiBrLst*>(BrLst.get()))
-            for (int i = 0; i < si->Count(); ++i)
-                if (reinterpret_cast<std::intptr_t>(si->Get(i)) == Param)
-                    si->GetSiSchl(i)->ParallelAusrichten();
+        if (auto* si = dynamic_cast<TSiBrLst*>(BrLst.get())) si->RichteSchlitzParallel(Param);
         break;
     case fcKPntKnopf:
         TBKpntStd->setChecked(KontrollpunkteSichtbar());
