@@ -34,8 +34,7 @@ TEST_F(TGrfDlgTest, AutomatischeGrafikGebautGespeichertUndWiederGelesen)
 
     Main->actSpeichern->trigger();
     EXPECT_FALSE(Prj.Changed);
-    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
-    Main->actLaden->trigger();
+    Oeffne(Datei);
     EXPECT_EQ(GrLst->Count(), 4);
     EXPECT_EQ(BrLst->BrZ, 6);
     EXPECT_EQ(DpLst->Count(), Punkte);

@@ -48,8 +48,7 @@ TEST_F(TMainTest, GeoeffnetesProjektBemessungswerte)
     ResetAlleGlobale();
 
     Starte();
-    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(fn)}};
-    Main->actLaden->trigger();
+    Oeffne(fn);
     ASSERT_EQ(Prj.FN, fn);
     ASSERT_EQ(BrLst->BrZ, 2);
     ASSERT_EQ(DpLst->Count(), 2);

@@ -22,8 +22,7 @@ TEST_F(TMainTest, GeoeffnetesProjektZeichnenUndPicken)
     Starte();
     const std::string fn = Projekte + "alle_klassen_tiefbrunnen.dnp";
     fs::copy_file(fs::path(DRN_TEST_DATA) / "dnp" / "alle_klassen_tiefbrunnen.dnp", fn);
-    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(fn)}};
-    Main->actLaden->trigger();
+    Oeffne(fn);
     ASSERT_EQ(Prj.FN, fn);
     ASSERT_GE(GrLst->Count(), 4);
 

@@ -211,8 +211,7 @@ TEST_F(TGrfAnsichtTest, GitterAbstandNullBleibtNachDemLaden)
     const std::string Andere = Projekte + "andere.dnp";
     fs::copy_file(fs::path(DRN_TEST_DATA) / "dnp" / "alle_klassen_tiefbrunnen.dnp", Andere);
     for (const std::string& fn : {Andere, Datei}) {
-        Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(fn)}};
-        Main->actLaden->trigger();
+        Oeffne(fn);
         ASSERT_EQ(Prj.FN, fn);
     }
     EXPECT_EQ(GrfState.Gitter_dx, 0);
@@ -339,8 +338,7 @@ TEST_F(TGrfAnsichtTest, SchlechteWerteAusDerDatei)
     text.replace(k, kEnde - k,
                  "[KooInfo]\r\nPktAX = -1,7E308\r\nPktAY = -1,7E308\r\nPktBX = -1,7E308\r\nPktBY = -1,7E308");
     SchreibeText(Datei, text);
-    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
-    Main->actLaden->trigger();
+    Oeffne(Datei);
     Grafik([&](TGrfDlg& d) -> int {
         d.PaintBoxPaint();
         Form([](QDialog& f) -> int {

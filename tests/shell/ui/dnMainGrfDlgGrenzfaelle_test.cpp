@@ -119,12 +119,9 @@ TEST_F(TGrfDlgTest, GrenzfaelleUeberAlleBefehleOhneAbsturzUndVerlust)
         ResetMainGlobals();
         Runner = TScriptedDialogRunner();
         Starte();
-        Datei = Projekte + f.Name + ".dnp";
         std::string text = LeseDatei(fs::path(DRN_TEST_DATA) / "dnp" / f.Vorlage);
         if (f.Datei) f.Datei(text);
-        SchreibeText(Datei, text);
-        Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
-        Main->actLaden->trigger();
+        LadeText(std::string(f.Name) + ".dnp", text);
         ASSERT_EQ(Prj.FN, Datei);
         if (f.VorDemOeffnen) f.VorDemOeffnen();
         const std::string vorher = ProjektText();

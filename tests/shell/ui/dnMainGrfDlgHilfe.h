@@ -68,16 +68,10 @@ using grfdlg_test::GezeichnetUm;
 
 class TGrfDlgTest : public TMainTest {
   protected:
-    // The main window with the fixture opened through "Öffnen...".
-    void OeffneProjekt(const char* name = "alle_klassen_tiefbrunnen.dnp")
+    // The main window with the fixture opened through "Öffnen...", saved as als when given.
+    void OeffneProjekt(const char* name = "alle_klassen_tiefbrunnen.dnp", const char* als = nullptr)
     {
-        SchreibeIni();
-        Starte();
-        Datei = Projekte + name;
-        fs::copy_file(fs::path(DRN_TEST_DATA) / "dnp" / name, Datei);
-        Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
-        Main->actLaden->trigger();
-        ASSERT_EQ(Prj.FN, Datei);
+        OeffneText(als ? als : name, LeseDatei(fs::path(DRN_TEST_DATA) / "dnp" / name));
     }
 
     // The main window with a fixture's text, written as Name, opened through "Öffnen...".
@@ -85,11 +79,17 @@ class TGrfDlgTest : public TMainTest {
     {
         SchreibeIni();
         Starte();
+        LadeText(Name, Text);
+        ASSERT_EQ(Prj.FN, Datei);
+    }
+
+    // The project text written as Name in the projects folder (Datei) and opened through
+    // "Öffnen..." of the main window already started.
+    void LadeText(const std::string& Name, const std::string& Text)
+    {
         Datei = Projekte + Name;
         SchreibeText(Datei, Text);
-        Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
-        Main->actLaden->trigger();
-        ASSERT_EQ(Prj.FN, Datei);
+        Oeffne(Datei);
     }
 
     // The changed project saved through the menu and opened again from its file.
@@ -98,8 +98,7 @@ class TGrfDlgTest : public TMainTest {
         EXPECT_TRUE(Prj.Changed);
         Main->actSpeichern->trigger();
         EXPECT_FALSE(Prj.Changed);
-        Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
-        Main->actLaden->trigger();
+        Oeffne(Datei);
         ASSERT_EQ(Prj.FN, Datei);
     }
 
@@ -142,12 +141,7 @@ class TGrfDlgTest : public TMainTest {
         text.replace(anz, 10, "Anzahl = 5");
         const auto ende = text.find("end\r\n", anz) + 5;
         text.insert(ende, weitere);
-        SchreibeText(Projekte + "fuenf_schnitte.dnp", text);
-        SchreibeIni();
-        Starte();
-        Runner.FileAnswers = {
-            TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Projekte + "fuenf_schnitte.dnp")}};
-        Main->actLaden->trigger();
+        OeffneText("fuenf_schnitte.dnp", text);
         ASSERT_EQ(SlLst->Count(), 5);
     }
 

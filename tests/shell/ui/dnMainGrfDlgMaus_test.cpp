@@ -568,8 +568,7 @@ TEST_F(TGrfDlgTest, DreiBrunnenGeklicktKarteUndoSpeichernOeffnen)
     Main.reset();
     ResetAlleGlobale();
     Starte();
-    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
-    Main->actLaden->trigger();
+    Oeffne(Datei);
     ASSERT_EQ(BrLst->Count(), n + 2);
     for (int i = 0; i < 2; ++i)
         EXPECT_NEAR(static_cast<const TGraphicPnt*>(BrLst->Get(n + i))->GetPP1().AbstandVon(Punkte[i]), 0,

@@ -276,8 +276,7 @@ TEST_F(TGrfDlgTest, DatenabgleichUebernimmtDenDurchmesserUndKannAbgeschaltetWerd
     Main.reset();
     ResetAlleGlobale();
     Starte();
-    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
-    Main->actLaden->trigger();
+    Oeffne(Datei);
     EXPECT_FALSE(GrfOpt.mitAbgleich);
     EXPECT_DOUBLE_EQ(Prj.BrAnl.dBr, 0.4);
     const auto formen = Runner.Forms.size();
@@ -333,8 +332,7 @@ TEST_F(TGrfDlgTest, VerschobenerBrunnenBleibtNachSpeichernUndOeffnen)
     Main.reset();
     ResetAlleGlobale();
     Starte();
-    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
-    Main->actLaden->trigger();
+    Oeffne(Datei);
     ASSERT_GE(BrLst->Count(), 1);
     EXPECT_NEAR(BrLst->GetBrPnt(0)->GetPP1().x, neu.x, 1e-9);
     EXPECT_NEAR(BrLst->GetBrPnt(0)->GetPP1().y, neu.y, 1e-9);

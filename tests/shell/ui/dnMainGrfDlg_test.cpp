@@ -312,12 +312,7 @@ TEST_F(TGrfDlgTest, UebergangNurBeiVollkommenenBrunnen)
     const auto p = text.find("\r\nGwT = 1\r\n");
     ASSERT_NE(p, std::string::npos);
     text.replace(p, 11, "\r\nGwT = 3\r\n");
-    SchreibeText(Projekte + "uebergang.dnp", text);
-    SchreibeIni();
-    Starte();
-    Runner.FileAnswers = {
-        TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Projekte + "uebergang.dnp")}};
-    Main->actLaden->trigger();
+    OeffneText("uebergang.dnp", text);
     ASSERT_EQ(Prj.GwL.GwT, 3);
     const std::size_t vorher = Meldungen().size();
     Grafik([](TGrfDlg& d) {

@@ -33,16 +33,7 @@ namespace {
 class TGrfMenueTest : public TGrfDlgTest {
   protected:
     // The fixture under the name Baugrube.dnp, opened through "Öffnen...".
-    void OeffneBaugrube()
-    {
-        SchreibeIni();
-        Starte();
-        Datei = Projekte + "Baugrube.dnp";
-        fs::copy_file(fs::path(DRN_TEST_DATA) / "dnp" / "alle_klassen_tiefbrunnen.dnp", Datei);
-        Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
-        Main->actLaden->trigger();
-        ASSERT_EQ(Prj.FN, Datei);
-    }
+    void OeffneBaugrube() { OeffneProjekt("alle_klassen_tiefbrunnen.dnp", "Baugrube.dnp"); }
     // The next modal form gets Aktion.
     void Form(std::function<int(QDialog&)> Aktion) { Runner.FormActions.push_front(std::move(Aktion)); }
 };
@@ -103,8 +94,7 @@ TEST_F(TGrfMenueTest, VorschlagKarteBildSpeichernUndWiederLesen)
 
     // Read back: the proposed wells are in the file.
     ResetScene();
-    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
-    Main->actLaden->trigger();
+    Oeffne(Datei);
     ASSERT_EQ(BrLst->Count(), 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(BrLst->GetBrPnt(i)->P1.x, orte[i].x, 1e-6);

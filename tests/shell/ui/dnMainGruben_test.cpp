@@ -50,8 +50,7 @@ TEST_F(TMainGruben, GeoeffnetesProjektErkenntSeineGruben)
 
     Starte();
     GrubenManager.PolygonFehler = true; // left over from an earlier project
-    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(fn)}};
-    Main->actLaden->trigger();
+    Oeffne(fn);
     ASSERT_EQ(Prj.FN, fn);
     EXPECT_TRUE(Meldungen().empty());
 

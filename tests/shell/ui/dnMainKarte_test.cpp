@@ -71,8 +71,7 @@ class TMainKarteTest : public TMainTest {
         ASSERT_TRUE(SchreibePrjDatei(fn));
         ResetAlleGlobale();
         Starte();
-        Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(fn)}};
-        Main->actLaden->trigger();
+        TMainTest::Oeffne(fn);
         ASSERT_EQ(Prj.FN, fn);
     }
 };

@@ -47,14 +47,9 @@ TEST_F(TGrfDlgTest, KoordinatenlisteEinlesenSpeichernUndWiederLesen)
     const auto nn = text.find("\r\nNN = 1\r\n");
     ASSERT_NE(nn, std::string::npos);
     text.replace(nn, 10, "\r\nNN = 0\r\n");
-    SchreibeIni();
-    Starte();
-    Datei = Projekte + "Import.dnp";
-    SchreibeText(Datei, text);
     const std::string liste = Projekte + "liste.txt";
     fs::copy_file(fs::path(DRN_TEST_DATA) / "koordinatenliste" / "beispiel.txt", liste);
-    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
-    Main->actLaden->trigger();
+    OeffneText("Import.dnp", text);
     ASSERT_EQ(Prj.FN, Datei);
     ASSERT_FALSE(Prj.Opt.mitNN);
     ASSERT_EQ(Prj.Opt.BrT, 3);
@@ -95,8 +90,7 @@ TEST_F(TGrfDlgTest, KoordinatenlisteEinlesenSpeichernUndWiederLesen)
 
     // Read back from the file.
     ResetScene();
-    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
-    Main->actLaden->trigger();
+    Oeffne(Datei);
     ASSERT_EQ(Prj.FN, Datei);
     PruefeBeispiel();
 }

@@ -59,8 +59,7 @@ TEST_F(TGrfDlgTest, ObjektdatenEinesBrunnensGespeichertUndWiederGelesen)
     EXPECT_FALSE(Prj.Changed);
 
     // Opened again from the file: the new x is there, y as before.
-    Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(Datei)}};
-    Main->actLaden->trigger();
+    Oeffne(Datei);
     ASSERT_EQ(Prj.FN, Datei);
     ASSERT_GT(BrLst->Count(), 0);
     EXPECT_EQ(BrLst->GetBrPnt(0)->P1.x, x1);

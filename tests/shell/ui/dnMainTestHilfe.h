@@ -111,6 +111,13 @@ class TMainTest : public ::testing::Test {
         return *Main;
     }
 
+    // The project file fn opened through "Öffnen..." of the started main window.
+    void Oeffne(const std::string& fn)
+    {
+        Runner.FileAnswers = {TScriptedDialogRunner::TFileAnswer{QString::fromStdString(fn)}};
+        Main->actLaden->trigger();
+    }
+
     // Closes the main window; true when it closed.
     bool Schliesse() { return Main->close(); }
 
