@@ -1,6 +1,7 @@
 #include "grSiCopyDlg.h"
 
 #include "cmMathe.h"
+#include "grEdObj.h"
 #include "grObj.h"
 #include "grKooSys.h"
 #include "grMain.h"
@@ -18,6 +19,15 @@ namespace {
 
 constexpr int cSiCopyHelpCtx = 1083;
 
+// The drawdown map of the plan view is still being painted: the window refuses clicks (a beep).
+bool KarteInArbeit()
+{
+    return GrfState.WKarte && !GrfState.WkFertig && GrfState.istAufsicht();
+}
+
+// Runs before the window's own mouse handling. It takes only a left click of the tool with no
+// action running; everything else goes the window's way: its help topic in help mode, the beep
+// while the map is painted, the step of a running action (the map's area being picked).
 class TSiCopyFilter : public QObject {
   public:
     explicit TSiCopyFilter(TGrfDlg& Dlg) : QObject(&Dlg), FDlg(Dlg) {}
@@ -27,10 +37,13 @@ class TSiCopyFilter : public QObject {
         if (e->type() != QEvent::MouseButtonPress || GrfState.Werkzeug != wzSiKopieren)
             return QObject::eventFilter(o, e);
         auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() != Qt::LeftButton) return QObject::eventFilter(o, e);
+        if (m->button() != Qt::LeftButton || FDlg.HilfeModus() || GrfState.EditSchritt != 0 ||
+            KarteInArbeit())
+            return QObject::eventFilter(o, e);
         const QPoint q = m->position().toPoint();
+        // No slot under the click (or the wells hidden): the choice beeps.
         if (TSiLine* s = WaehleSchlitz(Pix2Vec(TPlPoint{q.x(), q.y()})); s != nullptr && ExecSiCopyDlg(*s)) {
-            GrfState.SetChanged();
+            PostNeuBerechnen();
             FDlg.NachBefehl(true, true);
         }
         return true;

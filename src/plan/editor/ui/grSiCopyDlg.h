@@ -31,5 +31,7 @@ bool ExecSiCopyDlg(TSiLine& Slot);
 
 class TGrfDlg;
 // The plan-view window's slot copy tool: with it down, a left click on a slot of the paint box
-// opens the copy dialog for it; the window repaints after copies.
+// opens the copy dialog for it (no slot: a beep); after copies the window recalculates and
+// repaints. Help mode, a map still being painted and a running action keep the window's own
+// handling of the click.
 void VerbindeSiCopy(TGrfDlg& Dlg);
