@@ -219,12 +219,13 @@ void Linienschritt(TVector2&, TPlPoint)
     SchrittSetzen(3);
 }
 
-void Kette(TVector2& P, TPlPoint)
+// Every click of a chain goes to the nearest end of a line of its list within the catch radius:
+// a chain starts on a line's end, joins another one, and closes exactly on its own start.
+void FangeKettenende(TVector2& P)
 {
     TVector3 A;
-    TLineLst* L = ListeVon(GrfState.Werkzeug);
+    const TLineLst* L = ListeVon(GrfState.Werkzeug);
     if (L != nullptr && L->CatchLineArcPnt(P, A)) P = TVector2(A.x, A.y);
-    SchrittSetzen(3);
 }
 
 void Spuelfilterlinie(TVector2&, TPlPoint)
@@ -599,7 +600,7 @@ std::array<TWerkzeug, cWerkzeugMax + 1> ErstelleTabelle()
     setze(wzAnsichtSchieben, {AnsichtSchieben, nullptr, AnsichtBewegung, nullptr, false});
     setze(wzLineal, {Linienschritt, Lineal, nullptr, nullptr, true});
     setze(wzAbstand, {Abstandsklick, nullptr, nullptr, nullptr, true});
-    setze(wzHlLinie, {Kette, KettenGlied, nullptr, HlKetteEnde, true});
+    setze(wzHlLinie, {Linienschritt, KettenGlied, nullptr, HlKetteEnde, true});
     setze(wzHlRechteck, {Rechteckschritt, Rechteck, nullptr, nullptr, true});
     setze(wzHlKreis, {Kreisschritt, Kreis, nullptr, nullptr, true});
     setze(wzBrunnen, {Brunnen, nullptr, nullptr, nullptr, true});
@@ -614,7 +615,7 @@ std::array<TWerkzeug, cWerkzeugMax + 1> ErstelleTabelle()
     setze(wzSchlitzeParallel, {ParallelErster, ParallelFolge, nullptr, nullptr, true});
     setze(wzLoeschen, {Loeschklick, nullptr, nullptr, nullptr, false});
     setze(wzZiehen, {Ziehklick, Ziehen, ZiehBewegung, ZiehEnde, false});
-    setze(wzGrLinie, {Kette, KettenGlied, nullptr, GrKetteEnde, true});
+    setze(wzGrLinie, {Linienschritt, KettenGlied, nullptr, GrKetteEnde, true});
     setze(wzGrRechteck, {Rechteckschritt, Rechteck, nullptr, nullptr, true});
     setze(wzGrKreis, {Kreisschritt, Kreis, nullptr, nullptr, true});
     setze(wzText, {Text, nullptr, nullptr, nullptr, true});
@@ -699,6 +700,7 @@ bool GrafikKlick(const TVector2& Punkt)
     if (!istKlickPunkt(Punkt) || KooSys == nullptr) return false;
     if (G.EditSchritt == 0 && !istEditorWerkzeug(G.Werkzeug)) return false;
     TVector2 P = Punkt;
+    if (G.Werkzeug == wzHlLinie || G.Werkzeug == wzGrLinie) FangeKettenende(P);
     const TPlPoint Pix = Vec2Pix(P);
     if (G.Werkzeug == wzLineal && G.istAufsicht()) FangePunkt(P, Pix);
     if (G.EditSchritt == 0) {

@@ -155,6 +155,35 @@ TEST_F(GrWerkzeug, GrubenKetteMitEsc)
     }
 }
 
+// Every click of a chain goes to a line end within the catch radius: a last click a few pixels off
+// the first point closes the chain exactly on it, and a pit chain becomes a closed pit. Each line
+// is its own undo step; undoing them gives back the lines as they were.
+TEST_F(GrWerkzeug, KetteSchliesstGenauAufIhremAnfang)
+{
+    for (const int w : {wzGrLinie, wzHlLinie}) {
+        SCOPED_TRACE(w);
+        TLineLst& L = w == wzGrLinie ? *GrLst : *HlLst;
+        const int n = L.Count();
+        const std::vector<std::string> vorher = Bloecke(L);
+        // 0.5 m from the start: 5 pixels, within the catch radius of 8.
+        for (const TVector2 p : {TVector2(50, 50), TVector2(70, 50), TVector2(70, 70), TVector2(50.4, 50.3)})
+            Klick(w, p);
+        Esc();
+        ASSERT_EQ(L.Count(), n + 3);
+        int amAnfang = 0;
+        for (int i = n; i < L.Count(); ++i) {
+            const auto* l = static_cast<const TLineArc*>(L.Get(i));
+            amAnfang += (l->P1.x == 50 && l->P1.y == 50) + (l->P2.x == 50 && l->P2.y == 50);
+        }
+        EXPECT_EQ(amAnfang, 2);
+        EXPECT_EQ(GrubenManager.Baugruben, w == wzGrLinie ? 2 : 1);
+        for (int i = 0; i < 3; ++i)
+            UndoSchritt();
+        EXPECT_EQ(Bloecke(L), vorher);
+        GrubenManager.Init(GrLst.get());
+    }
+}
+
 // Section lines: the label is count + 1 raised past every label in use (1, 2, 5, 6 gives 7); a
 // line 1.5 degrees off horizontal becomes horizontal, one at 89 degrees vertical; the new line
 // is the active one, its undo step takes it out again.

@@ -595,6 +595,40 @@ TEST_F(TGrfDlgTest, DreiBrunnenGeklicktKarteUndoSpeichernOeffnen)
     EXPECT_EQ(LeseDatei(nachgespielt), gespeichert);
 }
 
+// A pit chain clicked with real mouse events: the last click a few pixels off the first point
+// closes the chain exactly on it, and the right click ends it as one more, closed pit.
+TEST_F(TGrfDlgTest, GrubenzugSchliesstAufSeinemAnfang)
+{
+    OeffneProjekt();
+    Grafik([](TGrfDlg& d) -> int {
+        GrubenManager.Init(GrLst.get()); // the pits counted as the chain's end counts them
+        const int n = GrLst->Count(), Gruben = GrubenManager.Baugruben;
+        d.TBGrLine->click();
+        EXPECT_EQ(GrfState.Werkzeug, wzGrLinie);
+        // Free paper right of the pit; the last click 3 and 2 pixels off the first.
+        const QPoint Anfang(560, 120);
+        for (const QPoint q :
+             {Anfang, QPoint(640, 120), QPoint(640, 200), QPoint(560, 200), QPoint(563, 122)}) {
+            MausEreignis(d.PaintBox, QEvent::MouseMove, q, Qt::NoButton, Qt::NoButton);
+            MausEreignis(d.PaintBox, QEvent::MouseButtonPress, q, Qt::LeftButton, Qt::LeftButton);
+            MausEreignis(d.PaintBox, QEvent::MouseButtonRelease, q, Qt::LeftButton, Qt::NoButton);
+        }
+        EXPECT_EQ(GrfState.EditSchritt, 3);
+        MausKlick(d.PaintBox, Pix2Vec({563, 122}), Qt::RightButton);
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        EXPECT_EQ(GrLst->Count(), n + 4);
+        const TVector2 A = Pix2Vec({Anfang.x(), Anfang.y()});
+        int amAnfang = 0;
+        for (int i = 0; i < GrLst->Count(); ++i)
+            if (const auto* l = dynamic_cast<const TLineArc*>(GrLst->Get(i)))
+                amAnfang += (l->P1.x == A.x && l->P1.y == A.y) + (l->P2.x == A.x && l->P2.y == A.y);
+        EXPECT_EQ(amAnfang, 2);
+        EXPECT_EQ(GrubenManager.Baugruben, Gruben + 1);
+        d.SBApply->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+}
+
 // Every key in both views, with and without an action running: nothing crashes, nothing of the
 // drawing is lost, the window stays open.
 TEST_F(TGrfDlgTest, AlleTastenInBeidenAnsichten)
