@@ -271,21 +271,20 @@ void Kreis(const TVector2&, double Weg)
     if (Weg > 0) ErzeugeKreisStd(GrfState.StartPkt, Weg, *ListeVon(GrfState.Werkzeug), true);
 }
 
+// A click on the start point makes no line: the line still waits for its end (step 3 stays).
 void Brunnenlinie(const TVector2& P, double Weg)
 {
-    if (Weg > 0) {
-        SetzeBrunnenAufLinie(P);
-        PostNeuBerechnen();
-    }
+    if (!(Weg > 0)) return;
+    SetzeBrunnenAufLinie(P);
+    PostNeuBerechnen();
     SchrittSetzen(0);
 }
 
 void Filterstrang(const TVector2& P, double Weg)
 {
-    if (Weg > 0) {
-        ErzeugeFilterstrang(P);
-        PostNeuBerechnen();
-    }
+    if (!(Weg > 0)) return;
+    ErzeugeFilterstrang(P);
+    PostNeuBerechnen();
     SchrittSetzen(0);
 }
 
@@ -430,9 +429,11 @@ void ParallelErster(TVector2&, TPlPoint Pix)
     Parallelisieren(d);
 }
 
+// The second point of the direction line; on its start point it waits on.
 void ParallelFolge(const TVector2& P, double Weg)
 {
-    if (Weg > 0) Parallelisieren(TVector2(P - GrfState.StartPkt).VUnit());
+    if (!(Weg > 0)) return;
+    Parallelisieren(TVector2(P - GrfState.StartPkt).VUnit());
     SchrittSetzen(0);
 }
 

@@ -184,6 +184,40 @@ TEST_F(GrWerkzeug, KetteSchliesstGenauAufIhremAnfang)
     }
 }
 
+// A line of wells, a wellpoint strand and the direction line of the parallel tool: a second click
+// on the start point makes nothing and the line still waits for its end; the next click elsewhere
+// completes it.
+TEST_F(GrWerkzeug, KlickAufDenStartpunktWartetAufDasEnde)
+{
+    struct TFall {
+        int Werkzeug;
+        std::uint8_t BrT;
+        int neueObjekte;
+    };
+    GrfOpt.BrAbstAufLinie = 5;
+    for (const TFall f : {TFall{wzBrLinie, 1, 3}, TFall{wzSpLinie, 3, 1}, TFall{wzSchlitzeParallel, 4, 0}}) {
+        SCOPED_TRACE(f.Werkzeug);
+        Prj.Opt.BrT = f.BrT;
+        ErsetzeBrLst(f.BrT);
+        const std::vector<std::string> vorher = Szene();
+        Klick(f.Werkzeug, TVector2(50, 50));
+        ASSERT_EQ(GrfState.EditSchritt, 3);
+        Nachrichten.clear();
+        const int Stapel = UndoStack.Count(), Gruppe = UndoGrpNr;
+        Klick(f.Werkzeug, TVector2(50, 50));
+        EXPECT_EQ(GrfState.EditSchritt, 3);
+        EXPECT_EQ(Szene(), vorher);
+        EXPECT_EQ(UndoStack.Count(), Stapel);
+        EXPECT_EQ(UndoGrpNr, Gruppe);
+        EXPECT_EQ(Gesendet(fcNeuBerechnen), 0);
+        Klick(f.Werkzeug, TVector2(60, 50));
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        EXPECT_EQ(Gesendet(fcNeuBerechnen), 1);
+        EXPECT_EQ(BrLst->Count(), f.neueObjekte);
+        WaehleWerkzeug(0);
+    }
+}
+
 // Section lines: the label is count + 1 raised past every label in use (1, 2, 5, 6 gives 7); a
 // line 1.5 degrees off horizontal becomes horizontal, one at 89 degrees vertical; the new line
 // is the active one, its undo step takes it out again.
