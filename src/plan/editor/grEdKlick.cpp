@@ -390,6 +390,22 @@ void SchlitzAendern(const TVector2& P, double Weg)
     G.SetChanged();
 }
 
+// The point the slot list proposes for a slot from StartPkt towards P: parallel to the other
+// slots when parallel slots are on.
+TVector2 SchlitzVorschlag(const TVector2& P)
+{
+    const TSiBrLst* si = Schlitze();
+    return si != nullptr ? si->BerechneParallelVector(GrfState.StartPkt, P) : P;
+}
+
+// While the second point of a slot is pending the mouse stands on the proposed point: the rubber
+// band shows the slot the next click makes.
+void SchlitzBewegung(TPlPoint, TPlPoint Neu)
+{
+    if (GrfState.EditSchritt == 6 && KooSys != nullptr)
+        GrfState.MausPix = PixBegrenzt(Vec2Pix(SchlitzVorschlag(Pix2Vec(PixBegrenzt(Neu)))));
+}
+
 void SchlitzEnde()
 {
     if (GrfState.EditSchritt == 6) GrfState.AktObj = nullptr;
@@ -611,8 +627,8 @@ std::array<TWerkzeug, cWerkzeugMax + 1> ErstelleTabelle()
     setze(wzDimPunkt, {DimPunkt, nullptr, nullptr, nullptr, true});
     setze(wzKontrollpunkt, {Kontrollpunkt, nullptr, nullptr, nullptr, true});
     setze(wzZeitpunkt, {Zeitpunkt, nullptr, nullptr, nullptr, true});
-    setze(wzSchlitz, {Schlitzschritt, NeuerSchlitz, nullptr, SchlitzEnde, true});
-    setze(wzSchlitzAendern, {SchlitzAendernErster, SchlitzAendern, nullptr, SchlitzEnde, true});
+    setze(wzSchlitz, {Schlitzschritt, NeuerSchlitz, SchlitzBewegung, SchlitzEnde, true});
+    setze(wzSchlitzAendern, {SchlitzAendernErster, SchlitzAendern, SchlitzBewegung, SchlitzEnde, true});
     setze(wzSchlitzeParallel, {ParallelErster, ParallelFolge, nullptr, nullptr, true});
     setze(wzLoeschen, {Loeschklick, nullptr, nullptr, nullptr, false});
     setze(wzZiehen, {Ziehklick, Ziehen, ZiehBewegung, ZiehEnde, false});
@@ -709,8 +725,7 @@ bool GrafikKlick(const TVector2& Punkt)
         KlickNeuesObjekt(P, Pix);
     }
     else {
-        if (G.EditSchritt == 6 && G.Werkzeug == wzSchlitz)
-            if (const TSiBrLst* si = Schlitze()) P = si->BerechneParallelVector(G.StartPkt, P);
+        if (G.EditSchritt == 6) P = SchlitzVorschlag(P);
         const double Weg = !istKlickPunkt(G.StartPkt) ? 0 : (P - G.StartPkt).Betrag();
         KlickFolgeschritt(P, Weg);
     }

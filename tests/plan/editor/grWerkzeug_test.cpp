@@ -465,6 +465,44 @@ TEST_F(GrWerkzeug, Schlitzwerkzeuge)
     EXPECT_EQ(si->Count(), n);
 }
 
+// With parallel slots on, the second point of a new slot and the moved end of a slot are both held
+// parallel to the slots; while that point is pending the mouse stands on the proposed point, so
+// the rubber band shows the slot the click makes.
+TEST_F(GrWerkzeug, SchlitzpunktParallelGehalten)
+{
+    Prj.Opt.BrT = 4;
+    ErsetzeBrLst(4);
+    auto* si = dynamic_cast<TSiBrLst*>(BrLst.get());
+    ASSERT_NE(si, nullptr);
+    const auto SchlitzAb = [si](const TVector2& P1) -> const TSiLine* {
+        for (int i = 0; i < si->Count(); ++i)
+            if (si->GetSiSchl(i)->GetPP1() == P1) return si->GetSiSchl(i);
+        return nullptr;
+    };
+    Klick(wzSchlitz, TVector2(50, 50));
+    Klick(wzSchlitz, TVector2(70, 50));
+    ASSERT_EQ(si->Count(), 1);
+    si->MacheSchlitzeParallel(TVector2(1, 0));
+    ASSERT_TRUE(si->SiParallel);
+
+    Klick(wzSchlitz, TVector2(50, 60));
+    MausNach(TVector2(70, 63));
+    EXPECT_EQ(GrfState.MausPix, Vec2Pix(TVector2(70, 60)));
+    Klick(wzSchlitz, TVector2(70, 63));
+    ASSERT_EQ(si->Count(), 2);
+    ASSERT_NE(SchlitzAb(TVector2(50, 60)), nullptr);
+    EXPECT_NEAR(SchlitzAb(TVector2(50, 60))->GetPP2().AbstandVon(TVector2(70, 60)), 0, 1e-9);
+
+    Klick(wzSchlitzAendern, TVector2(69.5, 50));
+    ASSERT_EQ(GrfState.EditSchritt, 6);
+    MausNach(TVector2(80, 55));
+    EXPECT_EQ(GrfState.MausPix, Vec2Pix(TVector2(80, 50)));
+    Klick(wzSchlitzAendern, TVector2(80, 55));
+    EXPECT_EQ(GrfState.EditSchritt, 0);
+    ASSERT_NE(SchlitzAb(TVector2(50, 50)), nullptr);
+    EXPECT_NEAR(SchlitzAb(TVector2(50, 50))->GetPP2().AbstandVon(TVector2(80, 50)), 0, 1e-9);
+}
+
 // The text tool shows the new text in the input; only OK adds it.
 TEST_F(GrWerkzeug, Text)
 {
