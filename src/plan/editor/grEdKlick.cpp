@@ -734,8 +734,13 @@ bool GrafikKlick(const TVector2& Punkt)
     else if (G.EditSchritt != 7)
         G.StartPkt = P;
     G.MausPix = Pix;
-    if (G.Werkzeug != wzAbstand || Abstand.Zaehler != 1) FensterRefresh();
+    if (KlickZeichnetNeu()) FensterRefresh();
     return true;
+}
+
+bool KlickZeichnetNeu()
+{
+    return GrfState.Werkzeug != wzAbstand || Abstand.Zaehler != 1;
 }
 
 bool GummiSichtbar()

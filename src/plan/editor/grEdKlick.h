@@ -81,6 +81,9 @@ void KlickNeuesObjekt(TVector2& P, TPlPoint Pix);
 void KlickFolgeschritt(const TVector2& P, double Weg);
 // The click needs a full repaint.
 bool KlickNeuZeichnen();
+// The click just handled has repainted the paint box: not while the distance tool holds its first
+// object, whose highlight stays on the picture until the second is picked.
+bool KlickZeichnetNeu();
 // The mouse moved to the pixel Pix of the paint box: the rubber band follows (a dragged object, a
 // moved view with it).
 void EditorMausBewegung(TPlPoint Pix);

@@ -50,6 +50,16 @@ inline int GemaltInDerGrube(const TPlBitmap& bmp)
     return n;
 }
 
+// Pixels in which two pictures of the same size differ.
+inline int AnderePixel(const TPlBitmap& a, const TPlBitmap& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            n += a.Pixel(x, y) != b.Pixel(x, y);
+    return n;
+}
+
 // The first occurrence of Alt in a fixture's text replaced by Neu (a test fails without one).
 inline void ErsetzeText(std::string& Text, const std::string& Alt, const std::string& Neu)
 {
@@ -62,6 +72,7 @@ inline void ErsetzeText(std::string& Text, const std::string& Alt, const std::st
 }
 
 } // namespace grfdlg_test
+using grfdlg_test::AnderePixel;
 using grfdlg_test::ErsetzeText;
 using grfdlg_test::GemaltInDerGrube;
 using grfdlg_test::GezeichnetUm;

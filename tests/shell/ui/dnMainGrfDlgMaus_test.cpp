@@ -7,6 +7,7 @@
 #include "cmMathe.h"
 #include "dnFileDnv.h"
 #include "grEdKlick.h"
+#include "grEdObj.h"
 #include "grAbsenk.h"
 #include "grKooSys.h"
 #include "grGrubeEdDlg.h"
@@ -625,6 +626,31 @@ TEST_F(TGrfDlgTest, GrubenzugSchliesstAufSeinemAnfang)
         EXPECT_EQ(amAnfang, 2);
         EXPECT_EQ(GrubenManager.Baugruben, Gruben + 1);
         d.SBApply->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+}
+
+// The distance tool marks the first object it picks, and the mark stays on the picture until the
+// second pick; choosing another tool drops the half measurement.
+TEST_F(TGrfDlgTest, AbstandBehaeltDieMarkeDesErstenObjekts)
+{
+    OeffneProjekt();
+    Grafik([](TGrfDlg& d) -> int {
+        d.TBAbstStnd->click();
+        EXPECT_EQ(GrfState.Werkzeug, wzAbstand);
+        // The middle of a pit line: one line, however many lie there, and no point.
+        const auto* l = dynamic_cast<const TLineArc*>(GrLst->Get(0));
+        EXPECT_NE(l, nullptr);
+        if (l == nullptr) return mrCancel;
+        const TVector2 M = (l->GetPP1() + l->GetPP2()) * 0.5;
+        MausBewegen(d.PaintBox, M);
+        const TPlBitmap vorher = d.PaintBox->Bild();
+        MausKlick(d.PaintBox, M);
+        EXPECT_EQ(Abstand.Zaehler, 1);
+        EXPECT_GT(AnderePixel(d.PaintBox->Bild(), vorher), 0);
+        d.TBBrPnt->click();
+        EXPECT_EQ(Abstand.Zaehler, 0);
+        d.SBEsc->click();
         return TScriptedDialogRunner::cFormResult;
     });
 }

@@ -289,12 +289,7 @@ TEST_F(TGrfDlgTest, WasserkarteEntstehtImLeerlauf)
         EXPECT_TRUE(GrfState.WkFertig);
         EXPECT_EQ(d.TaskBar->value(), 0);
         // The same window with the map: many pixels more (colour cells or isolines).
-        const TPlBitmap& mit = d.PaintBox->Bild();
-        int anders = 0;
-        for (int y = 0; y < mit.Height(); ++y)
-            for (int x = 0; x < mit.Width(); ++x)
-                anders += mit.Pixel(x, y) != ohne.Pixel(x, y);
-        EXPECT_GT(anders, 1000);
+        EXPECT_GT(AnderePixel(d.PaintBox->Bild(), ohne), 1000);
         const QString bild = QDir(QString::fromUtf8(DRN_BUILD_DIR "/screenshots")).absolutePath();
         EXPECT_TRUE(d.grab().save(bild + QStringLiteral("/grafik_karte.png")));
         d.SBApply->click();

@@ -193,8 +193,10 @@ void TGrfDlg::ToolBtnClick(QToolButton* Sender)
         ZeigeHilfeZu(Sender);
         return;
     }
-    // A running action ends before another tool takes over (its clicks would go to the new one).
+    // A running action ends before another tool takes over (its clicks would go to the new one);
+    // so does a distance measurement that holds its first object.
     if (G.EditSchritt != 0) BeendeEditAktion();
+    Abstand.Init();
     if (Sender->isChecked()) {
         for (QToolButton* b : Werkzeugknoepfe())
             if (b != Sender && b->objectName() != Sender->objectName()) b->setChecked(false);
@@ -225,6 +227,7 @@ void TGrfDlg::LoeseWerkzeug()
         b->setChecked(false);
     GrfState.AktButton = nullptr;
     GrfState.Werkzeug = 0;
+    Abstand.Init();
     SetzeCursor();
 }
 
@@ -249,14 +252,22 @@ void TGrfDlg::PaintBoxMouseDown(Qt::MouseButton Knopf, QPoint Pix)
         if (G.FadenkreuzAn()) ZeichneFadenkreuz();
         // A well bound to the distance line is dropped where the line holds it: neither at the
         // mouse nor snapped onto a pit line that lies within the catch radius.
+        bool Neu = true;
         if (const TBrPnt* gebunden = GebundenerBrunnen(puBrBinden->isChecked()))
             BeendeZiehen(gebunden->GetPP1(), false);
         else
-            GrafikKlick(Pix2Vec(P2(Pix)));
+            Neu = !GrafikKlick(Pix2Vec(P2(Pix))) || KlickZeichnetNeu();
         if (G.Werkzeug == wzSchlitzeParallel) PaintBox->setCursor(Qt::BlankCursor);
         if (G.Werkzeug == 0 && G.AktButton == nullptr) LoeseWerkzeug();
         G.MausPix = P2(Pix);
-        PaintBoxPaint();
+        // The distance tool's first object stays marked on the picture: only the cross-hair
+        // comes back.
+        if (Neu)
+            PaintBoxPaint();
+        else if (G.FadenkreuzAn()) {
+            ZeichneFadenkreuz();
+            PaintBox->update();
+        }
         SetzeUndoButton();
         ZeigeMausKoordinaten();
     }
