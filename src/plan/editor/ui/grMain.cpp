@@ -51,6 +51,7 @@
 #include <QPaintEvent>
 #include <QWheelEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -81,7 +82,10 @@ class TNachrichtEvent : public QEvent {
 
 constexpr int cRuler = 24; // thickness of the rulers in pixels
 
-// Shows the window every key before its controls (the application's filter).
+// Shows the window every key before its controls (the application's filter). A key the window
+// does not use goes on to the control it was sent to and, when that control ignores it too, up
+// through the control's parents; the filter sees it again at each of them, but the window has
+// looked at it already.
 class TTastenVorschau : public QObject {
   public:
     explicit TTastenVorschau(TGrfDlg* Dlg) : QObject(Dlg), FDlg(Dlg) {}
@@ -92,11 +96,26 @@ class TTastenVorschau : public QObject {
         if (w == nullptr || w->window() != FDlg) return false;
         // Not while a dialog of the window is open over it.
         if (QWidget* m = QApplication::activeModalWidget(); m != nullptr && m != FDlg) return false;
-        return FDlg->Taste(static_cast<QKeyEvent*>(e));
+        auto* k = static_cast<QKeyEvent*>(e);
+        const TGesehen g{k, k->key(), k->modifiers(), k->timestamp()};
+        if (g == FGesehen && FEmpfaenger && w != FEmpfaenger && w->isAncestorOf(FEmpfaenger)) return false;
+        FGesehen = g;
+        FEmpfaenger = w;
+        return FDlg->Taste(k);
     }
 
   private:
     TGrfDlg* FDlg;
+    // The key press the window looked at last, and the control it was sent to.
+    struct TGesehen {
+        const QKeyEvent* Ereignis = nullptr;
+        int Taste = 0;
+        Qt::KeyboardModifiers Umschalter;
+        quint64 Zeit = 0;
+        bool operator==(const TGesehen&) const = default;
+    };
+    TGesehen FGesehen;
+    QPointer<QWidget> FEmpfaenger;
 };
 
 QColor Farbe(TColor c)
@@ -321,8 +340,13 @@ TGrfDlg::TGrfDlg(QWidget* parent) : QDialog(parent)
     ScrollBox->viewport()->installEventFilter(this);
     for (QWidget* w : {static_cast<QWidget*>(TrackBar), StdPan, SlPan, MousePan})
         w->installEventFilter(this);
-    // The window sees every key first.
+    // The window sees every key first. The keys it does not use go to the drawing, which uses
+    // none, or to a control the user chose (the slider), never to a button: like speed buttons
+    // the buttons take no keyboard focus (a Space would press them).
     qApp->installEventFilter(new TTastenVorschau(this));
+    for (QToolButton* b : findChildren<QToolButton*>())
+        b->setFocusPolicy(Qt::NoFocus);
+    PaintBox->setFocusPolicy(Qt::StrongFocus);
     connect(SBSchnitt, &QToolButton::clicked, this, [this] { SBDarstellungClick(); });
     SBSchnitt->setCheckable(true);
 
@@ -566,7 +590,8 @@ void TGrfDlg::showEvent(QShowEvent* e)
     // Moved to a monitor of another resolution: the images are chosen anew.
     if (QWindow* w = windowHandle())
         connect(w, &QWindow::screenChanged, this, &TGrfDlg::FormAfterMonitorDpiChanged, Qt::UniqueConnection);
-    // The first activation runs once the window is on the screen.
+    // The first activation runs once the window is on the screen; the keys start at the drawing.
+    if (!FAktiviert) PaintBox->setFocus();
     if (!FAktiviert)
         QTimer::singleShot(0, this, [this] {
             if (!FAktiviert) FormActivate();
@@ -1103,8 +1128,9 @@ void TGrfDlg::TBSlUpDownBtnChanging(bool Hoch)
 bool TGrfDlg::Taste(QKeyEvent* k)
 {
     if (FormShortCut(k)) return true;
-    FormKeyDown(k);
-    if (k->key() == Qt::Key_Escape) FormEscPress();
+    const bool Genutzt = FormKeyDown(k);
+    if (k->key() != Qt::Key_Escape) return Genutzt;
+    FormEscPress();
     return true;
 }
 

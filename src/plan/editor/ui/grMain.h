@@ -310,9 +310,11 @@ class TGrfDlg : public QDialog {
     void HierKlick(QAction* Sender);
 
     // --- Keys, status bar, help mode -------------------------------------------------------
-    // Key-down handling in the window's order (the window previews every key).
-    void FormKeyDown(QKeyEvent* e);
-    // A key pressed anywhere in the window: shortcut, key-down, Esc as a character.
+    // Key-down handling in the window's order (the window previews every key); true when the
+    // window used the key, otherwise it goes on to the focused control.
+    bool FormKeyDown(QKeyEvent* e);
+    // A key pressed anywhere in the window: shortcut, key-down, Esc as a character; true when the
+    // window used it.
     bool Taste(QKeyEvent* k);
     // Esc as a character after its key-down: ends the action and drops the tool, else closes.
     void FormEscPress();

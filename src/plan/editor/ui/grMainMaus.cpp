@@ -429,7 +429,7 @@ void TGrfDlg::HierKlick(QAction* Sender)
 // Keys
 // ---------------------------------------------------------------------------------------------
 
-void TGrfDlg::FormKeyDown(QKeyEvent* e)
+bool TGrfDlg::FormKeyDown(QKeyEvent* e)
 {
     TGrfState& G = GrfState;
     const int k = e->key();
@@ -455,7 +455,7 @@ void TGrfDlg::FormKeyDown(QKeyEvent* e)
             PaintBox->update();
             ZeigeMausKoordinaten();
         }
-        return;
+        return true;
     }
     // 2. Ctrl in the plan view.
     if ((m & Qt::ControlModifier) && G.istAufsicht()) {
@@ -465,9 +465,10 @@ void TGrfDlg::FormKeyDown(QKeyEvent* e)
             SBZoomOut->click();
         else if (k == Qt::Key_B && SBSchnitt->isEnabled())
             SBSchnitt->click();
-        return;
+        return true;
     }
-    // 3. The keys.
+    // 3. The keys; those whose condition fails go on to the focused control.
+    bool Genutzt = true;
     switch (k) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
@@ -477,7 +478,7 @@ void TGrfDlg::FormKeyDown(QKeyEvent* e)
                                 w >= wzSiKopierenSchnitt || G.EditSchritt == 9 || G.EditSchritt == 10;
         if ((G.WKarte && !G.WkFertig && G.istAufsicht()) || ohneDialog) {
             Piep();
-            return;
+            return true;
         }
         // The tool's new object at the cursor through the object inspector.
         NeuesObjektPerDialog(G.MausImBild ? Pix2Vec(G.MausPix) : TVector2(cUndef, cUndef));
@@ -498,8 +499,9 @@ void TGrfDlg::FormKeyDown(QKeyEvent* e)
     case Qt::Key_Space:
         if (G.istAufsicht() && G.EditSchritt == 0) {
             LegendeUmschalten();
-            return;
+            return true;
         }
+        Genutzt = false;
         break;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
@@ -511,12 +513,17 @@ void TGrfDlg::FormKeyDown(QKeyEvent* e)
             if (SlLst->AktSl) TBSlNr->setText(Q(SlLst->AktSl->GetLabelStr()));
             ZeigeSchnittAnsicht();
         }
+        else
+            Genutzt = false;
         break;
     default: {
         const bool Ziffer = k >= Qt::Key_1 && k <= Qt::Key_9;
         const bool Buchstabe = k >= Qt::Key_A && k <= Qt::Key_Z;
-        if (!Ziffer && !Buchstabe) break;
-        if (G.EditSchritt != 0 || SlLst->Count() == 0) return;
+        if (!Ziffer && !Buchstabe) {
+            Genutzt = false;
+            break;
+        }
+        if (G.EditSchritt != 0 || SlLst->Count() == 0) return false;
         long n = -1;
         if (Ziffer)
             n = k - Qt::Key_1;
@@ -526,7 +533,7 @@ void TGrfDlg::FormKeyDown(QKeyEvent* e)
                 if (GrossStr(SlLst->Get(i)->GetLabelStr()) == b) n = i;
             if (n < 0) n = k - 56;
         }
-        if (n < 0 || n >= SlLst->Count() || (n == SlLst->AktSlNr && G.istSchnitt())) return;
+        if (n < 0 || n >= SlLst->Count() || (n == SlLst->AktSlNr && G.istSchnitt())) return false;
         SlLst->SetSL(n);
         if (G.istAufsicht()) {
             SBSchnitt->setChecked(true);
@@ -539,6 +546,7 @@ void TGrfDlg::FormKeyDown(QKeyEvent* e)
     }
     }
     SetzeButtons();
+    return Genutzt;
 }
 
 void TGrfDlg::FormEscPress()
