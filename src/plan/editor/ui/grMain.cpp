@@ -1128,9 +1128,13 @@ void TGrfDlg::TBSlUpDownBtnChanging(bool Hoch)
 bool TGrfDlg::Taste(QKeyEvent* k)
 {
     if (FormShortCut(k)) return true;
+    // Esc as a character follows its key-down, which may have ended the action already (picking
+    // the map's area runs without a tool): the state before the key decides whether this Esc
+    // ends the action or closes the window.
+    const bool AktionLief = GrfState.Werkzeug != 0 || GrfState.EditSchritt != 0;
     const bool Genutzt = FormKeyDown(k);
     if (k->key() != Qt::Key_Escape) return Genutzt;
-    FormEscPress();
+    FormEscPress(AktionLief);
     return true;
 }
 
@@ -1186,13 +1190,17 @@ bool TGrfDlg::eventFilter(QObject* o, QEvent* e)
         if ((es == 9 || es == 10) && m->button() == Qt::LeftButton && !FHelpMode) {
             const TVector2 p = Pix2Vec(TPlPoint{q.x(), q.y()});
             if (es == 9) {
+                // The rectangle follows the mouse from here.
                 GrfState.StartPkt = p;
                 GrfState.EditSchritt = 10;
+                GrfState.MausPix = TPlPoint{q.x(), q.y()};
+                PaintBoxPaint();
                 return true;
             }
             GrfState.EditSchritt = 0;
             if (FCfgWkDlg) FCfgWkDlg->WkSetAreaRect(GrfState.StartPkt, p);
             GrfState.WkDlgOeffnen = true;
+            PaintBoxPaint();
         }
         else
             PaintBoxMouseDown(m->button(), q);
@@ -1201,14 +1209,16 @@ bool TGrfDlg::eventFilter(QObject* o, QEvent* e)
     }
     case QEvent::MouseButtonRelease: {
         auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::RightButton && (GrfState.EditSchritt == 9 || GrfState.EditSchritt == 10)) {
-            // Picking ended without a rectangle: the settings come back as they were.
+        if (m->button() == Qt::RightButton && (GrfState.EditSchritt == 9 || GrfState.EditSchritt == 10) &&
+            !FHelpMode) {
+            // A right click drops the picking: the settings stay hidden, no longer waiting for an
+            // area, until they are opened again.
+            GrfState.WkDlgOeffnen = false;
             GrfState.EditSchritt = 0;
-            if (FCfgWkDlg) {
-                FCfgWkDlg->EscSetArea = true;
-                GrfState.WkDlgOeffnen = true;
-                ZeigeCfgWkDlg(1);
-            }
+            if (FCfgWkDlg) FCfgWkDlg->setResult(0);
+            BeendeEditAktion();
+            PaintBoxPaint();
+            ZeigeMausKoordinaten();
             return true;
         }
         PaintBoxMouseUp(m->button(), m->position().toPoint());
@@ -1516,8 +1526,9 @@ void TGrfDlg::ZeigeBodenschnitt()
 
 bool TGrfDlg::ZeigeCfgWkDlg(int Seite)
 {
-    if (!GrfState.WkDlgOeffnen || !FCfgWkDlg)
-        FCfgWkDlg = std::make_unique<TcfgWkDlg>(BrLst->getMaxTiefe(), GrfState.istAufsicht());
+    // A form left hidden by a dropped area picking comes back with what was entered in it (its
+    // Cancel still restores the settings it started from).
+    if (!FCfgWkDlg) FCfgWkDlg = std::make_unique<TcfgWkDlg>(BrLst->getMaxTiefe(), GrfState.istAufsicht());
     GrfState.WkDlgOeffnen = false;
     if (Seite == 1) FCfgWkDlg->SetzeSeite(0);
     if (Seite == 2) FCfgWkDlg->SetzeSeite(1);

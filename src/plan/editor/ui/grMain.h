@@ -316,8 +316,9 @@ class TGrfDlg : public QDialog {
     // A key pressed anywhere in the window: shortcut, key-down, Esc as a character; true when the
     // window used it.
     bool Taste(QKeyEvent* k);
-    // Esc as a character after its key-down: ends the action and drops the tool, else closes.
-    void FormEscPress();
+    // Esc as a character after its key-down: AktionLief (a tool or an action before the key-down)
+    // ends the action and drops the tool, else the window closes.
+    void FormEscPress(bool AktionLief);
     // Tab: to the section view; true when taken.
     bool FormShortCut(QKeyEvent* e);
     // Ctrl + wheel at the paint-box pixel Pix: zoom about the point under the mouse.

@@ -549,10 +549,10 @@ bool TGrfDlg::FormKeyDown(QKeyEvent* e)
     return Genutzt;
 }
 
-void TGrfDlg::FormEscPress()
+void TGrfDlg::FormEscPress(bool AktionLief)
 {
     TGrfState& G = GrfState;
-    if (G.Werkzeug != 0 || G.EditSchritt != 0) {
+    if (AktionLief) {
         const bool Schieben = G.Werkzeug == wzAnsichtSchieben;
         LoeseWerkzeug();
         G.AktObj = nullptr;

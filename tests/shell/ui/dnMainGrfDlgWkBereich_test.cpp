@@ -1,0 +1,147 @@
+// Picking the partial area of the drawdown map in the plan view, through the program: "Wählen" in
+// "Einstellungen Wasserkarte" hides the settings, two corners in the paint box give the area; Esc
+// and a right click end the picking.
+#include "dnMainGrfDlgHilfe.h"
+
+#include "grCfgWKDlg.h"
+#include "grKooSys.h"
+#include "tsMaus.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// The next settings form: Vorher may change it, then "Teilbereich" and "Wählen"; Form gets it.
+std::function<int(QDialog&)> WaehleBereich(TcfgWkDlg*& Form, std::function<void(TcfgWkDlg&)> Vorher = {})
+{
+    return [&Form, Vorher](QDialog& f) -> int {
+        Form = dynamic_cast<TcfgWkDlg*>(&f);
+        EXPECT_TRUE(Form);
+        if (!Form) return mrCancel;
+        if (Vorher) Vorher(*Form);
+        Form->wkTeilBerRB->click();
+        Form->SelTeilBerBtn->click(); // "Wählen"
+        return TScriptedDialogRunner::cFormResult;
+    };
+}
+
+// The settings form the window keeps hidden, or none.
+TcfgWkDlg* VersteckteEinstellungen()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<TcfgWkDlg*>(w)) return f;
+    return nullptr;
+}
+
+int AnzahlEinstellungen(const TScriptedDialogRunner& R)
+{
+    return static_cast<int>(
+        std::count(R.Forms.begin(), R.Forms.end(), QStringLiteral("Einstellungen Wasserkarte")));
+}
+
+} // namespace
+
+// Esc while the area is picked, before the first corner and after it: the picking ends and the
+// window stays open; the next press in the paint box brings the same settings back, with
+// "Fenster" checked again since no area was ever chosen. Only a second Esc closes the window.
+TEST_F(TGrfDlgTest, EscBeendetDasWaehlenDesWasserkartenbereichs)
+{
+    OeffneProjekt();
+    ASSERT_FALSE(Wk2DOpt.Teilbereich);
+    Runner.MsgAnswers = {mrNo};
+    bool geschlossen = false;
+    Grafik([&](TGrfDlg& d) -> int {
+        QWidget* w = d.PaintBox;
+        TcfgWkDlg* Form = nullptr;
+        Runner.FormActions.push_back(WaehleBereich(Form));
+        d.miCfgWK->trigger();
+        for (const int Ecken : {0, 1}) {
+            EXPECT_EQ(GrfState.EditSchritt, 9);
+            if (Ecken == 1) MausKlick(w, Pix2Vec({100, 100}));
+            EXPECT_EQ(GrfState.EditSchritt, 9 + Ecken);
+            const int n = AnzahlEinstellungen(Runner);
+            QTest::keyClick(w, Qt::Key_Escape);
+            EXPECT_TRUE(d.isVisible()) << Ecken;
+            EXPECT_EQ(GrfState.EditSchritt, 0);
+            EXPECT_TRUE(GrfState.WkDlgOeffnen);
+            EXPECT_EQ(AnzahlEinstellungen(Runner), n);
+            Runner.FormActions.push_back([&, Ecken](QDialog& f) -> int {
+                EXPECT_EQ(&f, Form);
+                if (!Form) return mrCancel;
+                EXPECT_TRUE(Form->EscSetArea);
+                EXPECT_TRUE(Form->wkFensterRB->isChecked());
+                if (Ecken == 1) return mrCancel;
+                Form->wkTeilBerRB->click();
+                Form->SelTeilBerBtn->click();
+                return TScriptedDialogRunner::cFormResult;
+            });
+            MausKlick(w, Pix2Vec({150, 150}));
+            EXPECT_EQ(AnzahlEinstellungen(Runner), n + 1);
+        }
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        EXPECT_FALSE(Wk2DOpt.Teilbereich);
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(w, Qt::Key_Escape);
+        geschlossen = !d.isVisible();
+        return TScriptedDialogRunner::cFormResult;
+    });
+    EXPECT_TRUE(geschlossen);
+}
+
+// A right click while the area is picked drops the picking: no popup, the settings do not come
+// back and wait for no area any more, later clicks do nothing. "Wasserkarte ..." shows the same
+// settings again, and their Cancel restores the map style that was changed before "Wählen".
+TEST_F(TGrfDlgTest, RechtsklickBrichtDasWaehlenDesWasserkartenbereichsAb)
+{
+    OeffneProjekt();
+    Runner.MsgAnswers = {mrNo};
+    const TWkStil Stil = Wk2DOpt.WkStil;
+    Grafik([&](TGrfDlg& d) -> int {
+        QWidget* w = d.PaintBox;
+        TcfgWkDlg* Form = nullptr;
+        Runner.FormActions.push_back(WaehleBereich(Form, [](TcfgWkDlg& f) {
+            (Wk2DOpt.WkStil == msIsoGrf ? f.BlockRB : f.IsoRB)->click();
+        }));
+        d.miCfgWK->trigger();
+        EXPECT_NE(Wk2DOpt.WkStil, Stil);
+        for (const int Ecken : {0, 1}) {
+            if (Ecken == 1) {
+                Runner.FormActions.push_back(WaehleBereich(Form));
+                d.miCfgWK->trigger();
+                MausKlick(w, Pix2Vec({100, 100}));
+            }
+            EXPECT_EQ(GrfState.EditSchritt, 9 + Ecken);
+            const int n = AnzahlEinstellungen(Runner);
+            MausKlick(w, Pix2Vec({200, 180}), Qt::RightButton);
+            EXPECT_EQ(GrfState.EditSchritt, 0);
+            EXPECT_FALSE(GrfState.WkDlgOeffnen);
+            EXPECT_FALSE(d.puGrf->isVisible());
+            EXPECT_EQ(AnzahlEinstellungen(Runner), n) << Ecken;
+            TcfgWkDlg* versteckt = VersteckteEinstellungen();
+            EXPECT_EQ(versteckt, Form);
+            if (versteckt) {
+                EXPECT_FALSE(versteckt->isVisible());
+                EXPECT_EQ(versteckt->result(), 0);
+            }
+            MausKlick(w, Pix2Vec({150, 150}));
+            EXPECT_EQ(AnzahlEinstellungen(Runner), n);
+            EXPECT_EQ(GrfState.EditSchritt, 0);
+            EXPECT_TRUE(d.isVisible());
+        }
+        EXPECT_FALSE(Wk2DOpt.Teilbereich);
+
+        Runner.FormActions.push_back([&](QDialog& f) -> int {
+            EXPECT_EQ(&f, Form);
+            return mrCancel;
+        });
+        d.miCfgWK->trigger();
+        EXPECT_EQ(Wk2DOpt.WkStil, Stil);
+        EXPECT_EQ(VersteckteEinstellungen(), nullptr);
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        return mrCancel;
+    });
+}
