@@ -182,9 +182,11 @@ bool BerechneWkBereich(int Breite, int Hoehe)
     if (ka == nullptr || k == nullptr) return false;
     TPlRect a{0, 0, Breite, Hoehe};
     if (Wk2DOpt.Teilbereich) {
+        // The corners are the area's left-top and right-bottom in the world; on the screen they
+        // change places where the plan's y axis points down.
         const TPlPoint A = ka->Coord2Pix(Wk2DOpt.wkRectA);
         const TPlPoint Bp = ka->Coord2Pix(Wk2DOpt.wkRectB);
-        a = {A.X, A.Y, Bp.X, Bp.Y};
+        a = {std::min(A.X, Bp.X), std::min(A.Y, Bp.Y), std::max(A.X, Bp.X), std::max(A.Y, Bp.Y)};
     }
     const TPlRect sicht{k->xCoord2Pix(k->FA.x), k->yCoord2Pix(k->FB.y), k->xCoord2Pix(k->FB.x),
                         k->yCoord2Pix(k->FA.y)};

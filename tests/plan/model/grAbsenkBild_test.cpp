@@ -115,8 +115,22 @@ TEST_F(KartenTest, BereichUndRaster)
     EXPECT_EQ(b.xMax, 122);
     EXPECT_EQ(b.ZelleLinks, -2 - 2 - 1);
     EXPECT_EQ(b.ZelleRechts, 2 - 2 + 1);
-    // A partial area outside the visible window: nothing to paint.
+    // A partial area, given by its left-top and right-bottom corner in the world, is the same
+    // pixel rectangle when the plan's y axis points down on the screen.
+    Wk2DOpt.RasterId = 1;
     Wk2DOpt.Teilbereich = true;
+    Wk2DOpt.wkRectA = {-10, 10};
+    Wk2DOpt.wkRectB = {10, -10};
+    ASSERT_TRUE(BerechneWkBereich(120, 80));
+    EXPECT_EQ(b.Bereich, (TPlRect{40, 20, 80, 60}));
+    KooSysAufsicht->Init(120, 80, TVector2(-30, 20), TVector2(30, -20));
+    ASSERT_FALSE(KooSysAufsicht->IsRightSystem());
+    ASSERT_TRUE(BerechneWkBereich(120, 80));
+    EXPECT_EQ(b.Bereich, (TPlRect{40, 20, 80, 60}));
+    EXPECT_EQ(AbsenkBitmap->Width(), 41);
+    EXPECT_EQ(AbsenkBitmap->Height(), 41);
+    KooSysAufsicht->Init(120, 80, TVector2(-30, -20), TVector2(30, 20));
+    // A partial area outside the visible window: nothing to paint.
     Wk2DOpt.wkRectA = {100, 100};
     Wk2DOpt.wkRectB = {120, 90};
     EXPECT_FALSE(BerechneWkBereich(120, 80));

@@ -505,8 +505,10 @@ TEST_F(TGrfDlgTest, WasserkarteEinstellenMitTeilbereich)
         klick(QPoint(300, 250));
         EXPECT_EQ(GrfState.EditSchritt, 0);
         EXPECT_TRUE(Wk2DOpt.Teilbereich);
-        EXPECT_NEAR(Wk2DOpt.wkRectA.x, Pix2Vec(TPlPoint{100, 100}).x, 1e-9);
-        EXPECT_NEAR(Wk2DOpt.wkRectB.y, Pix2Vec(TPlPoint{300, 250}).y, 1e-9);
+        // The left-top and right-bottom corner in the world (this plan's y axis points down).
+        const TVector2 p = Pix2Vec(TPlPoint{100, 100}), q = Pix2Vec(TPlPoint{300, 250});
+        EXPECT_NEAR(Wk2DOpt.wkRectA.x, std::min(p.x, q.x), 1e-9);
+        EXPECT_NEAR(Wk2DOpt.wkRectB.y, std::min(p.y, q.y), 1e-9);
         EXPECT_EQ(
             std::count(Runner.Forms.begin(), Runner.Forms.end(), QStringLiteral("Einstellungen Wasserkarte")),
             2);

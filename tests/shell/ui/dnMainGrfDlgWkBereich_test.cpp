@@ -3,6 +3,7 @@
 // and a right click end the picking.
 #include "dnMainGrfDlgHilfe.h"
 
+#include "grAbsenkBild.h"
 #include "grCfgWKDlg.h"
 #include "grKooSys.h"
 #include "tsMaus.h"
@@ -44,6 +45,49 @@ int AnzahlEinstellungen(const TScriptedDialogRunner& R)
 }
 
 } // namespace
+
+// The area reaches the settings as its left-top and right-bottom corner whichever two opposite
+// corners were clicked and in whichever order.
+TEST_F(TGrfDlgTest, WasserkartenbereichInJederEckenfolge)
+{
+    OeffneProjekt();
+    Runner.MsgAnswers = {mrNo};
+    Grafik([this](TGrfDlg& d) -> int {
+        // Left-top and right-bottom in the world: the least x with the greatest y and the other
+        // way round (the fixture's y axis points down on the screen).
+        const TVector2 p = Pix2Vec({100, 100}), q = Pix2Vec({300, 250});
+        EXPECT_LT(p.y, q.y);
+        const TVector2 LinksOben(std::min(p.x, q.x), std::max(p.y, q.y));
+        const TVector2 RechtsUnten(std::max(p.x, q.x), std::min(p.y, q.y));
+        const std::pair<QPoint, QPoint> Faelle[] = {{{100, 100}, {300, 250}},
+                                                    {{300, 250}, {100, 100}},
+                                                    {{300, 100}, {100, 250}},
+                                                    {{100, 250}, {300, 100}}};
+        for (const auto& [erste, zweite] : Faelle) {
+            TcfgWkDlg* Form = nullptr;
+            Runner.FormActions.push_back(WaehleBereich(Form));
+            d.miCfgWK->trigger();
+            EXPECT_EQ(GrfState.EditSchritt, 9);
+            Runner.FormActions.push_back([&Form](QDialog& f) -> int {
+                EXPECT_EQ(&f, Form);
+                return mrOk;
+            });
+            MausKlick(d.PaintBox, Pix2Vec({erste.x(), erste.y()}));
+            EXPECT_EQ(GrfState.EditSchritt, 10);
+            MausKlick(d.PaintBox, Pix2Vec({zweite.x(), zweite.y()}));
+            EXPECT_EQ(GrfState.EditSchritt, 0);
+            EXPECT_TRUE(Wk2DOpt.Teilbereich);
+            EXPECT_EQ(Wk2DOpt.wkRectA.x, LinksOben.x) << erste.x() << "," << erste.y();
+            EXPECT_EQ(Wk2DOpt.wkRectA.y, LinksOben.y) << erste.x() << "," << erste.y();
+            EXPECT_EQ(Wk2DOpt.wkRectB.x, RechtsUnten.x) << erste.x() << "," << erste.y();
+            EXPECT_EQ(Wk2DOpt.wkRectB.y, RechtsUnten.y) << erste.x() << "," << erste.y();
+            // The map is painted into the rectangle that was drawn.
+            EXPECT_EQ(AbsenkBild.Bereich, (TPlRect{100, 100, 300, 250}));
+        }
+        EXPECT_EQ(AnzahlEinstellungen(Runner), 8);
+        return mrCancel;
+    });
+}
 
 // Esc while the area is picked, before the first corner and after it: the picking ends and the
 // window stays open; the next press in the paint box brings the same settings back, with
@@ -103,9 +147,8 @@ TEST_F(TGrfDlgTest, RechtsklickBrichtDasWaehlenDesWasserkartenbereichsAb)
     Grafik([&](TGrfDlg& d) -> int {
         QWidget* w = d.PaintBox;
         TcfgWkDlg* Form = nullptr;
-        Runner.FormActions.push_back(WaehleBereich(Form, [](TcfgWkDlg& f) {
-            (Wk2DOpt.WkStil == msIsoGrf ? f.BlockRB : f.IsoRB)->click();
-        }));
+        Runner.FormActions.push_back(WaehleBereich(
+            Form, [](TcfgWkDlg& f) { (Wk2DOpt.WkStil == msIsoGrf ? f.BlockRB : f.IsoRB)->click(); }));
         d.miCfgWK->trigger();
         EXPECT_NE(Wk2DOpt.WkStil, Stil);
         for (const int Ecken : {0, 1}) {

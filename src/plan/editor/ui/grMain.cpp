@@ -1198,7 +1198,12 @@ bool TGrfDlg::eventFilter(QObject* o, QEvent* e)
                 return true;
             }
             GrfState.EditSchritt = 0;
-            if (FCfgWkDlg) FCfgWkDlg->WkSetAreaRect(GrfState.StartPkt, p);
+            // The settings take the area as its left-top and right-bottom corner, whichever
+            // corners were picked and in whichever order.
+            TRealRect r;
+            r.Init(GrfState.StartPkt, p);
+            r.Normalize();
+            if (FCfgWkDlg) FCfgWkDlg->WkSetAreaRect(r.LeftTop(), r.RightBottom());
             GrfState.WkDlgOeffnen = true;
             PaintBoxPaint();
         }
