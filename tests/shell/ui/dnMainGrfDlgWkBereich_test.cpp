@@ -188,3 +188,34 @@ TEST_F(TGrfDlgTest, RechtsklickBrichtDasWaehlenDesWasserkartenbereichsAb)
         return mrCancel;
     });
 }
+
+// "Wasserkarte ..." while the area is picked: the picking ends and the same settings come back;
+// after their Cancel the clicks in the drawing pick nothing and open nothing.
+TEST_F(TGrfDlgTest, EinstellungenAusDemMenueBeendenDasWaehlen)
+{
+    OeffneProjekt();
+    Runner.MsgAnswers = {mrNo};
+    Grafik([&](TGrfDlg& d) -> int {
+        QWidget* w = d.PaintBox;
+        TcfgWkDlg* Form = nullptr;
+        Runner.FormActions.push_back(WaehleBereich(Form));
+        d.miCfgWK->trigger();
+        MausKlick(w, Pix2Vec({100, 100}));
+        EXPECT_EQ(GrfState.EditSchritt, 10);
+        Runner.FormActions.push_back([&](QDialog& f) -> int {
+            EXPECT_EQ(&f, Form);
+            EXPECT_EQ(GrfState.EditSchritt, 0);
+            return mrCancel;
+        });
+        d.miCfgWK->trigger();
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        const int n = AnzahlEinstellungen(Runner);
+        MausKlick(w, Pix2Vec({300, 250}));
+        MausKlick(w, Pix2Vec({350, 300}));
+        EXPECT_EQ(AnzahlEinstellungen(Runner), n);
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        EXPECT_FALSE(Wk2DOpt.Teilbereich);
+        EXPECT_EQ(VersteckteEinstellungen(), nullptr);
+        return mrCancel;
+    });
+}

@@ -1531,6 +1531,12 @@ void TGrfDlg::ZeigeBodenschnitt()
 
 bool TGrfDlg::ZeigeCfgWkDlg(int Seite)
 {
+    // Opened from the menu, the legend or the status bar while its area is being picked: the
+    // picking ends, the form comes back as it was.
+    if (GrfState.EditSchritt == 9 || GrfState.EditSchritt == 10) {
+        GrfState.EditSchritt = 0;
+        PaintBoxPaint();
+    }
     // A form left hidden by a dropped area picking comes back with what was entered in it (its
     // Cancel still restores the settings it started from).
     if (!FCfgWkDlg) FCfgWkDlg = std::make_unique<TcfgWkDlg>(BrLst->getMaxTiefe(), GrfState.istAufsicht());
