@@ -480,8 +480,23 @@ void ZeigeAbstand(double Wert, const std::string& Txt)
     FensterNachricht(fcMausZumKreuz, 0);
 }
 
+namespace {
+
+// An object that leaves its list or is freed while it waits for the second pick (an undo, the
+// delete tool, a new project) ends the half measurement: the pointer would be left dangling.
+void BeobachteAbstandsObjekte()
+{
+    static const int Id = MeldeObjBeobachter([](const TGraphicObj* Obj) {
+        if (Abstand.Objekte[0].Obj == Obj || Abstand.Objekte[1].Obj == Obj) Abstand.Init();
+    });
+    (void)Id;
+}
+
+} // namespace
+
 void WaehleAbstandsObjekt(const TVector2& P)
 {
+    BeobachteAbstandsObjekte();
     if (!istKlickPunkt(P) || KooSys == nullptr) return;
     if (Abstand.Zaehler == 0) Abstand.Click = P;
     ObjArr.clear();

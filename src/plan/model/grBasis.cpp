@@ -104,8 +104,10 @@ void VergissObj(const TGraphicObj* Obj)
 
 std::map<int, std::function<void(const TGraphicObj*)>>& ObjBeobachter()
 {
-    static std::map<int, std::function<void(const TGraphicObj*)>> m;
-    return m;
+    // Never destroyed: the scene frees its objects at program end, after function statics made
+    // later than it are gone, and every freed object still asks for its listeners.
+    static auto* m = new std::map<int, std::function<void(const TGraphicObj*)>>;
+    return *m;
 }
 
 int MeldeObjBeobachter(std::function<void(const TGraphicObj*)> f)

@@ -326,6 +326,7 @@ TEST_F(GrEdObj, AbstandZwischenObjekten)
     EXPECT_NEAR(m.Wert, 6, 1e-12);
     BrLst->Clear();
     HlLst->Clear();
+    SetAbstandAnzeige(nullptr);
 }
 
 // Two circles by their relative position (radii 5 and 3 unless noted), single-precision factors
@@ -405,6 +406,40 @@ TEST_F(GrEdObj, AbstandAuswahl)
     WaehleAbstandsObjekt({1e300, -1e300});
     EXPECT_EQ(Abstand.Zaehler, 1);
     Abstand.Init();
+    SetAbstandAnzeige(nullptr);
+}
+
+// The first picked object taken away before the second pick (an undo of its insertion, the
+// delete tool): the half measurement ends, the next two picks measure afresh.
+TEST_F(GrEdObj, AbstandObjektVorDemZweitenKlickEntfernt)
+{
+    TMessung m;
+    SetAbstandAnzeige([&m](double w, const std::string& t) {
+        m.Wert = w;
+        m.Txt = t;
+        ++m.Anzeigen;
+    });
+    Abstand.Init();
+    Brunnen(10, 10, 8);
+    Brunnen(13, 14, 2);
+    Brunnen(30, 14, 2);
+    MesseAbstand({10, 10});
+    ASSERT_EQ(Abstand.Zaehler, 1);
+    BrLst->DeleteAndFree(0); // the picked well is freed
+    EXPECT_EQ(Abstand.Zaehler, 0);
+    EXPECT_EQ(Abstand.Objekte[0].Obj, nullptr);
+
+    MesseAbstand({13, 14});
+    MesseAbstand({30, 14});
+    EXPECT_EQ(m.Anzeigen, 1);
+    EXPECT_DOUBLE_EQ(m.Wert, 17);
+
+    // Another object leaving its list leaves the waiting pick alone.
+    MesseAbstand({13, 14});
+    BrLst->DeleteAndFree(BrLst->Count() - 1);
+    EXPECT_EQ(Abstand.Zaehler, 1);
+    Abstand.Init();
+    SetAbstandAnzeige(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
