@@ -9,6 +9,7 @@
 #include "tsMaus.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMenu>
 #include <QRadioButton>
 #include <QPushButton>
@@ -118,6 +119,9 @@ TEST_F(TGrfDlgTest, EscBeendetDasWaehlenDesWasserkartenbereichs)
                 if (!Form) return mrCancel;
                 EXPECT_TRUE(Form->EscSetArea);
                 EXPECT_TRUE(Form->wkFensterRB->isChecked());
+                // "Fenster" again: nothing left to pick.
+                EXPECT_FALSE(Form->SelTeilBerBtn->isEnabled());
+                EXPECT_FALSE(Form->RandChk->isEnabled());
                 if (Ecken == 1) return mrCancel;
                 Form->wkTeilBerRB->click();
                 Form->SelTeilBerBtn->click();

@@ -170,8 +170,7 @@ TEST_F(TGrfDlgTest, SchnittUeberPopupUndAufAbKnopf)
             for (int x = 0; x < bmp.Width(); x += 3)
                 gemalt += bmp.Pixel(x, y) != static_cast<TColor>(Cfg.Farben.Hintergrund);
         EXPECT_GT(gemalt, 100);
-        const QString bild = QDir(QString::fromUtf8(DRN_BUILD_DIR "/screenshots")).absolutePath();
-        EXPECT_TRUE(d.grab().save(bild + QStringLiteral("/grafik_schnitt.png")));
+        EXPECT_TRUE(d.grab().save(ScreenshotDir() + QStringLiteral("/grafik_schnitt.png")));
 
         // Up to line 4: its entry is hidden in the submenu, the one of line 5 shown.
         d.TBSlVor->click();
@@ -290,8 +289,7 @@ TEST_F(TGrfDlgTest, WasserkarteEntstehtImLeerlauf)
         EXPECT_EQ(d.TaskBar->value(), 0);
         // The same window with the map: many pixels more (colour cells or isolines).
         EXPECT_GT(AnderePixel(d.PaintBox->Bild(), ohne), 1000);
-        const QString bild = QDir(QString::fromUtf8(DRN_BUILD_DIR "/screenshots")).absolutePath();
-        EXPECT_TRUE(d.grab().save(bild + QStringLiteral("/grafik_karte.png")));
+        EXPECT_TRUE(d.grab().save(ScreenshotDir() + QStringLiteral("/grafik_karte.png")));
         d.SBApply->click();
         return TScriptedDialogRunner::cFormResult;
     });

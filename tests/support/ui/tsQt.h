@@ -45,11 +45,14 @@ inline QStringList ButtonTexts(QWidget* w)
     return r;
 }
 
-// <build folder>/screenshots (the test binaries live two folders below the build folder); the
-// folder may not exist yet.
+// <build folder>/screenshots (the test binaries live two folders below the build folder), made
+// when it does not exist yet: tests run in any order.
 inline QString ScreenshotDir()
 {
-    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../../screenshots")).absolutePath();
+    const QString Dir =
+        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../../screenshots")).absolutePath();
+    QDir().mkpath(Dir);
+    return Dir;
 }
 
 // Calls f with the modal window as soon as one runs (polling for up to five seconds).

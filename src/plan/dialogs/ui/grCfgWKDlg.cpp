@@ -681,7 +681,8 @@ void TcfgWkDlg::Aktivieren()
         SetzeFarbe(SelClrBtn[k], D.L.Verlauf[k + 1]);
     PruefeVerlaufKnoepfe();
     const TVector2 Null;
-    if (EscSetArea && D.FwkRectA == Null && D.FwkRectB == Null) wkFensterRB->setChecked(true);
+    // A click, not only the check: without a partial area "Wählen" and "mit Rand" go off too.
+    if (EscSetArea && D.FwkRectA == Null && D.FwkRectB == Null) wkFensterRB->click();
     SetzeFarbe(AbsZielFarbeBtn, D.L.AbsBemClr);
     AbsZielStiftFld->SetAsInteger(D.L.AbsBemStift);
     const bool Iso = IsoRB->isChecked();
