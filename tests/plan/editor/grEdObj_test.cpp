@@ -227,10 +227,23 @@ TBrPnt* Brunnen(double x, double y, double z)
     return p;
 }
 
+// What the distance tool shows, for as long as it lives.
 struct TMessung {
     double Wert = 0;
     std::string Txt;
     int Anzeigen = 0;
+
+    TMessung()
+    {
+        SetAbstandAnzeige([this](double w, const std::string& t) {
+            Wert = w;
+            Txt = t;
+            ++Anzeigen;
+        });
+    }
+    ~TMessung() { SetAbstandAnzeige(nullptr); }
+    TMessung(const TMessung&) = delete;
+    TMessung& operator=(const TMessung&) = delete;
 };
 
 } // namespace
@@ -239,11 +252,6 @@ struct TMessung {
 TEST_F(GrEdObj, AbstandZwischenObjekten)
 {
     TMessung m;
-    SetAbstandAnzeige([&m](double w, const std::string& t) {
-        m.Wert = w;
-        m.Txt = t;
-        ++m.Anzeigen;
-    });
     TPlRecCanvas c;
     Scene().Fenster.Canvas = &c;
     auto messe = [&](TVector2 a, TVector2 b) {
@@ -326,7 +334,6 @@ TEST_F(GrEdObj, AbstandZwischenObjekten)
     EXPECT_NEAR(m.Wert, 6, 1e-12);
     BrLst->Clear();
     HlLst->Clear();
-    SetAbstandAnzeige(nullptr);
 }
 
 // Two circles by their relative position (radii 5 and 3 unless noted), single-precision factors
@@ -406,7 +413,6 @@ TEST_F(GrEdObj, AbstandAuswahl)
     WaehleAbstandsObjekt({1e300, -1e300});
     EXPECT_EQ(Abstand.Zaehler, 1);
     Abstand.Init();
-    SetAbstandAnzeige(nullptr);
 }
 
 // The first picked object taken away before the second pick (an undo of its insertion, the
@@ -414,11 +420,6 @@ TEST_F(GrEdObj, AbstandAuswahl)
 TEST_F(GrEdObj, AbstandObjektVorDemZweitenKlickEntfernt)
 {
     TMessung m;
-    SetAbstandAnzeige([&m](double w, const std::string& t) {
-        m.Wert = w;
-        m.Txt = t;
-        ++m.Anzeigen;
-    });
     Abstand.Init();
     Brunnen(10, 10, 8);
     Brunnen(13, 14, 2);
@@ -439,7 +440,6 @@ TEST_F(GrEdObj, AbstandObjektVorDemZweitenKlickEntfernt)
     BrLst->DeleteAndFree(BrLst->Count() - 1);
     EXPECT_EQ(Abstand.Zaehler, 1);
     Abstand.Init();
-    SetAbstandAnzeige(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
