@@ -1349,7 +1349,10 @@ void TObjInspKern::SchreibeKreis(TCircle& c)
     }
     c.SetPP1(LeseVec2(1, 2));
     c.R = Wert(3);
-    c.P1.z = Prj.FilterNN(Wert(4));
+    // A new circle whose depth row is left empty keeps the default depth it was made with: the
+    // window adds it at that depth, and the record must find it there to undo the insertion.
+    const double z = Prj.FilterNN(Wert(4));
+    if (notBad(z) || udAction != udIns) c.P1.z = z;
     if (notBad(Wert(6))) c.Stift = StiftAus(Wert(6));
     c.Farbe = static_cast<std::int32_t>(Farbe);
     if (ModalResult != mrOk) return;

@@ -568,6 +568,14 @@ TEST_F(GrWerkzeug, LinieUndKreisPerDialog)
          {{1, 70}, {2, 20}, {3, 3}},
          {70, 20},
          {3, 0}},
+        // The depth row emptied: the circle keeps the default depth, and undo still finds it.
+        {"Grubenkreis ohne Tiefe",
+         wzGrKreis,
+         [] { return GrLst.get(); },
+         "TGrCircle",
+         {{1, 72}, {2, 22}, {3, 2.5}, {4, cUndef}},
+         {72, 22},
+         {2.5, 0}},
     };
     const TFall* Aktuell = nullptr;
     bool Ok = true;
@@ -604,6 +612,7 @@ TEST_F(GrWerkzeug, LinieUndKreisPerDialog)
             EXPECT_DOUBLE_EQ(k->P1.x, f.A.x);
             EXPECT_DOUBLE_EQ(k->P1.y, f.A.y);
             EXPECT_EQ(k->ClassName(), f.Klasse);
+            EXPECT_TRUE(notBad(k->P1.z));
         }
         else {
             bool gefunden = false;
