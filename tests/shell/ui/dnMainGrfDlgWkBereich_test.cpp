@@ -140,6 +140,33 @@ TEST_F(TGrfDlgTest, EscBeendetDasWaehlenDesWasserkartenbereichs)
     EXPECT_TRUE(geschlossen);
 }
 
+// Esc ends the picking and a second Esc closes the window while the settings still wait for the
+// next press: the window opened again does not bring them up at its first click.
+TEST_F(TGrfDlgTest, EscUndSchliessenLassenKeineEinstellungenZurueck)
+{
+    OeffneProjekt();
+    Runner.MsgAnswers = {mrNo, mrNo};
+    Grafik([&](TGrfDlg& d) -> int {
+        TcfgWkDlg* Form = nullptr;
+        Runner.FormActions.push_back(WaehleBereich(Form));
+        d.miCfgWK->trigger();
+        EXPECT_EQ(GrfState.EditSchritt, 9);
+        QTest::keyClick(d.PaintBox, Qt::Key_Escape);
+        EXPECT_TRUE(GrfState.WkDlgOeffnen);
+        QTest::keyClick(d.PaintBox, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        return TScriptedDialogRunner::cFormResult;
+    });
+    const int n = AnzahlEinstellungen(Runner);
+    Grafik([&](TGrfDlg& d) -> int {
+        EXPECT_FALSE(GrfState.WkDlgOeffnen);
+        MausKlick(d.PaintBox, Pix2Vec({150, 150}));
+        EXPECT_EQ(AnzahlEinstellungen(Runner), n);
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        return mrCancel;
+    });
+}
+
 // A right click while the area is picked drops the picking: no popup, the settings do not come
 // back and wait for no area any more, later clicks do nothing. "Wasserkarte ..." shows the same
 // settings again, and their Cancel restores the map style that was changed before "Wählen".

@@ -502,6 +502,8 @@ TGrfDlg::~TGrfDlg()
     GrfState.EditSchritt = 0;
     GrfState.Werkzeug = 0;
     GrfState.FadenkreuzEin = true;
+    // The water-map settings that waited for the next press go with the window.
+    GrfState.WkDlgOeffnen = false;
     if (GrfDlg == this) GrfDlg = nullptr;
 }
 
