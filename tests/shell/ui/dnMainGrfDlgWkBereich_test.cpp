@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -247,6 +248,64 @@ TEST_F(TGrfDlgTest, EinstellungenAusDemMenueBeendenDasWaehlen)
         EXPECT_EQ(GrfState.EditSchritt, 0);
         EXPECT_FALSE(Wk2DOpt.Teilbereich);
         EXPECT_EQ(VersteckteEinstellungen(), nullptr);
+        return mrCancel;
+    });
+}
+
+// The area is picked only in the plan view: over the section the settings offer neither
+// "Teilbereich" nor "Wählen", whether they are the form kept hidden by a dropped picking or a new
+// one for a map that already has its area. Clicks in the section pick nothing.
+TEST_F(TGrfDlgTest, ImSchnittWirdKeinWasserkartenbereichGewaehlt)
+{
+    OeffneProjekt();
+    Runner.MsgAnswers = {mrNo};
+    Grafik([&](TGrfDlg& d) -> int {
+        QWidget* w = d.PaintBox;
+        const auto ImSchnitt = [&](TcfgWkDlg* Erwartet) {
+            d.SBSchnitt->click();
+            EXPECT_TRUE(GrfState.istSchnitt());
+            TcfgWkDlg* Form = nullptr;
+            Runner.FormActions.push_back([&](QDialog& f) -> int {
+                Form = dynamic_cast<TcfgWkDlg*>(&f);
+                if (!Form) return mrCancel;
+                EXPECT_FALSE(Form->wkTeilBerRB->isEnabled());
+                EXPECT_FALSE(Form->SelTeilBerBtn->isEnabled());
+                return mrCancel;
+            });
+            d.miCfgWK->trigger();
+            EXPECT_NE(Form, nullptr);
+            if (Erwartet) {
+                EXPECT_EQ(Form, Erwartet);
+            }
+            EXPECT_EQ(GrfState.EditSchritt, 0);
+            const int n = AnzahlEinstellungen(Runner);
+            MausKlick(w, Pix2Vec({100, 100}));
+            MausKlick(w, Pix2Vec({300, 250}));
+            EXPECT_EQ(AnzahlEinstellungen(Runner), n);
+            d.SBSchnitt->click();
+            EXPECT_TRUE(GrfState.istAufsicht());
+        };
+        // The form hidden by a right click.
+        TcfgWkDlg* Form = nullptr;
+        Runner.FormActions.push_back(WaehleBereich(Form));
+        d.miCfgWK->trigger();
+        MausKlick(w, Pix2Vec({200, 180}), Qt::RightButton);
+        EXPECT_EQ(VersteckteEinstellungen(), Form);
+        ImSchnitt(Form);
+        EXPECT_FALSE(Wk2DOpt.Teilbereich);
+
+        // A map with its area: a new form over the section.
+        Runner.FormActions.push_back(WaehleBereich(Form));
+        d.miCfgWK->trigger();
+        Runner.FormActions.push_back([](QDialog&) -> int { return mrOk; });
+        MausKlick(w, Pix2Vec({100, 100}));
+        MausKlick(w, Pix2Vec({300, 250}));
+        EXPECT_TRUE(Wk2DOpt.Teilbereich);
+        const TVector2 A = Wk2DOpt.wkRectA, B = Wk2DOpt.wkRectB;
+        ImSchnitt(nullptr);
+        EXPECT_TRUE(Wk2DOpt.Teilbereich);
+        EXPECT_EQ(Wk2DOpt.wkRectA, A);
+        EXPECT_EQ(Wk2DOpt.wkRectB, B);
         return mrCancel;
     });
 }

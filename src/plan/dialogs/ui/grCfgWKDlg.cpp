@@ -387,10 +387,9 @@ TcfgWkDlg::TcfgWkDlg(double MaxBrTiefe, bool PlanAnsicht)
     if (QAbstractButton* b = isoTxtGrp->button(static_cast<int>(Wk2DOpt.WkTxt))) b->setChecked(true);
     MarkhAbsChk->setEnabled(Iso);
     (Wk2DOpt.Teilbereich ? wkTeilBerRB : wkFensterRB)->setChecked(true);
-    SelTeilBerBtn->setEnabled(Wk2DOpt.Teilbereich);
     RandChk->setEnabled(Wk2DOpt.Teilbereich);
     RandChk->setChecked(Wk2DOpt.mitRand);
-    wkTeilBerRB->setEnabled(PlanAnsicht);
+    SetzeAnsicht(PlanAnsicht);
     (Wk2DOpt.RasterId == 1 ? FeinRB : Wk2DOpt.RasterId == 2 ? MittelRB : GrobRB)->setChecked(true);
     (Wk2DOpt.WkBeharr ? WkBeharrRB : WkZeitRB)->setChecked(true);
     WkTagFld->SetAsExtended(Wk2DOpt.WkTag);
@@ -609,6 +608,13 @@ TcfgWkDlg::TcfgWkDlg(double MaxBrTiefe, bool PlanAnsicht)
 void TcfgWkDlg::SetzeSeite(int Seite)
 {
     Seiten->setCurrentIndex(std::clamp(Seite, 0, 2));
+}
+
+void TcfgWkDlg::SetzeAnsicht(bool PlanAnsicht)
+{
+    // Corners clicked in the section would be distances along the line and heights.
+    wkTeilBerRB->setEnabled(PlanAnsicht);
+    SelTeilBerBtn->setEnabled(PlanAnsicht && wkTeilBerRB->isChecked());
 }
 
 TCfgWkFelder TcfgWkDlg::FeldWerte() const

@@ -40,6 +40,9 @@ class TcfgWkDlg : public TDnDialog {
     bool GetChanged() const { return D.GetChanged(FeldWerte()); }
     // Pages: 0 "Allgemein", 1 "Bereiche", 2 "Farbverlauf".
     void SetzeSeite(int Seite);
+    // The view the form is shown over: a partial area is chosen and picked only in the plan view
+    // (a form kept hidden from the plan view may be shown again over the section).
+    void SetzeAnsicht(bool PlanAnsicht);
     // The page shown when the last dialog closed (0 at program start).
     static int GemerktSeite();
 

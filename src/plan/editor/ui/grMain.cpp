@@ -1543,6 +1543,7 @@ bool TGrfDlg::ZeigeCfgWkDlg(int Seite)
     // Cancel still restores the settings it started from).
     if (!FCfgWkDlg) FCfgWkDlg = std::make_unique<TcfgWkDlg>(BrLst->getMaxTiefe(), GrfState.istAufsicht());
     GrfState.WkDlgOeffnen = false;
+    FCfgWkDlg->SetzeAnsicht(GrfState.istAufsicht());
     if (Seite == 1) FCfgWkDlg->SetzeSeite(0);
     if (Seite == 2) FCfgWkDlg->SetzeSeite(1);
     const int r = ExecKind(*FCfgWkDlg);
