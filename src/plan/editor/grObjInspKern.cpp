@@ -644,6 +644,12 @@ TVector3 TObjInspKern::LeseVec3(int a, int b, int c) const
     return TVector3(Wert(a), Wert(b), c > 0 ? Prj.FilterNN(Wert(c)) : cUndef);
 }
 
+double TObjInspKern::TiefeAus(int i, double Bisher) const
+{
+    const double z = Prj.FilterNN(Wert(i));
+    return notBad(z) ? z : Bisher;
+}
+
 TVector2 TObjInspKern::LeseEndpunkt(const TVector2& B, int a, int b) const
 {
     if (!isRelativ) return LeseVec2(a, b);
@@ -1210,7 +1216,7 @@ bool TObjInspKern::SchreibeSiLine(TSiLine& s)
         UndoRec.ExtVar = s.BrS;
         UndoStack.Push(UndoRec);
     }
-    const double z = Prj.FilterNN(Wert(3));
+    const double z = TiefeAus(3, s.P1.z);
     const TVector2 a = LeseVec2(1, 2);
     s.P1 = TVector3(a.x, a.y, z);
     const TVector2 e = LeseEndpunkt(a, 4, 5);
@@ -1307,9 +1313,9 @@ bool TObjInspKern::SchreibeLinie(TLine& l)
         UndoRec.Farbe = static_cast<TColor>(l.Farbe);
         UndoStack.Push(UndoRec);
     }
-    const TVector3 a = LeseVec3(1, 2, 3);
+    const TVector3 a(Wert(1), Wert(2), TiefeAus(3, l.P1.z));
     const TVector2 e = LeseEndpunkt(TVector2(a.x, a.y), 4, 5);
-    const TVector3 b(e.x, e.y, Prj.FilterNN(Wert(6)));
+    const TVector3 b(e.x, e.y, TiefeAus(6, l.P2.z));
     // A turned line keeps its direction flag.
     const bool Gedreht = l.Turned;
     l.Init(a, b);
@@ -1349,10 +1355,9 @@ void TObjInspKern::SchreibeKreis(TCircle& c)
     }
     c.SetPP1(LeseVec2(1, 2));
     c.R = Wert(3);
-    // A new circle whose depth row is left empty keeps the default depth it was made with: the
-    // window adds it at that depth, and the record must find it there to undo the insertion.
-    const double z = Prj.FilterNN(Wert(4));
-    if (notBad(z) || udAction != udIns) c.P1.z = z;
+    // An empty depth row keeps the depth: a new circle the default depth it was made with, at which
+    // the window adds it and the insertion's record finds it again.
+    c.P1.z = TiefeAus(4, c.P1.z);
     if (notBad(Wert(6))) c.Stift = StiftAus(Wert(6));
     c.Farbe = static_cast<std::int32_t>(Farbe);
     if (ModalResult != mrOk) return;

@@ -972,3 +972,43 @@ TEST_F(GrObjInsp, SchlechteEingabenLinienUndKreise)
     EXPECT_EQ(si->P2.z, 7);
     EXPECT_EQ(si->BrS, 0.755);
 }
+
+// A depth row emptied: the pit or auxiliary line, the circle or the slot keeps its depth while the
+// other rows are written; none of them goes on without a depth (a slot's would turn the slots' mean
+// depth into nonsense).
+TEST_F(GrObjInsp, LeereTiefenzeileBehaeltDieTiefe)
+{
+    Prj.Opt.BrT = 4;
+    ErsetzeBrLst(4);
+    auto c = std::make_unique<TGrCircle>();
+    c->Init(TVector3(20, 20, 3), 5);
+    auto* kr = c.get();
+    GrLst->Insert(std::move(c));
+    struct TFall {
+        TLineArc* Linie; // nullptr: the circle
+        std::vector<int> Tiefen;
+    };
+    const TFall Faelle[] = {
+        {NeueLinie<TGrLine>(*GrLst, {0, 0, 4}, {10, 0, 5}), {3, 6}},
+        {NeueLinie<THlLine>(*HlLst, {0, 5, 1}, {10, 5, 2}), {3, 6}},
+        {NeueLinie<TSiLine>(*BrLst, {0, 20, 6}, {10, 20, 6}), {3}},
+        {nullptr, {4}},
+    };
+    for (const TFall& f : Faelle) {
+        TGraphicPnt* o = f.Linie != nullptr ? static_cast<TGraphicPnt*>(f.Linie) : kr;
+        SCOPED_TRACE(o->ClassName());
+        const double z1 = o->P1.z, z2 = f.Linie != nullptr ? f.Linie->P2.z : cUndef;
+        const double x = o->P1.x + 1;
+        TObjInspKern K;
+        Zeige(K, o);
+        K.Eingabe(1, x);
+        for (const int i : f.Tiefen)
+            K.Eingabe(i, cUndef);
+        ASSERT_TRUE(K.TBApplyClick(false));
+        EXPECT_EQ(o->P1.x, x);
+        EXPECT_EQ(o->P1.z, z1);
+        if (f.Linie != nullptr) {
+            EXPECT_EQ(f.Linie->P2.z, z2);
+        }
+    }
+}
