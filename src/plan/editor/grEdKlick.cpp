@@ -775,9 +775,25 @@ void EditAktionReset()
     FensterRefresh();
 }
 
+namespace {
+
+std::function<void()> GWkBereichAbgebrochen;
+
+} // namespace
+
+void SetWkBereichAbgebrochen(std::function<void()> f)
+{
+    GWkBereichAbgebrochen = std::move(f);
+}
+
 void BeendeEditAktion()
 {
     TGrfState& G = GrfState;
+    if (G.EditSchritt == 9 || G.EditSchritt == 10) {
+        // The area of the water map was being picked: its settings come back at the next press.
+        G.WkDlgOeffnen = true;
+        if (GWkBereichAbgebrochen) GWkBereichAbgebrochen();
+    }
     if (G.EditSchritt != 0) {
         if (G.Werkzeug != wzZiehen && GummiDa()) Gummi();
         const TWerkzeug* w = Werkzeug(G.Werkzeug);

@@ -134,6 +134,10 @@ void SetRechteckEingabe(TRechteckEingabe f);
 // Return with a rectangle tool (6, 22): the rectangle entered on the input's rectangle page, its
 // four lines as one undo group.
 void NeuesRechteckPerDialog(const TVector2& P);
+// The water-map settings told that the picking of their area ended without a rectangle (Esc, a
+// tool chosen, the view switched); they come back at the next press in the drawing.
+void SetWkBereichAbgebrochen(std::function<void()> f);
+
 // The window's input for an object of a list, edited in place (the object inspector in edit mode,
 // ActPnt the point the Return key was given at); true after OK (the inspector has recorded the
 // change).

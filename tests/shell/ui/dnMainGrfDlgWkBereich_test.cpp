@@ -168,9 +168,10 @@ TEST_F(TGrfDlgTest, EscUndSchliessenLassenKeineEinstellungenZurueck)
     });
 }
 
-// A right click while the area is picked drops the picking: no popup, the settings do not come
-// back and wait for no area any more, later clicks do nothing. "Wasserkarte ..." shows the same
-// settings again, and their Cancel restores the map style that was changed before "Wählen".
+// A right click while the area is picked drops the picking and the settings, as their Cancel: no
+// popup, the map style changed before "Wählen" is back, later clicks do nothing. "Wasserkarte ..."
+// then starts from the settings as they are now, so a change made since (a moved drawing moves
+// the map's area) is not overwritten by what a hidden form held.
 TEST_F(TGrfDlgTest, RechtsklickBrichtDasWaehlenDesWasserkartenbereichsAb)
 {
     OeffneProjekt();
@@ -178,30 +179,21 @@ TEST_F(TGrfDlgTest, RechtsklickBrichtDasWaehlenDesWasserkartenbereichsAb)
     const TWkStil Stil = Wk2DOpt.WkStil;
     Grafik([&](TGrfDlg& d) -> int {
         QWidget* w = d.PaintBox;
-        TcfgWkDlg* Form = nullptr;
-        Runner.FormActions.push_back(WaehleBereich(
-            Form, [](TcfgWkDlg& f) { (Wk2DOpt.WkStil == msIsoGrf ? f.BlockRB : f.IsoRB)->click(); }));
-        d.miCfgWK->trigger();
-        EXPECT_NE(Wk2DOpt.WkStil, Stil);
         for (const int Ecken : {0, 1}) {
-            if (Ecken == 1) {
-                Runner.FormActions.push_back(WaehleBereich(Form));
-                d.miCfgWK->trigger();
-                MausKlick(w, Pix2Vec({100, 100}));
-            }
+            TcfgWkDlg* Form = nullptr;
+            Runner.FormActions.push_back(WaehleBereich(
+                Form, [](TcfgWkDlg& f) { (Wk2DOpt.WkStil == msIsoGrf ? f.BlockRB : f.IsoRB)->click(); }));
+            d.miCfgWK->trigger();
+            EXPECT_NE(Wk2DOpt.WkStil, Stil);
+            if (Ecken == 1) MausKlick(w, Pix2Vec({100, 100}));
             EXPECT_EQ(GrfState.EditSchritt, 9 + Ecken);
             const int n = AnzahlEinstellungen(Runner);
             MausKlick(w, Pix2Vec({200, 180}), Qt::RightButton);
             EXPECT_EQ(GrfState.EditSchritt, 0);
             EXPECT_FALSE(GrfState.WkDlgOeffnen);
             EXPECT_FALSE(d.puGrf->isVisible());
-            EXPECT_EQ(AnzahlEinstellungen(Runner), n) << Ecken;
-            TcfgWkDlg* versteckt = VersteckteEinstellungen();
-            EXPECT_EQ(versteckt, Form);
-            if (versteckt) {
-                EXPECT_FALSE(versteckt->isVisible());
-                EXPECT_EQ(versteckt->result(), 0);
-            }
+            EXPECT_EQ(Wk2DOpt.WkStil, Stil) << Ecken;
+            EXPECT_EQ(VersteckteEinstellungen(), nullptr) << Ecken;
             MausKlick(w, Pix2Vec({150, 150}));
             EXPECT_EQ(AnzahlEinstellungen(Runner), n);
             EXPECT_EQ(GrfState.EditSchritt, 0);
@@ -209,14 +201,47 @@ TEST_F(TGrfDlgTest, RechtsklickBrichtDasWaehlenDesWasserkartenbereichsAb)
         }
         EXPECT_FALSE(Wk2DOpt.Teilbereich);
 
+        // The area changed after the dropped picking stays what OK writes.
+        Wk2DOpt.Teilbereich = true;
+        Wk2DOpt.wkRectA = TVector2(5, 30);
+        Wk2DOpt.wkRectB = TVector2(25, 10);
+        Runner.FormActions.push_back([](QDialog&) -> int { return mrOk; });
+        d.miCfgWK->trigger();
+        EXPECT_TRUE(Wk2DOpt.Teilbereich);
+        EXPECT_EQ(Wk2DOpt.wkRectA.x, 5);
+        EXPECT_EQ(Wk2DOpt.wkRectA.y, 30);
+        EXPECT_EQ(Wk2DOpt.wkRectB.x, 25);
+        EXPECT_EQ(Wk2DOpt.wkRectB.y, 10);
+        EXPECT_EQ(VersteckteEinstellungen(), nullptr);
+        return mrCancel;
+    });
+}
+
+// A tool chosen while the area is picked ends the picking as Esc does: the next press in the
+// drawing brings the same settings back.
+TEST_F(TGrfDlgTest, WerkzeugBeendetDasWaehlenDesWasserkartenbereichs)
+{
+    OeffneProjekt();
+    Runner.MsgAnswers = {mrNo};
+    Grafik([&](TGrfDlg& d) -> int {
+        TcfgWkDlg* Form = nullptr;
+        Runner.FormActions.push_back(WaehleBereich(Form));
+        d.miCfgWK->trigger();
+        MausKlick(d.PaintBox, Pix2Vec({100, 100}));
+        EXPECT_EQ(GrfState.EditSchritt, 10);
+        d.TBHlLine->click();
+        EXPECT_EQ(GrfState.EditSchritt, 0);
+        EXPECT_TRUE(GrfState.WkDlgOeffnen);
+        const int n = AnzahlEinstellungen(Runner);
         Runner.FormActions.push_back([&](QDialog& f) -> int {
             EXPECT_EQ(&f, Form);
+            EXPECT_TRUE(Form && Form->EscSetArea);
             return mrCancel;
         });
-        d.miCfgWK->trigger();
-        EXPECT_EQ(Wk2DOpt.WkStil, Stil);
+        MausKlick(d.PaintBox, Pix2Vec({150, 150}));
+        EXPECT_EQ(AnzahlEinstellungen(Runner), n + 1);
+        EXPECT_FALSE(GrfState.WkDlgOeffnen);
         EXPECT_EQ(VersteckteEinstellungen(), nullptr);
-        EXPECT_EQ(GrfState.EditSchritt, 0);
         return mrCancel;
     });
 }
@@ -285,11 +310,12 @@ TEST_F(TGrfDlgTest, ImSchnittWirdKeinWasserkartenbereichGewaehlt)
             d.SBSchnitt->click();
             EXPECT_TRUE(GrfState.istAufsicht());
         };
-        // The form hidden by a right click.
+        // The form left hidden by Esc, waiting for the next press.
         TcfgWkDlg* Form = nullptr;
         Runner.FormActions.push_back(WaehleBereich(Form));
         d.miCfgWK->trigger();
-        MausKlick(w, Pix2Vec({200, 180}), Qt::RightButton);
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_TRUE(GrfState.WkDlgOeffnen);
         EXPECT_EQ(VersteckteEinstellungen(), Form);
         ImSchnitt(Form);
         EXPECT_FALSE(Wk2DOpt.Teilbereich);

@@ -490,6 +490,7 @@ TGrfDlg::~TGrfDlg()
     SetObjektEingabe(nullptr);
     SetRechteckEingabe(nullptr);
     SetObjektBearbeitung(nullptr);
+    SetWkBereichAbgebrochen(nullptr);
     if (AbsenkBitmap) {
         AbsenkBitmap->ReleaseCanvas();
         AbsenkBitmap->Fill(clWhite);
@@ -1218,11 +1219,15 @@ bool TGrfDlg::eventFilter(QObject* o, QEvent* e)
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::RightButton && (GrfState.EditSchritt == 9 || GrfState.EditSchritt == 10) &&
             !FHelpMode) {
-            // A right click drops the picking: the settings stay hidden, no longer waiting for an
-            // area, until they are opened again.
+            // A right click drops the picking and the settings with it, as their Cancel would: a
+            // form left hidden would later write back what it held then, over changes made since
+            // (a moved drawing moves the map's area).
             GrfState.WkDlgOeffnen = false;
             GrfState.EditSchritt = 0;
-            if (FCfgWkDlg) FCfgWkDlg->setResult(0);
+            if (FCfgWkDlg) {
+                FCfgWkDlg->done(mrCancel);
+                FCfgWkDlg.reset();
+            }
             BeendeEditAktion();
             PaintBoxPaint();
             ZeigeMausKoordinaten();
@@ -1539,8 +1544,8 @@ bool TGrfDlg::ZeigeCfgWkDlg(int Seite)
         GrfState.EditSchritt = 0;
         PaintBoxPaint();
     }
-    // A form left hidden by a dropped area picking comes back with what was entered in it (its
-    // Cancel still restores the settings it started from).
+    // A form hidden while its area is picked (or after Esc, a tool or a view switch ended the
+    // picking) comes back with what was entered in it; its Cancel restores what it started from.
     if (!FCfgWkDlg) FCfgWkDlg = std::make_unique<TcfgWkDlg>(BrLst->getMaxTiefe(), GrfState.istAufsicht());
     GrfState.WkDlgOeffnen = false;
     FCfgWkDlg->SetzeAnsicht(GrfState.istAufsicht());

@@ -136,6 +136,9 @@ void TGrfDlg::VerbindeWerkzeuge()
     SBMoveView->setCheckable(true);
     for (QToolButton* b : Werkzeugknoepfe())
         Verdrahte(b, [this, b] { ToolBtnClick(b); });
+    SetWkBereichAbgebrochen([this] {
+        if (FCfgWkDlg) FCfgWkDlg->EscSetArea = true;
+    });
     SetObjektEingabe([this](TGraphicObj& o) {
         TObjInsp& I = ObjInspekt(this);
         I.Kern.udAction = udIns;
@@ -488,13 +491,7 @@ bool TGrfDlg::FormKeyDown(QKeyEvent* e)
         break;
     }
     case Qt::Key_Escape:
-        if (G.Werkzeug != 0 || G.EditSchritt == 9 || G.EditSchritt == 10) {
-            if (G.EditSchritt == 9 || G.EditSchritt == 10) {
-                G.WkDlgOeffnen = true;
-                if (FCfgWkDlg) FCfgWkDlg->EscSetArea = true;
-            }
-            BeendeEditAktion();
-        }
+        if (G.Werkzeug != 0 || G.EditSchritt == 9 || G.EditSchritt == 10) BeendeEditAktion();
         break;
     case Qt::Key_Space:
         if (G.istAufsicht() && G.EditSchritt == 0) {
