@@ -644,6 +644,11 @@ TVector3 TObjInspKern::LeseVec3(int a, int b, int c) const
     return TVector3(Wert(a), Wert(b), c > 0 ? Prj.FilterNN(Wert(c)) : cUndef);
 }
 
+TVector3 TObjInspKern::LeseVec3(int a, int b, int c, double Bisher) const
+{
+    return TVector3(Wert(a), Wert(b), TiefeAus(c, Bisher));
+}
+
 double TObjInspKern::TiefeAus(int i, double Bisher) const
 {
     const double z = Prj.FilterNN(Wert(i));
@@ -1066,8 +1071,10 @@ bool TObjInspKern::SchreibeDimPnt(TDimPnt& p)
         UndoRec.ExtVar = p.P1.z;
         UndoStack.Push(UndoRec);
     }
-    const TVector3 neu = LeseVec3(1, 2, 7);
-    p.P1 = TVector3(neu.x, neu.y, istBad(Wert(7)) ? p.P1.z : neu.z);
+    // An empty target row keeps the target, and so does a height the project cannot convert (heights
+    // shown as NN without ground or rest water level): a point has no undefined target (0 is the
+    // one that means none), it would go into the inflow and the check with -1.7e308.
+    p.P1 = LeseVec3(1, 2, 7, p.P1.z);
     p.SetLabelStr(BeschrText);
     if (udAction == udIns) PushKopie(std::make_unique<TDimPnt>(), p, DpLst.get(), lyDPnt);
     return true;
@@ -1147,7 +1154,7 @@ bool TObjInspKern::SchreibeSpLine(TSpLine& s)
         s.P1 = TVector3(Wert(1), Wert(2), GrfOpt.BrTiefe);
         GrfState.StartPkt = s.GetPP1();
         const TVector2 e = LeseEndpunkt(GrfState.StartPkt, 4, 5);
-        s.P2 = TVector3(e.x, e.y, Prj.FilterNN(Wert(6)));
+        s.P2 = TVector3(e.x, e.y, TiefeAus(6, s.P2.z));
         FensterNachricht(fcLinieWeiter, 0, true);
         return true;
     }
@@ -1160,15 +1167,17 @@ bool TObjInspKern::SchreibeSpLine(TSpLine& s)
         UndoRec.Q = s.P2;
         UndoRec.Txt = s.GetLabelStr();
         UndoRec.ExtVar = s.SpFDist;
-        const TVector3 a = LeseVec3(1, 2, 3);
+        const TVector3 a = LeseVec3(1, 2, 3, s.P1.z);
         const TVector2 e = LeseEndpunkt(TVector2(a.x, a.y), 4, 5);
         s.P1 = a;
         s.P2 = TVector3(e.x, e.y, a.z);
         UndoStack.Push(UndoRec);
     }
     else {
+        // A depth row left empty keeps the default depth of the new string, at which the filters
+        // put it; the insertion's record must find it there again.
         auto k = std::make_unique<TSpLine>();
-        k->P1 = LeseVec3(1, 2, 3);
+        k->P1 = LeseVec3(1, 2, 3, s.P1.z);
         k->SetPP2(LeseEndpunkt(k->GetPP1(), 4, 5));
         s.P1 = k->P1;
         s.P2 = k->P2;
@@ -1313,7 +1322,7 @@ bool TObjInspKern::SchreibeLinie(TLine& l)
         UndoRec.Farbe = static_cast<TColor>(l.Farbe);
         UndoStack.Push(UndoRec);
     }
-    const TVector3 a(Wert(1), Wert(2), TiefeAus(3, l.P1.z));
+    const TVector3 a = LeseVec3(1, 2, 3, l.P1.z);
     const TVector2 e = LeseEndpunkt(TVector2(a.x, a.y), 4, 5);
     const TVector3 b(e.x, e.y, TiefeAus(6, l.P2.z));
     // A turned line keeps its direction flag.

@@ -171,9 +171,12 @@ class TObjInspKern {
     double Wert(int i) const;
     TVector2 LeseVec2(int a, int b) const;
     TVector3 LeseVec3(int a, int b, int c) const; // c 0: no depth row
-    // The depth of row i (converted back through FilterNN) for a line, circle or slot: an empty row,
-    // or a height the project cannot convert, keeps Bisher; such an object never has no depth.
+    // The depth of row i (converted back through FilterNN) for a line, circle, slot, wellpoint string
+    // or the target of a dimensioning point: an empty row, or a height the project cannot convert,
+    // keeps Bisher; such an object never has no depth.
     double TiefeAus(int i, double Bisher) const;
+    // Rows a, b and the depth of row c as TiefeAus gives it.
+    TVector3 LeseVec3(int a, int b, int c, double Bisher) const;
     TVector2 LeseEndpunkt(const TVector2& B, int a, int b) const;
     bool PunkteGleich(int A, int B) const;
 

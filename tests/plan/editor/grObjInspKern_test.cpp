@@ -973,42 +973,90 @@ TEST_F(GrObjInsp, SchlechteEingabenLinienUndKreise)
     EXPECT_EQ(si->BrS, 0.755);
 }
 
-// A depth row emptied: the pit or auxiliary line, the circle or the slot keeps its depth while the
-// other rows are written; none of them goes on without a depth (a slot's would turn the slots' mean
-// depth into nonsense).
+// A depth row emptied, or a height typed that the project cannot convert (heights as NN without
+// ground level, where the display-only depth rows of strings and well lines show empty): lines,
+// circles, slots, wellpoint strings, well lines and dimensioning points keep their depth, a new one
+// its default depth, while the other rows are written. None of them goes on without a depth: a
+// slot's would turn the slots' mean depth into nonsense, a dimensioning point's its inflow, and the
+// record of a new string would not find the string to undo its insertion.
 TEST_F(GrObjInsp, LeereTiefenzeileBehaeltDieTiefe)
 {
-    Prj.Opt.BrT = 4;
-    ErsetzeBrLst(4);
-    auto c = std::make_unique<TGrCircle>();
-    c->Init(TVector3(20, 20, 3), 5);
-    auto* kr = c.get();
-    GrLst->Insert(std::move(c));
+    std::unique_ptr<TGraphicPnt> Neu; // a new string, listed by the tool only on OK
+    auto neuerStrang = [&Neu] {
+        auto s = std::make_unique<TSpLine>();
+        s->SetPP1({0, 0});
+        s->SetPP2({10, 0});
+        Neu = std::move(s);
+        return Neu.get();
+    };
     struct TFall {
-        TLineArc* Linie; // nullptr: the circle
+        std::uint8_t BrT;
+        std::function<TGraphicPnt*()> Obj;
         std::vector<int> Tiefen;
     };
     const TFall Faelle[] = {
-        {NeueLinie<TGrLine>(*GrLst, {0, 0, 4}, {10, 0, 5}), {3, 6}},
-        {NeueLinie<THlLine>(*HlLst, {0, 5, 1}, {10, 5, 2}), {3, 6}},
-        {NeueLinie<TSiLine>(*BrLst, {0, 20, 6}, {10, 20, 6}), {3}},
-        {nullptr, {4}},
+        {4,
+         [] {
+             return NeueLinie<TGrLine>(*GrLst, {0, 0, 4}, {10, 0, 5});
+         },
+         {3, 6}},
+        {4,
+         [] {
+             return NeueLinie<THlLine>(*HlLst, {0, 5, 1}, {10, 5, 2});
+         },
+         {3, 6}},
+        {4,
+         [] {
+             return NeueLinie<TSiLine>(*BrLst, {0, 20, 6}, {10, 20, 6});
+         },
+         {3}},
+        {4,
+         [] {
+             auto c = std::make_unique<TGrCircle>();
+             c->Init(TVector3(20, 20, 3), 5);
+             auto* kr = c.get();
+             GrLst->Insert(std::move(c));
+             return kr;
+         },
+         {4}},
+        {1, [] { return NeuerPunkt<TDimPnt>(*DpLst, 2, 2, 3); }, {7}},
+        {3, neuerStrang, {3, 6}}, // a new wellpoint string
+        {1, neuerStrang, {3, 6}}, // a well line of the well-line tool
     };
-    for (const TFall& f : Faelle) {
-        TGraphicPnt* o = f.Linie != nullptr ? static_cast<TGraphicPnt*>(f.Linie) : kr;
-        SCOPED_TRACE(o->ClassName());
-        const double z1 = o->P1.z, z2 = f.Linie != nullptr ? f.Linie->P2.z : cUndef;
-        const double x = o->P1.x + 1;
-        TObjInspKern K;
-        Zeige(K, o);
-        K.Eingabe(1, x);
-        for (const int i : f.Tiefen)
-            K.Eingabe(i, cUndef);
-        ASSERT_TRUE(K.TBApplyClick(false));
-        EXPECT_EQ(o->P1.x, x);
-        EXPECT_EQ(o->P1.z, z1);
-        if (f.Linie != nullptr) {
-            EXPECT_EQ(f.Linie->P2.z, z2);
+    for (const bool NN : {false, true})
+        for (const TFall& f : Faelle) {
+            Prj.Opt.mitNN = NN;
+            Prj.GwL.OkG = NN ? cUndef : 100;
+            Prj.GwL.TSt = NN ? cUndef : 20;
+            Prj.Opt.BrT = f.BrT;
+            ErsetzeBrLst(f.BrT);
+            UndoStack.Clear();
+            TGraphicPnt* o = f.Obj();
+            auto* Linie = dynamic_cast<TLineArc*>(o);
+            SCOPED_TRACE(std::string(o->ClassName()) + (NN ? " NN" : "") + " BrT " + std::to_string(f.BrT));
+            const double z1 = o->P1.z, z2 = Linie != nullptr ? Linie->P2.z : cUndef;
+            const double x = o->P1.x + 1;
+            TObjInspKern K;
+            Zeige(K, o, Neu ? udIns : udEdit);
+            K.Eingabe(1, x);
+            for (const int i : f.Tiefen)
+                if (K.Zeile[i].Editierbar) K.Eingabe(i, NN ? 95 : cUndef);
+            ASSERT_TRUE(K.TBApplyClick(false));
+            EXPECT_EQ(o->P1.x, x);
+            EXPECT_EQ(o->P1.z, z1);
+            if (Linie != nullptr) {
+                EXPECT_EQ(Linie->P2.z, z2);
+            }
+            if (Neu) {
+                // The tool adds a new string on OK (a well line only sets its wells): undo removes
+                // it again.
+                TGraphicLst* L = GetObjLst(o);
+                const int n = L->Count();
+                if (UndoStack.Count() > 0) L->Add(std::move(Neu));
+                while (UndoStack.Count() > 0)
+                    UndoSchritt();
+                EXPECT_EQ(L->Count(), n);
+                Neu.reset();
+            }
         }
-    }
 }
