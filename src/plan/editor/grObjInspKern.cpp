@@ -661,6 +661,15 @@ TVector2 TObjInspKern::LeseEndpunkt(const TVector2& B, int a, int b) const
     return TVector2(B.x + Wert(a), B.y + Wert(b));
 }
 
+bool TObjInspKern::KoordinateLeer() const
+{
+    for (int i = 1; i <= 12; ++i) {
+        const TInspZeile& z = Zeile[i];
+        if (z.Sichtbar && z.Editierbar && z.Maske == cXMaske && istBad(z.Wert)) return true;
+    }
+    return false;
+}
+
 bool TObjInspKern::PunkteGleich(int A, int B) const
 {
     if (isRelativ) return Zeile[B].Wert == 0;
@@ -955,11 +964,19 @@ bool TObjInspKern::TBApplyClick(bool Speichern)
         ModalResult = 0;
         return false;
     }
+    TGraphicObj* o = inspObj;
+    // A point or a line without a coordinate has no place: the row would be written as x or y
+    // -1.7e308, which every distance to a well and every drawdown would take in without a word.
+    // Like two equal ends, it beeps and the dialog stays open.
+    if (o != nullptr && KoordinateLeer()) {
+        Piep();
+        ModalResult = 0;
+        return false;
+    }
     const bool geaendert = IrgendwasGeaendert();
     if (geaendert) GrfState.SetChanged();
     UndoRec.Action = udAction;
     bool ok = true;
-    TGraphicObj* o = inspObj;
     bool LinienArt = false;
     if (GrfState.EditSchritt == 4 && o == nullptr) {
         if (Wert(3) == 0 || Wert(4) == 0) {

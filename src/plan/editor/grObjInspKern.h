@@ -179,6 +179,8 @@ class TObjInspKern {
     TVector3 LeseVec3(int a, int b, int c, double Bisher) const;
     TVector2 LeseEndpunkt(const TVector2& B, int a, int b) const;
     bool PunkteGleich(int A, int B) const;
+    // An x or y row of the object (or its Δ row) that may be edited is empty.
+    bool KoordinateLeer() const;
 
     // --- The user's input ----------------------------------------------------------------
     // The user types x into row i (cUndef empties it): the value as the row shows it, the change

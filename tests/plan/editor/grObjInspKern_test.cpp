@@ -84,6 +84,16 @@ class GrObjInsp : public GrObjTest {
         return s;
     }
 
+    // A pit circle around (20, 20) at depth 3, radius 5, in the pit-line list.
+    static TGraphicPnt* NeuerGrubenkreis()
+    {
+        auto c = std::make_unique<TGrCircle>();
+        c->Init(TVector3(20, 20, 3), 5);
+        auto* kr = c.get();
+        GrLst->Insert(std::move(c));
+        return kr;
+    }
+
     static void Zeige(TObjInspKern& K, TGraphicObj* o, TUndoAction a = udEdit)
     {
         K.udAction = a;
@@ -1010,15 +1020,7 @@ TEST_F(GrObjInsp, LeereTiefenzeileBehaeltDieTiefe)
              return NeueLinie<TSiLine>(*BrLst, {0, 20, 6}, {10, 20, 6});
          },
          {3}},
-        {4,
-         [] {
-             auto c = std::make_unique<TGrCircle>();
-             c->Init(TVector3(20, 20, 3), 5);
-             auto* kr = c.get();
-             GrLst->Insert(std::move(c));
-             return kr;
-         },
-         {4}},
+        {4, NeuerGrubenkreis, {4}},
         {1, [] { return NeuerPunkt<TDimPnt>(*DpLst, 2, 2, 3); }, {7}},
         {3, neuerStrang, {3, 6}}, // a new wellpoint string
         {1, neuerStrang, {3, 6}}, // a well line of the well-line tool
@@ -1059,4 +1061,88 @@ TEST_F(GrObjInsp, LeereTiefenzeileBehaeltDieTiefe)
                 Neu.reset();
             }
         }
+}
+
+// An x or y row (or a Δ row) left empty: every kind beeps, stays open and writes nothing, where it
+// would have put the object at -1.7e308; filled, the same dialog writes.
+TEST_F(GrObjInsp, LeereKoordinatePiepst)
+{
+    std::unique_ptr<TBrPnt> Neu; // a new well, listed by the tool only on OK
+    struct TFall {
+        std::uint8_t BrT;
+        std::function<TGraphicPnt*()> Obj;
+        int Zeile;
+        bool Relativ = false;
+    };
+    const TFall Faelle[] = {
+        {1, [] { return NeuerPunkt<TBrPnt>(*BrLst, 1, 1, 8); }, 1},
+        {1,
+         [&Neu] {
+             Neu = std::make_unique<TBrPnt>();
+             Neu->P1 = TVector3(3, 3, 8);
+             return Neu.get();
+         },
+         2},
+        {1, [] { return NeuerPunkt<TDimPnt>(*DpLst, 2, 2, 3); }, 2},
+        {1, [] { return NeuerPunkt<TKPnt>(*KpLst, 3, 3, 1); }, 1},
+        {1, [] { return NeuerPunkt<TZPnt>(*ZpLst, 4, 4, 0); }, 2},
+        {1,
+         [] {
+             auto* t = NeuerPunkt<TTextPnt>(*TxtLst, 5, 5, 0);
+             t->SetLabelStr("T");
+             return t;
+         },
+         1},
+        {1,
+         [] {
+             return NeueLinie<TGrLine>(*GrLst, {0, 0, 4}, {10, 0, 4});
+         },
+         5},
+        {1,
+         [] {
+             return NeueLinie<THlLine>(*HlLst, {0, 5, 1}, {10, 5, 1});
+         },
+         4, true},
+        {1,
+         [] {
+             return NeueLinie<TSlLine>(*SlLst, {0, 8, 0}, {10, 8, 0});
+         },
+         3},
+        {1, NeuerGrubenkreis, 2},
+        {3,
+         [] {
+             return NeueLinie<TSpLine>(*BrLst, {0, 0, 8}, {10, 0, 8});
+         },
+         2},
+        {4,
+         [] {
+             return NeueLinie<TSiLine>(*BrLst, {0, 20, 6}, {10, 20, 6});
+         },
+         4},
+    };
+    for (const TFall& f : Faelle) {
+        Prj.Opt.BrT = f.BrT;
+        ErsetzeBrLst(f.BrT);
+        UndoStack.Clear();
+        TGraphicPnt* o = f.Obj();
+        SCOPED_TRACE(std::string(o->ClassName()) + " row " + std::to_string(f.Zeile));
+        const std::string vorher = Zustand();
+        const TVector3 P1 = o->P1;
+        TObjInspKern K;
+        K.isRelativ = f.Relativ;
+        Zeige(K, o, Neu ? udIns : udEdit);
+        K.Eingabe(f.Zeile, cUndef);
+        const int p = Piepser;
+        EXPECT_FALSE(K.TBApplyClick(false));
+        EXPECT_EQ(Piepser, p + 1);
+        EXPECT_EQ(K.ModalResult, 0);
+        EXPECT_EQ(UndoStack.Count(), 0);
+        EXPECT_EQ(o->P1.x, P1.x);
+        EXPECT_EQ(o->P1.y, P1.y);
+        EXPECT_EQ(Zustand(), vorher);
+        K.Eingabe(f.Zeile, 7);
+        EXPECT_TRUE(K.TBApplyClick(false));
+        EXPECT_EQ(K.ModalResult, mrOk);
+        Neu.reset();
+    }
 }

@@ -1,7 +1,7 @@
 // The object inspector reached through the program: the main window, a project opened from a
-// file, "Graphische Dimensionierung...", a well inspected, its x changed, OK, the project saved
-// and opened again. While the inspector shows the well, the well is drawn highlighted. A design
-// target changed in the inspector renews the time points' series at once.
+// file, "Graphische Dimensionierung...", a well inspected, its x emptied (OK refused) and changed,
+// OK, the project saved and opened again. While the inspector shows the well, the well is drawn
+// highlighted. A design target changed in the inspector renews the time points' series at once.
 #include "dnMainGrfDlgHilfe.h"
 
 #include "cmString.h"
@@ -41,6 +41,11 @@ TEST_F(TGrfDlgTest, ObjektdatenEinesBrunnensGespeichertUndWiederGelesen)
             EXPECT_EQ(insp->windowTitle().toStdString(), "Objektdaten");
             EXPECT_EQ(insp->NameLab->text().toStdString(), "Brunnen");
             EXPECT_EQ(mitte(), hervor);
+            // x emptied: OK beeps and the form stays, nothing written.
+            Tippe(insp->EditFlds[1], "");
+            insp->TBApply->trigger();
+            EXPECT_TRUE(insp->isVisible());
+            EXPECT_EQ(UndoStack.Count(), 0);
             Tippe(insp->EditFlds[1], QString::fromStdString(FloatToStr(x1)));
             insp->TBApply->trigger();
             return TScriptedDialogRunner::cFormResult;

@@ -156,14 +156,19 @@ TEST_F(GrObjInspDlg, JedeKlasseMitBild)
     EXPECT_EQ(b->P1.x, 10);
 }
 
-// A well: x typed, OK. The change returns true, the well moved, one undo record; a text of 20
-// points shows at 13, the object keeps 20.
+// A well: x emptied, OK refused; x typed, OK. The change returns true, the well moved, one
+// undo record; a text of 20 points shows at 13, the object keeps 20.
 TEST_F(GrObjInspDlg, TippenUndOk)
 {
     auto* b = NeuerPunkt<TBrPnt>(*BrLst, 10, 20, 8);
     b->SetLabelStr("1");
     EXPECT_TRUE(Inspiziere(b, [](TObjInsp& d) {
         EXPECT_EQ(d.EditFlds[1]->text(), "10,00");
+        // An emptied x row does not close the form: the well has no place without it.
+        Tippe(d.EditFlds[1], "");
+        d.TBApply->trigger();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(UndoStack.Count(), 0);
         Tippe(d.EditFlds[1], "12,5");
         d.BeschrFld->setFocus();
         QTest::keyClicks(d.BeschrFld, "a");
