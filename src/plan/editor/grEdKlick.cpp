@@ -995,7 +995,10 @@ void NeueLiniePerDialog(const TVector2& P)
     default:
         return;
     }
-    if (L == nullptr || !L->Akzeptiert(*o)) return;
+    // A well line of deep wells only carries its ends and the spacing through the input: the
+    // window sets the wells along it while the input writes it back; the line joins no list.
+    const bool NurBrunnen = w == wzBrLinie && L != nullptr && !L->Akzeptiert(*o);
+    if (L == nullptr || (!NurBrunnen && !L->Akzeptiert(*o))) return;
     const TVector2 A = G.EditSchritt != 0 && istKlickPunkt(G.StartPkt) ? G.StartPkt : P;
     o->SetPP1(A);
     o->SetPP2(P);
@@ -1010,6 +1013,14 @@ void NeueLiniePerDialog(const TVector2& P)
         return;
     }
     G.StartPkt = o->GetPP2();
+    if (NurBrunnen) {
+        // As after a well line clicked: the drawdown with the new wells.
+        G.SetChanged();
+        PostNeuBerechnen();
+        FensterRefresh();
+        if (GummiSichtbar()) Gummi();
+        return;
+    }
     if (w == wzSchlitz && !o->Turned) {
         o->Turn();
         o->SetLabelPos(SchlitzLabelPos());

@@ -25,6 +25,8 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QTest>
+
+#include <cmath>
 #include <QStyle>
 #include <QMenuBar>
 #include <QImage>
@@ -834,6 +836,42 @@ TEST_F(TGrfDlgTest, ReturnLegtLinieUndRechteckPerInspektorAn)
         EXPECT_EQ(Ecken, 8);
         d.SBUndo->click();
         EXPECT_EQ(GrLst->Count(), m);
+        Runner.MsgAnswers = {mrNo};
+        d.SBEsc->click();
+        return TScriptedDialogRunner::cFormResult;
+    });
+}
+
+// Return over the paint box with the well-line tool of deep wells: the inspector takes the line's
+// ends and the spacing; after OK the wells stand along the line at that spacing, the line itself
+// joins no list, and one undo takes the wells away again.
+TEST_F(TGrfDlgTest, ReturnSetztBrunnenAufEineLiniePerInspektor)
+{
+    OeffneProjekt();
+    Grafik([this](TGrfDlg& d) -> int {
+        d.TBBrLine->click();
+        EXPECT_EQ(GrfState.Werkzeug, wzBrLinie);
+        MausEreignis(d.PaintBox, QEvent::MouseMove, {300, 300}, Qt::NoButton, Qt::NoButton);
+        const int n = BrLst->Count();
+        InspektorTippt({{1, "10"}, {2, "40"}, {4, "30"}, {5, "40"}, {7, "5"}});
+        QTest::keyClick(d.PaintBox, Qt::Key_Return);
+        EXPECT_EQ(BrLst->Count(), n + 5);
+        int AufDerLinie = 0;
+        for (int i = n; i < BrLst->Count(); ++i) {
+            const auto* b = dynamic_cast<const TBrPnt*>(BrLst->Get(i));
+            if (b == nullptr) continue;
+            const TVector2 p = b->GetPP1();
+            AufDerLinie += std::abs(p.y - 40) < 1e-9 && p.x >= 10 - 1e-9 && p.x <= 30 + 1e-9 &&
+                                   std::abs(std::remainder(p.x - 10, 5)) < 1e-9
+                               ? 1
+                               : 0;
+        }
+        EXPECT_EQ(AufDerLinie, 5);
+        for (int i = 0; i < BrLst->Count(); ++i)
+            EXPECT_EQ(dynamic_cast<const TSpLine*>(BrLst->Get(i)), nullptr);
+        EXPECT_TRUE(GrfState.StartPkt.AbstandVon(TVector2(30, 40)) < 1e-9);
+        d.SBUndo->click();
+        EXPECT_EQ(BrLst->Count(), n);
         Runner.MsgAnswers = {mrNo};
         d.SBEsc->click();
         return TScriptedDialogRunner::cFormResult;
