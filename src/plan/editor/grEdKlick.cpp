@@ -1110,7 +1110,8 @@ void NeuesRechteckPerDialog(const TVector2& P)
         if (GummiSichtbar()) Gummi();
         return;
     }
-    if (notBad(Werte.Hoehe)) Hoehe = Prj.FilterNN(Werte.Hoehe);
+    // A height the project cannot turn into a depth (NN without ground level) keeps the default.
+    if (const double z = Prj.FilterNN(Werte.Hoehe); notBad(z)) Hoehe = z;
     G.StartPkt = TVector2(Werte.x, Werte.y);
     const TVector2 B(Werte.x + Werte.Laenge, Werte.y + Werte.Breite);
     if (ErzeugeRechteck(B, *L, Werte.Stift, Werte.Farbe, true)) {

@@ -643,13 +643,14 @@ TEST_F(GrWerkzeug, RechteckPerDialog)
         const double Vorgabe = w == wzGrRechteck ? GrfOpt.GrTiefe : GrfOpt.HlTiefe;
         bool Ok = false;
         TVector2 Gezeigt;
+        double Hoehe = Prj.FilterNN(-4.5); // as typed, in the project's height system
         SetRechteckEingabe([&](TRechteckWerte& W) {
             Gezeigt = W.ActPnt;
             W.x = 100;
             W.y = 120;
             W.Laenge = 20;
             W.Breite = -10;
-            W.Hoehe = Prj.FilterNN(-4.5);
+            W.Hoehe = Hoehe;
             W.Stift = 3;
             W.Farbe = 0x123456;
             return Ok;
@@ -683,6 +684,29 @@ TEST_F(GrWerkzeug, RechteckPerDialog)
         EXPECT_TRUE(UndoSchritt().Ausgefuehrt);
         EXPECT_EQ(L.Count(), n);
         EXPECT_EQ(Bloecke(L), vorher);
+
+        // Heights without a ground level to turn them into depths: the lines keep the default
+        // depth instead of an undefined one.
+        const TPrjOpt AltOpt = Prj.Opt;
+        const double AltOkG = Prj.GwL.OkG;
+        Prj.Opt.mitNN = true;
+        Prj.GwL.OkG = cUndef;
+        Hoehe = 90;
+        NeuesObjektPerDialog(TVector2(60.4, 70.6));
+        ASSERT_EQ(L.Count(), n + 4);
+        int Neue = 0;
+        for (int i = 0; i < L.Count(); ++i) {
+            const auto* l = dynamic_cast<const TLine*>(L.Get(i));
+            if (l == nullptr || l->Stift != 3) continue;
+            ++Neue;
+            EXPECT_DOUBLE_EQ(l->P1.z, Vorgabe);
+            EXPECT_DOUBLE_EQ(l->P2.z, Vorgabe);
+        }
+        EXPECT_EQ(Neue, 4);
+        Prj.Opt = AltOpt;
+        Prj.GwL.OkG = AltOkG;
+        EXPECT_TRUE(UndoSchritt().Ausgefuehrt);
+        EXPECT_EQ(L.Count(), n);
         WaehleWerkzeug(0);
     }
 }
