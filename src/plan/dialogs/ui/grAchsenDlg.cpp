@@ -3,6 +3,7 @@
 #include "dnEdit.h"
 #include "dnTypes.h"
 #include "grBasis.h"
+#include "grFeld.h"
 #include "grKooSys.h"
 #include "ovcEntry.h"
 #include "plQStr.h"
@@ -32,13 +33,6 @@ bool IstStrgReturn(const QKeyEvent* e)
 {
     return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
            (e->modifiers() & Qt::ControlModifier);
-}
-
-// The value of a field; undefined when it is empty.
-double Wert(const TOvcPictureField* f)
-{
-    if (f->Uninitialized() || f->text().trimmed().isEmpty()) return cUndef;
-    return f->AsExtended();
 }
 
 } // namespace
@@ -164,7 +158,7 @@ void TAchsenDlg::yMaxUpdate(TOvcPictureField* Sender)
 
 bool TAchsenDlg::PruefeEingaben()
 {
-    const TAchsenOk r = AchsenAnwenden(Regeln, F, RatioFld->EverModified(), Wert(RatioFld), FOldScale, FK,
+    const TAchsenOk r = AchsenAnwenden(Regeln, F, RatioFld->EverModified(), FeldZahl(RatioFld), FOldScale, FK,
                                        FCanvas, FNewScale);
     Felder.Laden();
     if (r == TAchsenOk::Bleibt) {
