@@ -26,11 +26,6 @@ class TKlickLabel : public QLabel {
     }
 };
 
-void PlanNeuZeichnen()
-{
-    if (Scene().Fenster.Refresh) Scene().Fenster.Refresh();
-}
-
 } // namespace
 
 TLayerDlg::TLayerDlg(TLayerArr& Nummern, TLayerArr& Layer)
@@ -123,14 +118,14 @@ void TLayerDlg::BoxClick(int Box)
     else
         Wahl.LayerClick(b, an, FLayerRef);
     ZeigeWahl();
-    PlanNeuZeichnen();
+    FensterRefresh();
 }
 
 void TLayerDlg::NrLabClick()
 {
     Wahl.NrLabClick(FLayerRef, FNummernRef);
     ZeigeWahl();
-    PlanNeuZeichnen();
+    FensterRefresh();
 }
 
 void TLayerDlg::TBClick(QAction* Sender)
@@ -146,7 +141,7 @@ void TLayerDlg::TBClick(QAction* Sender)
         return;
     }
     ZeigeWahl();
-    PlanNeuZeichnen();
+    FensterRefresh();
 }
 
 bool ZeigeLayerDlg(TLayerArr& Nummern, TLayerArr& Layer)
@@ -158,6 +153,6 @@ bool ZeigeLayerDlg(TLayerArr& Nummern, TLayerArr& Layer)
     }
     Layer = dlg.FLayer;
     Nummern = dlg.FNumber;
-    PlanNeuZeichnen();
+    FensterRefresh();
     return false;
 }
