@@ -1169,11 +1169,10 @@ bool TGrfDlg::eventFilter(QObject* o, QEvent* e)
         }
         return QDialog::eventFilter(o, e);
     }
-    if (o == TrackBar && t == QEvent::Enter) TrackBarEnter();
-    if ((o == StdPan || o == SlPan || o == MousePan) && t == QEvent::MouseButtonRelease && FHelpMode) {
-        PanelClick(static_cast<QWidget*>(o));
+    // In help mode entering the track bar or clicking a tool panel shows its help topic.
+    if (o == TrackBar && t == QEvent::Enter) ZeigeHilfeZu(TrackBar);
+    if ((o == StdPan || o == SlPan || o == MousePan) && t == QEvent::MouseButtonRelease && ZeigeHilfeZu(o))
         return true;
-    }
     if (o != PaintBox) return QDialog::eventFilter(o, e);
     switch (t) {
     case QEvent::Enter:

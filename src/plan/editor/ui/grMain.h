@@ -337,9 +337,6 @@ class TGrfDlg : public QDialog {
     bool HilfeModus() const { return FHelpMode; }
     // In help mode: the help topic of a control instead of its action; true when shown.
     bool ZeigeHilfeZu(QObject* Ctl);
-    // A click on a tool panel and entering the track bar: their help topics in help mode.
-    void PanelClick(QWidget* Pan);
-    void TrackBarEnter();
     void TrackBarChange(int Pos);
     void FormResize();
     void FormAfterMonitorDpiChanged();

@@ -703,16 +703,6 @@ bool TGrfDlg::ZeigeHilfeZu(QObject* Ctl)
     return true;
 }
 
-void TGrfDlg::PanelClick(QWidget* Pan)
-{
-    ZeigeHilfeZu(Pan);
-}
-
-void TGrfDlg::TrackBarEnter()
-{
-    ZeigeHilfeZu(TrackBar);
-}
-
 void TGrfDlg::SBHelpClick()
 {
     FHelpMode = !FHelpMode;
