@@ -13,6 +13,7 @@
 #include "dnRwTDlg.h"
 #include "dnVorlZDlg.h"
 #include "grAbsenk.h"
+#include "grAchsen.h"
 #include "grAnsichtBef.h"
 #include "grBasis.h"
 #include "grCfgBefehle.h"
@@ -281,8 +282,7 @@ void UngDPBefehl(TGrfDlg& D)
 void AnsichtZuruecksetzen(TGrfDlg& D)
 {
     if (GrfState.istSchnitt()) {
-        KooInfo.Sl_unten = cUndef;
-        KooInfo.Sl_oben = cUndef;
+        ZAchseStandard(KooInfo);
         D.ZeigeSchnittAnsicht();
         D.NachBefehl(false, false);
         return;
