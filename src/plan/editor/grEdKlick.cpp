@@ -789,7 +789,7 @@ void SetWkBereichAbgebrochen(std::function<void()> f)
 void BeendeEditAktion()
 {
     TGrfState& G = GrfState;
-    if (G.EditSchritt == 9 || G.EditSchritt == 10) {
+    if (G.WaehltWkBereich()) {
         // The area of the water map was being picked: its settings come back at the next press.
         G.WkDlgOeffnen = true;
         if (GWkBereichAbgebrochen) GWkBereichAbgebrochen();
@@ -997,8 +997,9 @@ void NeueLiniePerDialog(const TVector2& P)
     }
     // A well line of deep wells only carries its ends and the spacing through the input: the
     // window sets the wells along it while the input writes it back; the line joins no list.
-    const bool NurBrunnen = w == wzBrLinie && L != nullptr && !L->Akzeptiert(*o);
-    if (L == nullptr || (!NurBrunnen && !L->Akzeptiert(*o))) return;
+    if (L == nullptr) return;
+    const bool NurBrunnen = !L->Akzeptiert(*o);
+    if (NurBrunnen && w != wzBrLinie) return;
     const TVector2 A = G.EditSchritt != 0 && istKlickPunkt(G.StartPkt) ? G.StartPkt : P;
     o->SetPP1(A);
     o->SetPP2(P);

@@ -264,6 +264,10 @@ struct TGrfState {
     void Init(bool aZeigeUndurchl);
     bool istAufsicht() const { return Ansicht == grAufsicht; }
     bool istSchnitt() const { return Ansicht == grSchnitt; }
+    // The partial area of the water map is being picked (before or after its first corner).
+    bool WaehltWkBereich() const { return EditSchritt == 9 || EditSchritt == 10; }
+    // The drawdown map of the plan view is still being painted: clicks wait for it (a beep).
+    bool KarteInArbeit() const { return WKarte && !WkFertig && istAufsicht(); }
     void SetChanged() { Geaendert = true; }
     bool FadenkreuzAn() const { return FadenkreuzEin && MausImBild; }
 

@@ -1188,10 +1188,9 @@ bool TGrfDlg::eventFilter(QObject* o, QEvent* e)
         auto* m = static_cast<QMouseEvent*>(e);
         const QPoint q = m->position().toPoint();
         // Picking the partial area of the water map: two corners, then the settings again.
-        const auto es = GrfState.EditSchritt;
-        if ((es == 9 || es == 10) && m->button() == Qt::LeftButton && !FHelpMode) {
+        if (GrfState.WaehltWkBereich() && m->button() == Qt::LeftButton && !FHelpMode) {
             const TVector2 p = Pix2Vec(TPlPoint{q.x(), q.y()});
-            if (es == 9) {
+            if (GrfState.EditSchritt == 9) {
                 // The rectangle follows the mouse from here.
                 GrfState.StartPkt = p;
                 GrfState.EditSchritt = 10;
@@ -1216,8 +1215,7 @@ bool TGrfDlg::eventFilter(QObject* o, QEvent* e)
     }
     case QEvent::MouseButtonRelease: {
         auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::RightButton && (GrfState.EditSchritt == 9 || GrfState.EditSchritt == 10) &&
-            !FHelpMode) {
+        if (m->button() == Qt::RightButton && GrfState.WaehltWkBereich() && !FHelpMode) {
             // A right click drops the picking and the settings with it, as their Cancel would: a
             // form left hidden would later write back what it held then, over changes made since
             // (a moved drawing moves the map's area).
@@ -1539,7 +1537,7 @@ bool TGrfDlg::ZeigeCfgWkDlg(int Seite)
 {
     // Opened from the menu, the legend or the status bar while its area is being picked: the
     // picking ends, the form comes back as it was.
-    if (GrfState.EditSchritt == 9 || GrfState.EditSchritt == 10) {
+    if (GrfState.WaehltWkBereich()) {
         GrfState.EditSchritt = 0;
         PaintBoxPaint();
     }

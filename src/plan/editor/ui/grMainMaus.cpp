@@ -246,7 +246,7 @@ void TGrfDlg::PaintBoxMouseDown(Qt::MouseButton Knopf, QPoint Pix)
         return;
     }
     // The map is being painted: clicks wait for it.
-    if (G.WKarte && !G.WkFertig && G.istAufsicht() && G.EditSchritt != 9 && G.EditSchritt != 10) {
+    if (G.KarteInArbeit() && !G.WaehltWkBereich()) {
         Piep();
         return;
     }
@@ -478,8 +478,8 @@ bool TGrfDlg::FormKeyDown(QKeyEvent* e)
         const int w = G.Werkzeug;
         const bool ohneDialog = w == wzZoomRechteck || w == wzAnsichtSchieben || w == wzSchlitzeParallel ||
                                 w == wzSiKopieren || w == wzLoeschen || w == wzZiehen ||
-                                w >= wzSiKopierenSchnitt || G.EditSchritt == 9 || G.EditSchritt == 10;
-        if ((G.WKarte && !G.WkFertig && G.istAufsicht()) || ohneDialog) {
+                                w >= wzSiKopierenSchnitt || G.WaehltWkBereich();
+        if (G.KarteInArbeit() || ohneDialog) {
             Piep();
             return true;
         }
@@ -491,7 +491,7 @@ bool TGrfDlg::FormKeyDown(QKeyEvent* e)
         break;
     }
     case Qt::Key_Escape:
-        if (G.Werkzeug != 0 || G.EditSchritt == 9 || G.EditSchritt == 10) BeendeEditAktion();
+        if (G.Werkzeug != 0 || G.WaehltWkBereich()) BeendeEditAktion();
         break;
     case Qt::Key_Space:
         if (G.istAufsicht() && G.EditSchritt == 0) {

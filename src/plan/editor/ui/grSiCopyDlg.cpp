@@ -19,12 +19,6 @@ namespace {
 
 constexpr int cSiCopyHelpCtx = 1083;
 
-// The drawdown map of the plan view is still being painted: the window refuses clicks (a beep).
-bool KarteInArbeit()
-{
-    return GrfState.WKarte && !GrfState.WkFertig && GrfState.istAufsicht();
-}
-
 // Runs before the window's own mouse handling. It takes only a left click of the tool with no
 // action running; everything else goes the window's way: its help topic in help mode, the beep
 // while the map is painted, the step of a running action (the map's area being picked).
@@ -38,7 +32,7 @@ class TSiCopyFilter : public QObject {
             return QObject::eventFilter(o, e);
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() != Qt::LeftButton || FDlg.HilfeModus() || GrfState.EditSchritt != 0 ||
-            KarteInArbeit())
+            GrfState.KarteInArbeit())
             return QObject::eventFilter(o, e);
         const QPoint q = m->position().toPoint();
         // No slot under the click (or the wells hidden): the choice beeps.
